@@ -1,0 +1,39 @@
+// Start-up cost: a whole program built headless, and the lookup of cvar names.
+#include <benchmark/benchmark.h>
+
+#include "app/app.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/lookup.h"
+#include "ui/form.h"
+
+namespace {
+
+class NullHost : public vh::ui::Host {
+ public:
+  void form_created(vh::ui::Form&) override {}
+  void run_modal(vh::ui::Form& form) override { form.hide(); }
+  vh::ui::Answer message_box(const vh::ui::Message&) override { return vh::ui::Answer::Ok; }
+  void end_program() override {}
+};
+
+void BM_StartUp(benchmark::State& state) {
+  NullHost host;
+  for (auto _ : state) {
+    vh::App app(host);
+    app.start();
+    benchmark::DoNotOptimize(&app);
+  }
+}
+BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond);
+
+void BM_FindEveryName(benchmark::State& state) {
+  const auto& cat = vh::catalogue();
+  for (auto _ : state) {
+    for (int section : vh::kSections)
+      for (int i = 1; i <= cat.count(section); ++i)
+        benchmark::DoNotOptimize(vh::find_cvar(cat.entry(section, i).name, 4095));
+  }
+}
+BENCHMARK(BM_FindEveryName)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

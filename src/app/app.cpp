@@ -1,0 +1,90 @@
+#include "app/app.h"
+
+#include "binding/binding.h"
+#include "catalogue/catalogue.h"
+#include "common/install_path.h"
+#include "configfiles/export_c.h"
+#include "configfiles/export_s.h"
+#include "platform/codepage.h"
+#include "platform/registry.h"
+#include "server/server_window.h"
+#include "windows/about.h"
+#include "windows/bob.h"
+#include "windows/main_window.h"
+#include "windows/mode_windows.h"
+
+namespace vh {
+
+App::App(ui::Host& host, Environment environment)
+    : host_(host), drives_(environment.drives), about_([this] { return create<About>(); }),
+      export_c_([this] { return create<ExportC>(); }),
+      export_s_([this] { return create<ExportS>(); }) {
+  if (!drives_) {
+    own_drives_ = std::make_unique<platform::SystemDriveTable>();
+    drives_ = own_drives_.get();
+  }
+  wine_prefix_ = environment.wine_prefix ? *environment.wine_prefix
+                                         : platform::default_wine_prefix(platform::process_environment());
+  for (int section : kSections)
+    if (section != 12)
+      options_.cvar_values[static_cast<size_t>(section)].assign(static_cast<size_t>(catalogue().count(section)) + 1, "");
+}
+
+App::~App() = default;
+
+template <class F>
+std::unique_ptr<F> App::create() {
+  auto form = std::make_unique<F>(*this);
+  host_.form_created(*form);
+  return form;
+}
+
+About& App::about() { return about_.get(); }
+
+ExportC& App::export_c() { return export_c_.get(); }
+
+ExportS& App::export_s() { return export_s_.get(); }
+
+binding::Binder& App::binder() {
+  if (!binder_) binder_ = std::make_unique<binding::Binder>(*this);
+  return *binder_;
+}
+
+void App::cvar_apply(int section, int index, const std::string& value) { binder().cvar_apply(section, index, value); }
+
+void App::gather_values(int mode_mask) { binder().gather_values(mode_mask); }
+
+std::string App::get_install_path() const { return platform::model_path(vh::get_install_path(wine_prefix_)); }
+
+void App::start() {
+  main_ = create<Main>();
+  main_->load();
+  main_->show();
+}
+
+void App::create_hidden_windows() {
+  bob_ = create<Bob>();
+  bob_->load();
+  server_ = create<Server>();
+  server_->load();
+  q4max_ = create<Q4MAX>();
+  q4max_->load();
+  xbattle_ = create<XBattle>();
+  xbattle_->load();
+  ra4_ = create<RA4>();
+  ra4_->load();
+  gtr_ = create<GTR>();
+  gtr_->load();
+}
+
+void App::close_all_but_main() {
+  gtr_->close();
+  ra4_->close();
+  xbattle_->close();
+  q4max_->close();
+  server_->close();
+  bob_->close();
+  host_.end_program();
+}
+
+}  // namespace vh

@@ -1,0 +1,344 @@
+#include "binding/binding.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "app/app.h"
+#include "catalogue/catalogue.h"
+#include "common/text.h"
+#include "server/server_window.h"
+#include "ui/form.h"
+#include "windows/bob.h"
+#include "windows/main_window.h"
+#include "windows/mode_windows.h"
+
+namespace vh::binding {
+
+namespace {
+
+constexpr int kMaxSection = 23;
+
+std::string decimal(long long n) { return std::to_string(n); }
+
+// The whole number a value text stands for (0 for a text that is no number).
+long long whole(const std::string& value) {
+  const auto n = numeric_value(value);
+  if (!n || !std::isfinite(*n)) return 0;
+  if (*n > 1e15) return static_cast<long long>(1e15);
+  if (*n < -1e15) return static_cast<long long>(-1e15);
+  return static_cast<long long>(round_half_even(*n));
+}
+
+int clamp_position(long long position, int count) {
+  if (count <= 0) return -1;
+  if (position < 0) return 0;
+  if (position >= count) return count - 1;
+  return static_cast<int>(position);
+}
+
+double number_or_zero(const std::string& text) { return numeric_value(text).value_or(0); }
+
+const Params kNoParams{};
+
+const Params& params_of(const Row& row) { return row.params ? *row.params : kNoParams; }
+
+int weight_of(const Params& p, int i) {
+  return p.weights.empty() ? (1 << i) : p.weights[static_cast<size_t>(i)];
+}
+
+}  // namespace
+
+bool to_whole_number(const std::string& value, long long& result) {
+  // A plain whole number is read exactly, so no digit is lost to floating point.
+  const std::string t = trim_blanks(value);
+  std::string_view body = t;
+  const bool negative = !body.empty() && body.front() == '-';
+  if (!body.empty() && (body.front() == '+' || body.front() == '-')) body.remove_prefix(1);
+  if (!body.empty() && body.find_first_not_of("0123456789") == std::string_view::npos) {
+    const std::string plain = (negative ? "-" : "") + std::string(body);
+    const auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), result);
+    return ec == std::errc() && end == plain.data() + plain.size();
+  }
+  const auto number = numeric_value(value);
+  if (!number) return false;
+  const double r = round_half_even(*number);
+  if (!(r >= -9223372036854775808.0 && r < 9223372036854775808.0)) return false;
+  result = static_cast<long long>(r);
+  return true;
+}
+
+std::string cvar_validate(int section, int index, std::string value) {
+  const Catalogue& cat = catalogue();
+  if (index < 1 || index > cat.count(section)) return value;
+  const std::string& fallback = cat.entry(section, index).default_value;
+  long long n = 0;
+  switch (cat.import_type(section, index)) {
+    case kFloat:
+      return is_numeric(value) ? value : fallback;
+    case kInteger:
+      // Any whole number a 64-bit integer holds is kept (ports up to 65535 survive).
+      return to_whole_number(value, n) ? decimal(n) : fallback;
+    case kBoolean:
+      return to_whole_number(value, n) ? (n >= 1 ? "1" : "0") : fallback;
+    default:
+      return value;
+  }
+}
+
+ui::Form& window_of(App& app, Win window) {
+  switch (window) {
+    case Win::Main: return app.main();
+    case Win::Bob: return app.bob();
+    case Win::Server: return app.server();
+    case Win::Q4MAX: return app.q4max();
+    case Win::XBattle: return app.xbattle();
+    case Win::GTR: return app.gtr();
+    case Win::RA4: return app.ra4();
+  }
+  return app.main();
+}
+
+Binder::Binder(App& app) : app_(app), rows_(kMaxSection + 1), controls_(kMaxSection + 1) {
+  for (auto table : {client_rows(), server_rows(), q4max_rows(), xbattle_rows(), ra4_gtr_rows()}) {
+    for (const Row& r : table) {
+      if (r.section < 1 || r.section > kMaxSection || r.index < 1) continue;
+      auto& section = rows_[static_cast<size_t>(r.section)];
+      auto& controls = controls_[static_cast<size_t>(r.section)];
+      if (section.size() <= static_cast<size_t>(r.index)) {
+        section.resize(static_cast<size_t>(r.index) + 1, nullptr);
+        controls.resize(static_cast<size_t>(r.index) + 1, nullptr);
+      }
+      section[static_cast<size_t>(r.index)] = &r;
+      controls[static_cast<size_t>(r.index)] =
+          r.control && *r.control ? window_of(app_, r.window).find(r.control, r.first) : nullptr;
+    }
+  }
+}
+
+const Row* Binder::row(int section, int index) const {
+  if (section < 1 || section > kMaxSection || index < 1) return nullptr;
+  const auto& rows = rows_[static_cast<size_t>(section)];
+  return static_cast<size_t>(index) < rows.size() ? rows[static_cast<size_t>(index)] : nullptr;
+}
+
+ui::Control* Binder::control(const Row& r, int offset) const {
+  if (offset == 0) return controls_[static_cast<size_t>(r.section)][static_cast<size_t>(r.index)];
+  return window_of(app_, r.window).find(r.control, r.first + offset);
+}
+
+void Binder::gather_values(int mode_mask) {
+  if (mode_mask < 0) return;
+  struct Bit {
+    int weight;
+    std::initializer_list<int> sections;
+  };
+  const Bit bits[] = {{2048, {1, 2, 3, 4, 5, 6, 7, 8}}, {1024, {9, 10, 11}}, {512, {13}}, {256, {14, 19}},
+                      {128, {15}}, {64, {16}}, {32, {}}, {16, {}}, {8, {20}}, {4, {21}}, {2, {22}}, {1, {23}}};
+  int m = mode_mask;
+  for (const Bit& bit : bits) {
+    if (m < bit.weight) continue;
+    m -= bit.weight;
+    for (int section : bit.sections) gather_section(section);
+  }
+}
+
+void Binder::gather_section(int section) {
+  auto& values = app_.options().cvar_values[static_cast<size_t>(section)];
+  const int count = catalogue().count(section);
+  values.resize(static_cast<size_t>(count) + 1);
+  for (int i = 1; i <= count; ++i) {
+    const Row* r = row(section, i);
+    if (r) values[static_cast<size_t>(i)] = gather(*r);
+  }
+}
+
+std::string Binder::gather(const Row& r) const {
+  const Params& p = params_of(r);
+  ui::Control* c = control(r);
+  switch (r.kind) {
+    case Kind::Custom:
+      return p.gather_hook ? p.gather_hook(app_) : std::string();
+    case Kind::BitSum: {
+      if (p.total_label) {
+        ui::Control* total = window_of(app_, r.window).find(p.total_label);
+        return total ? total->caption() : std::string();
+      }
+      int sum = 0;
+      for (int i = 0; i < p.group_size; ++i) {
+        auto* box = static_cast<ui::CheckBox*>(control(r, i));
+        if (box && box->value() != 0) sum += weight_of(p, i);
+      }
+      return decimal(sum);
+    }
+    case Kind::WordList: {
+      std::string words;
+      for (int i = 0; i < p.group_size; ++i) {
+        auto* box = static_cast<ui::CheckBox*>(control(r, i));
+        if (box && box->value() != 0) words += std::string(p.words[static_cast<size_t>(i)]) + " ";
+      }
+      if (p.text_box) {
+        if (auto* box = static_cast<ui::TextBox*>(window_of(app_, r.window).find(p.text_box))) words += box->text();
+      }
+      return trim_blanks(words);
+    }
+    default:
+      break;
+  }
+  if (!c) return {};
+  switch (r.kind) {
+    case Kind::Text:
+      return static_cast<ui::TextBox*>(c)->text();
+    case Kind::Check:
+      return decimal(static_cast<ui::CheckBox*>(c)->value());
+    case Kind::ComboText:
+      return static_cast<ui::ComboBox*>(c)->text();
+    case Kind::ListPosition:
+      return decimal(static_cast<ui::DropDown*>(c)->list_index() + p.offset);
+    case Kind::ValueList: {
+      const int pos = static_cast<ui::DropDown*>(c)->list_index();
+      return pos >= 0 && pos < static_cast<int>(p.values.size()) ? p.values[static_cast<size_t>(pos)] : "";
+    }
+    case Kind::PowerOfTwo: {
+      const int pos = static_cast<ui::DropDown*>(c)->list_index();
+      return decimal(pos < 0 ? 0 : 1LL << pos);
+    }
+    case Kind::Keyword: {
+      auto* list = static_cast<ui::DropDown*>(c);
+      if (p.word_list) {
+        auto* words = static_cast<ui::ItemList*>(window_of(app_, r.window).find(p.word_list));
+        return words ? words->item(list->list_index()) : std::string();
+      }
+      if (!p.words.empty()) {
+        const int pos = list->list_index();
+        return pos >= 0 && pos < static_cast<int>(p.words.size()) ? p.words[static_cast<size_t>(pos)] : "";
+      }
+      return list->text();
+    }
+    default:
+      return {};
+  }
+}
+
+void Binder::cvar_apply(int section, int index, const std::string& value_in) {
+  const std::string value = cvar_validate(section, index, value_in);
+  const Row* r = row(section, index);
+  if (!r) return;
+  const Params& p = params_of(*r);
+  if (p.forward_first)
+    for (const Entry& f : p.forwards) cvar_apply(f.section, f.index, value);
+  if (p.apply) apply(*r, value);
+  if (p.after_apply) p.after_apply(app_);
+  if (!p.forward_first)
+    for (const Entry& f : p.forwards) cvar_apply(f.section, f.index, value);
+}
+
+void Binder::apply(const Row& r, const std::string& value) {
+  const Params& p = params_of(r);
+  switch (r.kind) {
+    case Kind::Custom:
+      if (p.apply_hook) p.apply_hook(app_, value);
+      return;
+    case Kind::BitSum: {
+      for (int i = 0; i < p.group_size; ++i)
+        if (auto* box = static_cast<ui::CheckBox*>(control(r, i))) box->set_value(0);
+      long long rest = whole(value);
+      if (p.modulo > 0 && rest >= p.modulo) rest %= p.modulo;
+      for (int i = p.group_size - 1; i >= 0; --i) {
+        const int w = weight_of(p, i);
+        if (rest >= w) {
+          if (auto* box = static_cast<ui::CheckBox*>(control(r, i))) box->set_value(1);
+          rest -= w;
+        }
+      }
+      return;
+    }
+    case Kind::WordList: {
+      for (int i = 0; i < p.group_size; ++i)
+        if (auto* box = static_cast<ui::CheckBox*>(control(r, i))) box->set_value(0);
+      std::string others;
+      size_t pos = 0;
+      while (pos < value.size()) {
+        const size_t end = std::min(value.find(' ', pos), value.size());
+        const std::string word = value.substr(pos, end - pos);
+        pos = end + 1;
+        if (word.empty()) continue;
+        bool matched = false;
+        for (int i = 0; i < p.group_size && !matched; ++i) {
+          if (iequals(word, p.words[static_cast<size_t>(i)])) {
+            if (auto* box = static_cast<ui::CheckBox*>(control(r, i))) box->set_value(1);
+            matched = true;
+          }
+        }
+        if (!matched) others += (others.empty() ? "" : " ") + word;
+      }
+      if (p.text_box) {
+        if (auto* box = static_cast<ui::TextBox*>(window_of(app_, r.window).find(p.text_box))) box->set_text(others);
+      }
+      return;
+    }
+    default:
+      break;
+  }
+  ui::Control* c = control(r);
+  if (!c) return;
+  switch (r.kind) {
+    case Kind::Text:
+      static_cast<ui::TextBox*>(c)->set_text(value);
+      return;
+    case Kind::Check: {
+      const long long n = whole(value);
+      static_cast<ui::CheckBox*>(c)->set_value(n < 0 ? 0 : (n > 2 ? 2 : static_cast<int>(n)));
+      return;
+    }
+    case Kind::ComboText:
+      static_cast<ui::ComboBox*>(c)->set_text(value);
+      return;
+    case Kind::ListPosition: {
+      auto* list = static_cast<ui::DropDown*>(c);
+      list->set_list_index(clamp_position(whole(value) - p.offset, list->list_count()));
+      return;
+    }
+    case Kind::ValueList: {
+      auto* list = static_cast<ui::DropDown*>(c);
+      const double v = number_or_zero(value);
+      int chosen = 0;
+      for (size_t i = 0; i < p.values.size(); ++i)
+        if (number_or_zero(p.values[i]) <= v) chosen = static_cast<int>(i);
+      list->set_list_index(clamp_position(chosen, list->list_count()));
+      return;
+    }
+    case Kind::PowerOfTwo: {
+      auto* list = static_cast<ui::DropDown*>(c);
+      const double v = number_or_zero(value);
+      long long position = 0;
+      if (v > 16) position = list->list_count() - 1;
+      else if (v >= 1) position = std::llround(std::log2(v));
+      list->set_list_index(clamp_position(position, list->list_count()));
+      return;
+    }
+    case Kind::Keyword: {
+      auto* list = static_cast<ui::DropDown*>(c);
+      const auto count = p.words.empty() ? list->list_count() : static_cast<int>(p.words.size());
+      for (int i = 0; i < count; ++i) {
+        const std::string word = p.words.empty() ? list->item(i) : p.words[static_cast<size_t>(i)];
+        if (p.ignore_case ? iequals(word, value) : word == value) {
+          list->set_list_index(i);
+          return;
+        }
+      }
+      switch (p.no_match) {
+        case NoMatch::First: list->set_list_index(0); break;
+        case NoMatch::Last: list->set_list_index(list->list_count() - 1); break;
+        case NoMatch::Nothing: list->set_list_index(-1); break;
+        case NoMatch::Keep: break;
+      }
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+}  // namespace vh::binding

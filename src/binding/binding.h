@@ -1,0 +1,107 @@
+#pragma once
+// The two-way binding of catalogue entries to the controls that edit them.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace vh {
+
+class App;
+namespace ui {
+class Control;
+class Form;
+}  // namespace ui
+
+namespace binding {
+
+enum class Kind {
+  Text,          // text box: the text
+  Check,         // check box: the state 0, 1 or 2
+  ComboText,     // editable combo box: its text
+  ListPosition,  // drop-down list: position + offset
+  ValueList,     // drop-down list whose positions stand for fixed values
+  PowerOfTwo,    // drop-down list "1x" .. "16x": 2 to the power of the position
+  Keyword,       // drop-down list whose entries stand for words
+  BitSum,        // check boxes of weights 2^i (or given weights)
+  WordList,      // check boxes that stand for words, plus an optional text box
+  Custom,        // a row of its own: gather and apply hooks
+};
+
+enum class Win { Main, Bob, Server, Q4MAX, XBattle, GTR, RA4 };
+
+// What a keyword list does with a value that matches none of its words.
+enum class NoMatch { Keep, First, Last, Nothing };
+
+struct Entry {
+  int16_t section;
+  int16_t index;
+};
+
+struct Params {
+  int offset = 0;                          // list position
+  int group_size = 0;                      // bit sum, word list: boxes first..first+size-1
+  const char* total_label = nullptr;       // bit sum: gather reads this hidden label's caption
+  std::span<const int> weights = {};       // bit sum: box weights (default 2^i)
+  std::span<const char* const> values = {};  // value list: the value of each position
+  std::span<const char* const> words = {};   // keyword, word list (keyword default: the list items)
+  bool ignore_case = false;                // keyword matching
+  NoMatch no_match = NoMatch::Keep;        // keyword
+  const char* word_list = nullptr;         // keyword: gather the word of this parallel hidden list
+  const char* text_box = nullptr;          // word list: further words go to / come from this box
+  bool forward_first = false;              // forwards run before the own control is set
+  bool apply = true;                       // false: apply leaves the control alone
+  std::span<const Entry> forwards = {};
+  std::string (*gather_hook)(App&) = nullptr;            // Custom
+  void (*apply_hook)(App&, const std::string&) = nullptr;  // Custom
+  void (*after_apply)(App&) = nullptr;     // runs after the own control is set
+  int modulo = 0;                          // bit sum: apply first reduces a value of at least this modulo it
+};
+
+struct Row {
+  int16_t section;
+  int16_t index;
+  Win window;
+  const char* control;  // control name, or a group's array name
+  int first;            // array index, or the group's first index; -1 for a single control
+  Kind kind;
+  const Params* params = nullptr;
+};
+
+// The binding tables, one per window (each in its own source file).
+std::span<const Row> client_rows();   // sections 1 to 8 (Main and Bob)
+std::span<const Row> server_rows();   // sections 9 to 12
+std::span<const Row> q4max_rows();    // sections 13, 14, 19
+std::span<const Row> xbattle_rows();  // sections 15, 16
+std::span<const Row> ra4_gtr_rows();  // sections 20 to 23
+
+ui::Form& window_of(App& app, Win window);
+
+// The controls of the whole program, resolved once from the rows.
+class Binder {
+ public:
+  explicit Binder(App& app);
+
+  void gather_values(int mode_mask);
+  void cvar_apply(int section, int index, const std::string& value);
+  const Row* row(int section, int index) const;
+  ui::Control* control(const Row& row, int offset = 0) const;
+
+ private:
+  void gather_section(int section);
+  std::string gather(const Row& row) const;
+  void apply(const Row& row, const std::string& value);
+
+  App& app_;
+  std::vector<std::vector<const Row*>> rows_;  // [section][index]
+  std::vector<std::vector<ui::Control*>> controls_;  // [section][index]: the row's first control
+};
+
+// Validates a value by the entry's import type; returns the value to apply.
+std::string cvar_validate(int section, int index, std::string value);
+
+// Half-even rounding of a numeric text to a whole number; false if not numeric or beyond 64 bits.
+bool to_whole_number(const std::string& value, long long& result);
+
+}  // namespace binding
+}  // namespace vh

@@ -1,0 +1,154 @@
+#include "binds/binds_editor.h"
+
+#include <string>
+
+#include "binds/key_names.h"
+#include "common/text.h"
+
+namespace vh::binds {
+
+namespace {
+
+struct FrameSpec {
+  const char* name;
+  const char* caption;
+};
+
+// One row per window, in the order of BindsWindow.
+constexpr FrameSpec kFrames[] = {
+    {"frame_input_binds", "Binds"},
+    {"frame_binds", "Q4MAX Binds"},
+    {"frame_binds", "X-Battle Binds"},
+    {"frame_binds", "GTR Binds"},
+    {"frame_binds", "Rocket Arena 4 Binds"},
+};
+
+void place(ui::Control& control, BindsWindow window, BindsControl which) {
+  if (auto p = binds_place(window, which)) control.set_position(p->left, p->top, p->width, p->height);
+}
+
+}  // namespace
+
+void BindsEditor::setup(ui::Form& form, ui::Container& page, BindsWindow window) {
+  window_ = window;
+  const bool is_main = window == BindsWindow::Main;
+  const FrameSpec& spec = kFrames[static_cast<int>(window)];
+
+  frame.setup(form, spec.name, -1, &page);
+  frame.set_caption(spec.caption);
+  place(frame, window, BindsControl::frame);
+
+  ui::setup_array(label_binds, form, "label_binds", &frame);
+  label_binds[0].set_caption("Key");
+  place(label_binds[0], window, BindsControl::label_binds_0);
+  label_binds[1].set_caption("Command");
+  place(label_binds[1], window, BindsControl::label_binds_1);
+
+  binds_key.setup(form, "binds_key", -1, &frame);
+  place(binds_key, window, BindsControl::binds_key);
+
+  binds_commands_preset2.setup(form, "binds_commands_preset2", -1, &frame);
+  place(binds_commands_preset2, window, BindsControl::binds_commands_preset2);
+  // Code that sets the position, even to the one already chosen, runs the rule like a user's choice.
+  binds_commands_preset2.click_on_every_set = true;
+  binds_commands_preset2.on_click = [this] { binds_commands_preset2_Click(); };
+
+  // Never shown; it only pairs a command with each description.
+  binds_commands_preset.setup(form, "binds_commands_preset", -1, &frame);
+  binds_commands_preset.set_visible(false);
+
+  binds_command.setup(form, "binds_command", -1, &frame);
+  place(binds_command, window, BindsControl::binds_command);
+  binds_command.on_key_press = [this](int& key_ascii) { binds_command_KeyPress(key_ascii); };
+
+  binds_add.setup(form, "binds_add", -1, &frame);
+  binds_add.set_caption("Add Bind");
+  place(binds_add, window, BindsControl::binds_add);
+  binds_add.on_click = [this] { binds_add_Click(); };
+
+  binds_delete.setup(form, "binds_delete", -1, &frame);
+  binds_delete.set_caption("Delete Bind");
+  place(binds_delete, window, BindsControl::binds_delete);
+  binds_delete.on_click = [this] { binds_delete_Click(); };
+
+  if (is_main) {
+    binds_clear.setup(form, "binds_clear", -1, &frame);
+    binds_clear.set_caption("Clear All");
+    place(binds_clear, window, BindsControl::binds_clear);
+    binds_clear.on_click = [this] { binds_clear_Click(); };
+  }
+
+  binds_list.setup(form, "binds_list", -1, &frame);
+  place(binds_list, window, BindsControl::binds_list);
+  // The client window's list starts with its default binds; the others start empty.
+  if (is_main)
+    for (const char* line : main_default_binds) binds_list.add_item(line);
+}
+
+void BindsEditor::fill_binds_keys() {
+  binds_key.clear();
+  for (const char* name : key_names) binds_key.add_item(name);
+}
+
+void BindsEditor::fill_binds_commands() {
+  binds_commands_preset.clear();
+  for (std::string& command : binds_commands_items(window_)) binds_commands_preset.add_item(std::move(command));
+}
+
+void BindsEditor::fill_binds_descriptions() {
+  binds_commands_preset2.clear();
+  for (std::string& description : binds_descriptions_items(window_))
+    binds_commands_preset2.add_item(std::move(description));
+}
+
+void BindsEditor::binds_add_Click() {
+  // Blanks are trimmed before the quotes go, so blanks just inside quotes become "_".
+  std::string key = trim_blanks(binds_key.text());
+  key = replace_char(key, "\"", "");
+  key = replace_char(key, "\t", "_");
+  key = replace_char(key, " ", "_");
+  if (key.empty()) return;
+  binds_key.set_text(key);
+  binds_command.set_text(replace_char(binds_command.text(), "\"", ""));
+  binds_list.add_item("bind " + binds_key.text() + " \"" + binds_command.text() + "\"");
+}
+
+void BindsEditor::binds_delete_Click() {
+  const int i = binds_list.list_index();
+  if (i < 0) return;
+  binds_list.remove_item(i);
+  binds_list.set_list_index(i == binds_list.list_count() ? i - 1 : i);
+}
+
+void BindsEditor::reset() {
+  binds_list.clear();
+  binds_key.set_list_index(-1);
+  binds_commands_preset2.set_list_index(0);
+  binds_commands_preset.set_list_index(0);
+}
+
+void BindsEditor::binds_clear_Click() {
+  reset();
+  for (const char* line : main_default_binds) binds_list.add_item(line);
+}
+
+void BindsEditor::binds_command_KeyPress(int& /*key_ascii*/) {
+  // Typing means a command of the user's own: show "Other..." without touching the box's text.
+  if (binds_commands_preset2.list_index() == 0) return;
+  command_typed = true;
+  binds_commands_preset2.set_list_index(0);  // its rule only clears the flag
+  binds_commands_preset.set_list_index(0);
+}
+
+void BindsEditor::binds_commands_preset2_Click() {
+  if (command_typed) {
+    command_typed = false;
+    return;
+  }
+  const int d = binds_commands_preset2.list_index();
+  if (d == binds_commands_preset.list_index()) return;
+  binds_commands_preset.set_list_index(d);
+  binds_command.set_text(binds_commands_preset.item(d));
+}
+
+}  // namespace vh::binds

@@ -1,0 +1,41 @@
+#pragma once
+// The cvar catalogue: 635 entries in 21 sections, filled once from the constant tables.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "catalogue/cvar_info.h"
+
+namespace vh {
+
+// Sections in fill order; 17 and 18 are not used.
+inline constexpr std::array<int, 21> kSections = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11,
+                                                  12, 13, 14, 15, 16, 19, 20, 21, 22, 23};
+
+class Catalogue {
+ public:
+  Catalogue();
+
+  // Entry count of a section (0 for a section that does not exist).
+  int count(int section) const;
+  // The entry at (section, index), index from 1.
+  const cvar_info& entry(int section, int index) const;
+  // The import type of (section, index): data_type with fixed overrides.
+  int16_t import_type(int section, int index) const;
+  const std::array<std::string, 6>& flag_legend() const { return flag_legend_; }
+
+ private:
+  void fill_flag_legend();
+  void fill_section(int section);
+  void fill_cvar_types();
+
+  std::array<std::string, 6> flag_legend_;
+  std::array<std::vector<cvar_info>, 24> sections_;
+  std::array<std::vector<int16_t>, 24> cvar_types_;
+};
+
+// The one catalogue, built from constants on first use and read-only afterwards.
+const Catalogue& catalogue();
+
+}  // namespace vh

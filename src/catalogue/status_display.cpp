@@ -1,0 +1,105 @@
+#include "catalogue/status_display.h"
+
+#include <array>
+
+#include "app/app.h"
+#include "catalogue/catalogue.h"
+#include "common/text.h"
+#include "server/server_window.h"
+#include "windows/main_window.h"
+#include "windows/mode_windows.h"
+
+namespace vh {
+
+namespace {
+
+enum class Owner { None, Main, Server, Q4MAX, XBattle, RA4, GTR };
+
+Owner owner_of(int section) {
+  switch (section) {
+    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: return Owner::Main;
+    case 9: case 10: case 11: case 12: return Owner::Server;
+    case 13: case 14: case 19: return Owner::Q4MAX;
+    case 15: case 16: return Owner::XBattle;
+    case 20: case 21: return Owner::RA4;
+    case 22: case 23: return Owner::GTR;
+    default: return Owner::None;
+  }
+}
+
+SettingsWindow& window_of(App& app, Owner owner) {
+  switch (owner) {
+    case Owner::Server: return app.server();
+    case Owner::Q4MAX: return app.q4max();
+    case Owner::XBattle: return app.xbattle();
+    case Owner::RA4: return app.ra4();
+    case Owner::GTR: return app.gtr();
+    default: return app.main();
+  }
+}
+
+// The six texts in the order they are written: StatusBar1 panels 1 and 2, StatusBar2 panel 1,
+// StatusBar1 panels 3, 4 and 5.
+using PanelTexts = std::array<std::string, 6>;
+
+const PanelTexts kCaptions = {"Variable", "Default Value", "Description", "Type", "Range", "Flags"};
+
+void write_bars(SettingsWindow& window, const PanelTexts& texts) {
+  window.StatusBar1.set_text(1, texts[0]);
+  window.StatusBar1.set_text(2, texts[1]);
+  window.StatusBar2.set_text(1, texts[2]);
+  window.StatusBar1.set_text(3, texts[3]);
+  window.StatusBar1.set_text(4, texts[4]);
+  window.StatusBar1.set_text(5, texts[5]);
+}
+
+}  // namespace
+
+std::string type_name(int data_type) {
+  switch (data_type) {
+    case kString: return "String";
+    case kFloat: return "Floating-Point";
+    case kInteger: return "Integer";
+    case kBoolean: return "Boolean";
+    default: return "";
+  }
+}
+
+std::string flags_text(int flags) {
+  const auto& legend = catalogue().flag_legend();
+  const auto code = [&](int bit) { return legend[static_cast<size_t>(bit)].substr(0, 2); };
+  std::string result;
+  int f = flags;
+  if (f >= kAR) {
+    result = code(5);
+    f -= kAR;
+  }
+  // RO, IN, CH, SI, UI: each put in front, so the codes end up in ascending bit order.
+  for (int bit = 4; bit >= 0; --bit) {
+    const int value = 1 << bit;
+    if (f >= value) {
+      result = code(bit) + " " + result;
+      f -= value;
+    }
+  }
+  return trim_blanks(result);
+}
+
+void show_cvar_info(App& app, int section, int index) {
+  const Owner owner = owner_of(section);
+  if (owner == Owner::None) {
+    for (Owner each : {Owner::Main, Owner::Server, Owner::Q4MAX, Owner::XBattle, Owner::RA4, Owner::GTR})
+      write_bars(window_of(app, each), kCaptions);
+    return;
+  }
+  const Catalogue& cat = catalogue();
+  if (index < 1 || index > cat.count(section)) return;
+  const cvar_info& entry = cat.entry(section, index);
+  const PanelTexts texts = {trim_blanks(entry.name),        trim_blanks(entry.default_value),
+                            trim_blanks(entry.description), type_name(entry.data_type),
+                            trim_blanks(entry.range),       flags_text(entry.flags)};
+  write_bars(window_of(app, owner), texts);
+  if (section == 1 && index >= 15) write_bars(app.server(), texts);
+}
+
+}  // namespace vh

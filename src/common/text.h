@@ -1,0 +1,58 @@
+#pragma once
+// Small text helpers shared across the program. Texts are Windows-1252 byte strings; positions
+// count bytes from 1, 0 meaning none.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vh {
+
+// Every occurrence of ch replaced by repl; a ch that is not exactly one character matches
+// nothing.
+std::string replace_char(std::string_view text, std::string_view ch, std::string_view repl);
+
+// Removes the game's colour and icon codes: "^C" / "^I" (either case) with three more
+// characters, and "^" with any other character; "^^" stands for one literal caret.
+std::string strip_color_codes(std::string_view text);
+
+// Position of the n-th ch in text, or 0 when there are fewer (or n < 1).
+std::size_t nth_char_pos(std::string_view text, int n, char ch);
+
+// The folder part of a file path with its trailing "/"; the path unchanged when its last part
+// has no dot (taken for a folder) or it holds no "/".
+std::string folder_of_path(std::string_view path);
+
+// Blanks (code 32) removed from both ends, the start or the end.
+std::string trim_blanks(std::string_view text);
+std::string ltrim_blanks(std::string_view text);
+std::string rtrim_blanks(std::string_view text);
+
+// Letter case of A-Z / a-z only; other bytes are kept.
+std::string to_lower_ascii(std::string_view text);
+std::string to_upper_ascii(std::string_view text);
+bool iequals(std::string_view a, std::string_view b);
+
+// The leading number of a text, read like Basic's Val: blanks, tabs and line feeds are skipped
+// wherever they stand; then an optional sign, digits, a fraction and an exponent (E or D), or
+// "&H" / "&O" with hexadecimal or octal digits (16-bit signed up to &HFFFF, 32-bit signed up
+// to &HFFFFFFFF, 0 beyond). Reading stops at the first character that does not fit; no number
+// gives 0; a decimal number too large for a double gives +/- infinity.
+double vb_val(std::string_view text);
+
+// A numeric text: blanks around it allowed, an optional sign, digits with at most one decimal
+// point (at least one digit), an optional exponent ("e" or "E", optional sign, digits), and a
+// value a double can hold (tiny values count as 0). The empty text is not numeric.
+bool is_numeric(std::string_view text);
+
+// The value of a numeric text, or nullopt when it is not numeric.
+std::optional<double> numeric_value(std::string_view text);
+
+// Rounds to the nearest whole number, halves to the even neighbour (2.5 -> 2, -2.5 -> -2).
+double round_half_even(double value);
+
+// round_half_even as a 16-bit whole number; nullopt outside -32768 to 32767 (or NaN).
+std::optional<std::int16_t> to_int16_half_even(double value);
+
+}  // namespace vh

@@ -1,0 +1,39 @@
+#pragma once
+// The pieces config and autoexec scripts are built from: the assignment line, the script
+// header, the command-line comment of server configs, and the name/value tokens of a line.
+#include <string>
+#include <string_view>
+
+namespace vh {
+namespace platform {
+class TextFileWriter;
+}
+
+// Lines written as such (each gets its CR LF when written).
+inline constexpr std::string_view kBlankPair = "\r\n";  // shows as two empty lines
+inline constexpr std::string_view kEndLine = "// EOF";
+
+// word + " " + trimmed name, padded with blanks so that the quoted value starts at a column
+// that depends on the length of set_command; a name over 32 characters gets one blank. The
+// empty word adds nothing, not even a blank. The value is written as it is.
+std::string format_cfg_line(std::string_view set_command, std::string_view word, std::string_view name,
+                            std::string_view value);
+
+// The command line that starts a server with the config at path:
+// ["+set fs_game " + folder + " "] + "+exec " + file name ("config.cfg" when path has no "/"
+// before its last four characters); "Error" for a path under five characters.
+std::string make_command_line(std::string_view mod_folder, std::string_view path);
+
+// The name of a line: the text before the first blank, or inside a leading pair of double
+// quotes; empty for a one-word line or an unclosed leading quote.
+std::string first_token(std::string_view line);
+
+// The value of a line: after the name, the text inside the quotes (up to the last double
+// quote) or up to the next blank; a one-word line is its own value.
+std::string value_token(std::string_view line);
+
+// The comment block that opens every config and autoexec script, with a version line for
+// each game the mask selects; ends in a blank pair.
+void write_script_header(platform::TextFileWriter& file, std::string_view title_line, int mode_mask);
+
+}  // namespace vh

@@ -1,0 +1,351 @@
+#include "configfiles/config_writer.h"
+
+#include <initializer_list>
+#include <vector>
+
+#include "app/app.h"
+#include "catalogue/catalogue.h"
+#include "common/text.h"
+#include "configfiles/config_format.h"
+#include "configfiles/window_access.h"
+#include "windows/main_window.h"
+#include "windows/mode_windows.h"
+
+namespace vh {
+
+namespace {
+
+// When an entry of a run is written.
+enum class When {
+  Always,
+  ServerConfig,             // only in a server config
+  UnlessServerWith256,      // not in a server config whose mask holds 256
+  UnlessServerWith256Or64,  // not in a server config whose mask holds 256 or 64
+  NotDefault,               // only when the value differs exactly from the entry's default
+  NotEmpty,                 // only when the value is not empty
+};
+
+// The command word of a run's lines.
+enum class Word { SetCommand, Sets };
+
+// Entries first..last of a section.
+struct Run {
+  int section;
+  int first;
+  int last;
+  When when = When::Always;
+  Word word = Word::SetCommand;
+};
+
+// Where a block's lines come from.
+enum class Source { Catalogue, ClientBinds, UserVariables };
+
+// When a block is written.
+enum class Only { Always, ServerConfig, WithLines };
+
+struct Block {
+  const char* heading;
+  std::initializer_list<Run> runs;
+  Only only = Only::Always;
+  int gather_first = 0;  // gather_values with this mask before the lines
+  Source source = Source::Catalogue;
+};
+
+// The client part (mask bit 2048).
+const Block kClientPart[] = {
+    {"// Binds", {}, Only::WithLines, 0, Source::ClientBinds},                   // A1
+    {"// User Variables", {}, Only::WithLines, 0, Source::UserVariables},        // A2
+    {"// Player", {{1, 1, 25}}},                                                 // A3
+    {"// Input", {{2, 1, 13}}},                                                  // A4
+    {"// Connection", {{3, 1, 10}, {3, 16, 22}}},                                // A5
+    {"// SOCKS Settings", {{3, 11, 15}}},                                        // A6
+    {"// Game", {{4, 1, 22}}},                                                   // A7
+    {"// Image", {{5, 1, 19}}},                                                  // A8
+    {"// Rendering", {{6, 1, 27}}},                                              // A9
+    {"// Sound", {{7, 1, 32}}},                                                  // A10
+    {"// Misc", {{8, 1, 24}}},                                                   // A11
+};
+
+// The server part (mask bit 1024).
+const Block kServerPart[] = {
+    {"// Server Settings", {{9, 1, 8}, {9, 35, 35}}},                                              // B1
+    {"// Server Info", {{9, 9, 24}}},                                                              // B2
+    {"// Network Settings", {{9, 25, 29}}},                                                        // B3
+    {"// Master Servers", {{9, 30, 30, When::NotDefault}, {9, 31, 34}}},                           // B4
+    {"// Game Settings",                                                                           // B5
+     {{10, 1, 2}, {10, 3, 3, When::UnlessServerWith256}, {10, 4, 12},
+      {10, 13, 13, When::UnlessServerWith256Or64}, {10, 14, 17}}},
+    {"// View Bobbing", {{1, 15, 22}}, Only::ServerConfig, 2048},                                  // B6
+    {"// Misc Settings", {{11, 1, 5}, {11, 6, 6, When::ServerConfig}, {11, 7, 10}, {11, 22, 22}}}, // B7
+    {"// Logging", {{11, 11, 11, When::UnlessServerWith256}, {11, 12, 13}}},                       // B8
+    {"// Public Server Info", {{11, 14, 21, When::NotEmpty, Word::Sets}}, Only::WithLines},        // B9
+    {"// Server Downloading", {{11, 23, 25}, {11, 26, 26, When::Always, Word::Sets}}},             // B10
+};
+
+ui::ListBox* q4max_binds(App& app) { return &app.q4max().binds.binds_list; }
+ui::ListBox* xbattle_binds(App& app) { return &app.xbattle().binds.binds_list; }
+ui::ListBox* ra4_binds(App& app) { return &app.ra4().binds.binds_list; }
+ui::ListBox* gtr_binds(App& app) { return &app.gtr().binds.binds_list; }
+
+// The mod blocks. A client block has a binds list and writes "// CVars" before its entries.
+struct ModBlock {
+  int bit;
+  const char* heading;
+  ui::ListBox* (*binds)(App&);
+  int section;
+};
+constexpr ModBlock kModBlocks[] = {
+    {512, "// Q4MAX Settings", q4max_binds, 13},
+    {256, "// Q4MAX Server Settings", nullptr, 14},
+    {128, "// X-Battle Settings", xbattle_binds, 15},
+    {64, "// X-Battle Server Settings", nullptr, 16},
+    {8, "// RA4 Settings", ra4_binds, 20},
+    {4, "// RA4 Server Settings", nullptr, 21},
+    {2, "// GTR Settings", gtr_binds, 22},
+    {1, "// GTR Server Settings", nullptr, 23},
+};
+
+// The autoexec blocks, each written when the mask holds its bit; entries only with flags below
+// 32. A block without a heading also has no blank pair after it.
+struct AutoexecBlock {
+  int bit;
+  const char* heading;
+  std::initializer_list<Run> runs;
+  Source source = Source::Catalogue;
+};
+const AutoexecBlock kAutoexecBlocks[] = {
+    {2048, "// User Variables", {}, Source::UserVariables},                                  // 1
+    {2048, "// Player", {{1, 1, 25}}},                                                       // 2
+    {2048, "// Input", {{2, 1, 13}}},                                                        // 3
+    {2048, "// Connection", {{3, 1, 22}}},                                                   // 4
+    {2048, "// Game", {{4, 1, 22}}},                                                         // 5
+    {2048, "// Image", {{5, 1, 19}}},                                                        // 6
+    {2048, "// Rendering", {{6, 1, 27}}},                                                    // 7
+    {2048, "// Sound", {{7, 1, 32}}},                                                        // 8
+    {2048, "// Misc", {{8, 1, 24}}},                                                         // 9
+    {1024, "// Server Settings", {{9, 1, 29}, {9, 31, 35}}},                                 // 10
+    {1024, "// Game Settings", {{10, 1, 17}}},                                               // 11
+    {1024, "// Misc Settings", {{11, 1, 10}, {11, 22, 22}, {11, 11, 13}, {11, 14, 21, When::NotEmpty}}},  // 12
+    {512, nullptr, {{13, 1, 28}}},                                                           // 13
+    {256, "// Q4MAX Server Settings", {{14, 1, 39}}},                                        // 14
+    {128, "// X-Battle Settings", {{15, 1, 65}}},                                            // 15
+    {64, "// X-Battle Server Settings", {{16, 1, 62}}},                                      // 16
+    {8, nullptr, {{20, 1, 9}}},                                                              // 17
+    {4, "// RA4 Server Settings", {{21, 1, 2}}},                                             // 18
+    {2, "// GTR Settings", {{22, 1, 50}}},                                                   // 19
+    {1, "// GTR Server Settings", {{23, 1, 24}}},                                            // 20
+};
+
+constexpr int kArchiveFlag = 32;
+
+class ScriptWriter {
+ public:
+  ScriptWriter(App& app, platform::TextFileWriter& file, int mode_mask)
+      : app_(app), file_(file), mask_(mode_mask), server_(mode_mask >= 1024 && mode_mask < 2048),
+        set_command_(app.options().set_command) {}
+
+  bool server_config() const { return server_; }
+  void line(std::string_view text) { file_.writeline(text); }
+  void blank_pair() { file_.writeline(kBlankPair); }
+
+  const std::string& value(int section, int index) const {
+    static const std::string kNone;
+    const auto& values = app_.options().cvar_values[static_cast<size_t>(section)];
+    return static_cast<size_t>(index) < values.size() ? values[static_cast<size_t>(index)] : kNone;
+  }
+
+  bool applies(When when, int section, int index) const {
+    switch (when) {
+      case When::Always: return true;
+      case When::ServerConfig: return server_;
+      case When::UnlessServerWith256: return !(server_ && (mask_ & 256));
+      case When::UnlessServerWith256Or64: return !(server_ && (mask_ & (256 | 64)));
+      case When::NotDefault: return value(section, index) != catalogue().entry(section, index).default_value;
+      case When::NotEmpty: return !value(section, index).empty();
+    }
+    return true;
+  }
+
+  // The lines of a run; with archive_filter only entries whose flags are below 32.
+  void run_lines(const Run& run, bool archive_filter, std::vector<std::string>& out) const {
+    for (int i = run.first; i <= run.last; ++i) {
+      const cvar_info& entry = catalogue().entry(run.section, i);
+      if (archive_filter && entry.flags >= kArchiveFlag) continue;
+      if (!applies(run.when, run.section, i)) continue;
+      out.push_back(format_cfg_line(set_command_, run.word == Word::Sets ? "sets" : set_command_, entry.name,
+                                    value(run.section, i)));
+    }
+  }
+
+  void bind_lines(const ui::ListBox* list, std::vector<std::string>& out) const {
+    for (const std::string& entry : lines_of(list)) {
+      const std::string tail = entry.size() > 5 ? entry.substr(5) : std::string();
+      out.push_back(format_cfg_line(set_command_, "bind", "\"" + first_token(tail) + "\"", value_token(tail)));
+    }
+  }
+
+  void user_variable_lines(std::vector<std::string>& out) const {
+    for (const std::string& entry : lines_of(user_variable_list(app_)))
+      out.push_back(format_cfg_line(set_command_, set_command_, first_token(entry), value_token(entry)));
+  }
+
+  std::vector<std::string> block_lines(Source source, std::initializer_list<Run> runs, bool archive_filter) const {
+    std::vector<std::string> out;
+    switch (source) {
+      case Source::ClientBinds: bind_lines(&app_.main().binds.binds_list, out); break;
+      case Source::UserVariables: user_variable_lines(out); break;
+      case Source::Catalogue:
+        for (const Run& run : runs) run_lines(run, archive_filter, out);
+        break;
+    }
+    return out;
+  }
+
+  void block(const Block& b, const Gather& gather) {
+    if (b.only == Only::ServerConfig && !server_) return;
+    if (b.gather_first) gather(b.gather_first);
+    const auto lines = block_lines(b.source, b.runs, false);
+    if (b.only == Only::WithLines && lines.empty()) return;
+    line(b.heading);
+    for (const auto& l : lines) line(l);
+    blank_pair();
+  }
+
+  void mod_block(const ModBlock& m) {
+    blank_pair();
+    line("// ");
+    line(m.heading);
+    line("// ");
+    blank_pair();
+    if (m.binds) {
+      std::vector<std::string> binds;
+      bind_lines(m.binds(app_), binds);
+      if (!binds.empty()) {
+        line("// Binds");
+        for (const auto& l : binds) line(l);
+        blank_pair();
+      }
+      line("// CVars");
+    }
+    std::vector<std::string> entries;
+    run_lines({m.section, 1, catalogue().count(m.section)}, false, entries);
+    for (const auto& l : entries) line(l);
+    blank_pair();
+  }
+
+  void autoexec_block(const AutoexecBlock& b) {
+    const auto lines = block_lines(b.source, b.runs, true);
+    if (b.source == Source::UserVariables && lines.empty()) return;
+    if (b.heading) line(b.heading);
+    for (const auto& l : lines) line(l);
+    if (b.heading) blank_pair();
+  }
+
+ private:
+  App& app_;
+  platform::TextFileWriter& file_;
+  int mask_;
+  bool server_;
+  std::string set_command_;
+};
+
+// The player name without colour codes, "" when nothing is left.
+std::string player_name(App& app) {
+  const ui::TextBox* box = player_name_box(app);
+  return box ? strip_color_codes(box->text()) : std::string();
+}
+
+std::string config_title(App& app, bool server_config, const std::string& config_name) {
+  if (server_config) {
+    const ui::TextBox* box = server_name_box(app);
+    return "// Quake 4 Server Config for " + (box ? strip_color_codes(box->text()) : std::string());
+  }
+  const std::string player = player_name(app);
+  std::string title = player.empty() ? "// Quake 4 Config" : "// " + player + "'s Quake 4 Config";
+  if (!config_name.empty()) title += " [" + config_name + "]";
+  return title;
+}
+
+Gather app_gather(App& app) {
+  return [&app](int mode_mask) { app.gather_values(mode_mask); };
+}
+
+}  // namespace
+
+void write_config(App& app, platform::TextFileWriter& file, const std::string& path, int mode_mask,
+                  const std::string& config_name, const Gather& gather) {
+  const SharedOptions& options = app.options();
+  ScriptWriter w(app, file, mode_mask);
+  const bool server = w.server_config();
+  const bool client_binds = mode_mask >= 2048 && app.main().binds.binds_list.list_count() > 0;
+
+  write_script_header(file, config_title(app, server, config_name), mode_mask);
+  if (server) {
+    w.line("// Command Line Execution");
+    w.line("// ");
+    w.line("// " + make_command_line(options.server_fs_game, path));
+    w.line("// ");
+    w.blank_pair();
+  }
+  gather(mode_mask);
+  if (options.restart_first || client_binds) {
+    w.line("// Reset");
+    if (options.restart_first) w.line("cvar_restart");
+    if (client_binds) w.line("unbindall");
+    w.blank_pair();
+  }
+  if (!options.base_cfg.empty() && !server) {
+    w.line("exec " + options.base_cfg);
+    w.blank_pair();
+  }
+
+  int m = mode_mask;
+  if (m >= 2048) {
+    for (const Block& b : kClientPart) w.block(b, gather);
+    m -= 2048;
+  }
+  if (m >= 1024) {
+    for (const Block& b : kServerPart) w.block(b, gather);
+    m -= 1024;
+  }
+  for (const ModBlock& mod : kModBlocks) {
+    if (m < mod.bit) continue;
+    w.mod_block(mod);
+    m -= mod.bit;
+  }
+
+  if (server) {
+    w.line("// Start Server");
+    w.line("spawnServer");
+    const ui::CheckBox* lan = lan_server_box(app);
+    if (!lan || lan->value() == 0) w.line("heartbeat");
+    w.blank_pair();
+  }
+  w.line(config_name.empty() ? std::string("echo \"Config loaded\"") : "echo \"'" + config_name + "' loaded\"");
+  w.line(kEndLine);
+}
+
+platform::WriteResult config_generate(App& app, const std::string& path, int mode_mask,
+                                      const std::string& config_name) {
+  platform::TextFileWriter file;
+  write_config(app, file, path, mode_mask, config_name, app_gather(app));
+  return file.commit(path);
+}
+
+void write_autoexec(App& app, platform::TextFileWriter& file, int mode_mask, const Gather& gather) {
+  ScriptWriter w(app, file, mode_mask);
+  write_script_header(file, "// " + player_name(app) + "'s Quake 4 Autoexec", mode_mask);
+  gather(mode_mask);
+  for (const AutoexecBlock& b : kAutoexecBlocks)
+    if ((mode_mask & b.bit) != 0) w.autoexec_block(b);
+  w.blank_pair();
+  w.line(kEndLine);
+}
+
+platform::WriteResult autoexec_generate(App& app, const std::string& path, int mode_mask) {
+  platform::TextFileWriter file;
+  write_autoexec(app, file, mode_mask, app_gather(app));
+  return file.commit(path);
+}
+
+}  // namespace vh

@@ -1,0 +1,77 @@
+#include "configfiles/export_s.h"
+
+#include "app/app.h"
+#include "configfiles/config_writer.h"
+#include "platform/version.h"
+
+namespace vh {
+
+namespace {
+
+// What each option of modes gives.
+struct ServerMode {
+  const char* caption;
+  int mode_mask;
+  const char* server_fs_game;
+};
+constexpr ServerMode kServerModes[5] = {
+    {"Q4Base Only", 1024, ""},
+    {"Q4Max", 1280, "q4max"},
+    {"X-Battle", 1088, "battle"},
+    {"GTR", 1025, "gtr"},
+    {"RA4", 1028, "arena"},
+};
+
+int selected(const std::array<ui::OptionButton, 5>& modes) {
+  for (size_t i = 0; i < modes.size(); ++i)
+    if (modes[i].value()) return static_cast<int>(i);
+  return 0;
+}
+
+}  // namespace
+
+ExportS::ExportS(App& app) : FileDialog(app, file_dialogs::kExportS, 120, 2250, 2640) {
+  const int top = bottom();
+  frame_modes.setup(*this, "frame_modes");
+  frame_modes.set_caption("Mod Selection");
+  frame_modes.set_tool_tip("Select which mod this server will be running");
+  frame_modes.set_position(120, top, 3600, 1215);
+  ui::setup_array(modes, *this, "modes", &frame_modes);
+  for (int i = 0; i < 5; ++i) {
+    auto& option = modes[static_cast<size_t>(i)];
+    option.set_caption(kServerModes[i].caption);
+    option.set_group(1);
+    option.set_position(i < 3 ? 120 : 1860, 270 + 300 * (i % 3), 1620, 255);
+  }
+  modes[0].set_value(true);
+
+  cvarreset.setup(*this, "cvarreset");
+  cvarreset.set_caption("cvar_restart First");
+  cvarreset.set_tool_tip("Perform a CVar Restart at the very start of this config");
+  cvarreset.set_position(3840, top + 90, 2310, 255);
+
+  go.on_click = [this] { go_Click(); };
+}
+
+void ExportS::Form_Load() {
+  app().options().restart_first = false;
+  app().options().server_fs_game.clear();
+  start_folder();
+}
+
+int ExportS::mode_mask() const { return kServerModes[selected(modes)].mode_mask; }
+
+void ExportS::go_Click() {
+  if (!free_space_check()) return;
+  const ServerMode& mode = kServerModes[selected(modes)];
+  SharedOptions& options = app().options();
+  options.restart_first = cvarreset.value() != 0;
+  options.server_fs_game = mode.server_fs_game;
+  const std::string path = target_path();
+  if (!overwrite_question()) return;
+  if (!report_write(path, config_generate(app(), path, mode.mode_mask, ""))) return;
+  success_message("Config generated successfully.", std::string(platform::app_title));
+  close();
+}
+
+}  // namespace vh

@@ -1,0 +1,122 @@
+#include "configfiles/file_dialog.h"
+
+#include "app/app.h"
+#include "platform/drives.h"
+
+namespace vh {
+
+namespace {
+constexpr int kMargin = 120;
+constexpr int kRow = 315;        // height of a box or list row
+constexpr int kLabel = 255;      // height of a one-line label
+constexpr int kButtonWidth = 1335;
+constexpr int kButtonHeight = 375;
+constexpr int kExtensionWidth = 900;
+}  // namespace
+
+FileDialog::FileDialog(App& app, const FileDialogLook& look, int top, int folder_height, int name_label_width)
+    : ui::Form(app.host(), look.form), app_(app) {
+  set_caption(look.caption);
+  set_size(look.width, look.height);
+  has_close_box = false;
+  min_box = false;
+  const int width = look.width - 3 * kMargin;
+
+  label_location.setup(*this, "label_location");
+  label_location.set_caption(look.location_text);
+  label_location.set_position(kMargin, top, width, kLabel);
+  drive.setup(*this, look.drive_list);
+  drive.set_position(kMargin, top + 285, width, kRow);
+  dir.setup(*this, look.folder_list);
+  dir.set_position(kMargin, top + 660, width, folder_height);
+
+  const int name_top = top + 660 + folder_height + 120;
+  const int box_left = kMargin + name_label_width + 60;
+  if (look.name_label) {
+    name_label.setup(*this, look.name_label);
+    name_label.set_caption(look.name_label_text);
+    name_label.set_position(kMargin, name_top + 30, name_label_width, kLabel);
+  }
+  name_box.setup(*this, look.name_box);
+  name_box.set_text(look.name_box_text);
+  name_box.set_position(box_left, name_top, width - name_label_width - 60 - kExtensionWidth - 60, kRow);
+  label_extension.setup(*this, "label_extension");
+  label_extension.set_caption(look.extension);
+  label_extension.set_position(kMargin + width - kExtensionWidth, name_top + 30, kExtensionWidth, kLabel);
+
+  const int buttons_top = name_top + kRow + 120;
+  go.setup(*this, "go");
+  go.set_caption(look.go_caption);
+  go.set_position(box_left, buttons_top, kButtonWidth, kButtonHeight);
+  cancel.setup(*this, "cancel");
+  cancel.set_caption(look.cancel_caption);
+  cancel.set_position(box_left + kButtonWidth + 120, buttons_top, kButtonWidth, kButtonHeight);
+  bottom_ = buttons_top + kButtonHeight + 120;
+
+  // The lists start on the working folder and its drive.
+  drive.set_drive_table(app.drives());
+  const std::string here = platform::current_folder();
+  if (!dir.set_path(here)) dir.set_path("/");
+  drive.set_drive(dir.path());
+  drive.on_change = [this] { drive_Change(); };
+  dir.on_change = [this] { dir_Change(); };
+  cancel.on_click = [this] { cancel_Click(); };
+}
+
+void FileDialog::drive_Change() {
+  const platform::DriveTable& drives = app_.drives();
+  if (!drives.is_ready(drive.drive())) {
+    host().message_box({"Drive not ready", "Error", ui::Icon::Critical, ui::Buttons::Ok});
+    drive.set_drive(dir.path());
+    return;
+  }
+  if (platform::drive_of_path(drives, dir.path()) == drive.drive()) return;
+  if (!dir.set_path(drive.drive())) drive.set_drive(dir.path());
+}
+
+void FileDialog::dir_Change() { drive.set_drive(dir.path()); }
+
+void FileDialog::start_folder() {
+  const std::string install = app_.get_install_path();
+  // An install folder that does not exist leaves both lists on the working folder.
+  if (install.empty() || !platform::folder_exists(install)) return;
+  drive.set_drive(install);
+  // A drive that was refused leaves the folder where it is.
+  if (drive.drive() == platform::drive_of_path(app_.drives(), install)) dir.set_path(install);
+}
+
+bool FileDialog::free_space_check() {
+  const std::string folder_drive = platform::drive_of_path(app_.drives(), dir.path());
+  if (app_.drives().available_space(folder_drive) != 0) return true;
+  host().message_box({"This drive cannot be written to, or insufficient space available.", "Error",
+                      ui::Icon::Critical, ui::Buttons::Ok});
+  drive.set_drive(dir.path());
+  return false;
+}
+
+std::string FileDialog::target_path() const {
+  std::string folder = dir.path();
+  if (!folder.empty() && folder.back() == '/') folder.pop_back();
+  return folder + "/" + name_box.text() + label_extension.caption();
+}
+
+bool FileDialog::overwrite_question() {
+  if (!platform::fileexists(target_path())) return true;
+  const ui::Message question{name_box.text() + label_extension.caption() +
+                                 " already exists.\r\n\r\nDo you wish to overwrite?",
+                             "Overwrite Existing File?", ui::Icon::None, ui::Buttons::YesNo, 1};
+  return host().message_box(question) == ui::Answer::Yes;
+}
+
+bool FileDialog::report_write(const std::string& path, const platform::WriteResult& result) {
+  if (result.ok) return true;
+  host().message_box({"The file " + path + " could not be written: " + result.error + ".", "Error",
+                      ui::Icon::Critical, ui::Buttons::Ok});
+  return false;
+}
+
+void FileDialog::success_message(const std::string& text, const std::string& title) {
+  host().message_box({text, title, ui::Icon::Information, ui::Buttons::Ok});
+}
+
+}  // namespace vh

@@ -1,0 +1,12 @@
+#include <QApplication>
+
+#include "app/app.h"
+#include "qt/qt_host.h"
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  vh::qt::QtHost host(application);
+  vh::App app(host);
+  app.start();
+  return QApplication::exec();
+}

@@ -1,0 +1,243 @@
+#include "platform/drives.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+namespace vh::platform {
+
+namespace {
+
+// File system types that hold no user files.
+constexpr std::string_view kPseudoTypes[] = {
+    "autofs",     "binfmt_misc",     "bpf",           "cgroup",      "cgroup2",
+    "configfs",   "debugfs",         "devpts",        "devtmpfs",    "efivarfs",
+    "fusectl",    "fuse.gvfsd-fuse", "fuse.lxcfs",    "fuse.portal", "fuse.snapfuse",
+    "hugetlbfs",  "mqueue",          "nfsd",          "nsfs",        "overlay",
+    "proc",       "pstore",          "ramfs",         "rpc_pipefs",  "securityfs",
+    "selinuxfs",  "squashfs",        "sysfs",         "tmpfs",       "tracefs",
+};
+
+char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool less_ignoring_case(const std::string& a, const std::string& b) {
+  const auto n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const char x = lower(a[i]), y = lower(b[i]);
+    if (x != y) return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+  }
+  if (a.size() != b.size()) return a.size() < b.size();
+  return a < b;  // stable order for names that differ only in case
+}
+
+// Mount table fields escape blank, tab, newline and backslash as \ooo.
+std::string unescape_mount_field(std::string_view field) {
+  std::string out;
+  for (std::size_t i = 0; i < field.size(); ++i) {
+    if (field[i] == '\\' && i + 3 < field.size() &&
+        field[i + 1] >= '0' && field[i + 1] <= '3' && field[i + 2] >= '0' && field[i + 2] <= '7' &&
+        field[i + 3] >= '0' && field[i + 3] <= '7') {
+      out += static_cast<char>((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 +
+                               (field[i + 3] - '0'));
+      i += 3;
+    } else {
+      out += field[i];
+    }
+  }
+  return out;
+}
+
+std::string_view strip_trailing_slashes(std::string_view p) {
+  while (p.size() > 1 && p.back() == '/') p.remove_suffix(1);
+  return p;
+}
+
+bool is_folder(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool is_regular_file(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string join(const std::string& folder, const std::string& name) {
+  if (!folder.empty() && folder.back() == '/') return folder + name;
+  return folder + "/" + name;
+}
+
+struct DirCloser {
+  void operator()(DIR* d) const { ::closedir(d); }
+};
+
+// Entry names of a folder with "." and ".." left out.
+template <typename Keep>
+std::vector<std::string> list_entries(const std::string& path, Keep keep) {
+  std::vector<std::string> names;
+  std::unique_ptr<DIR, DirCloser> dir(::opendir(path.c_str()));
+  if (!dir) return names;
+  while (const dirent* e = ::readdir(dir.get())) {
+    const std::string name = e->d_name;
+    if (name == "." || name == "..") continue;
+    if (keep(name, e->d_type)) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end(), less_ignoring_case);
+  return names;
+}
+
+}  // namespace
+
+std::string drive_of_path(const DriveTable& table, std::string_view path) {
+  std::string best;
+  std::size_t best_len = 0;
+  bool found = false;
+  for (const Drive& d : table.drives()) {
+    const std::string_view mp = strip_trailing_slashes(d.mount_point);
+    if (mp.empty()) continue;
+    bool prefix = false;
+    if (mp == "/") {
+      prefix = !path.empty() && path.front() == '/';
+    } else {
+      prefix = path.substr(0, mp.size()) == mp &&
+               (path.size() == mp.size() || path[mp.size()] == '/');
+    }
+    if (prefix && (!found || mp.size() > best_len)) {
+      best = d.mount_point;
+      best_len = mp.size();
+      found = true;
+    }
+  }
+  return best;
+}
+
+SystemDriveTable::SystemDriveTable(std::string mounts_file) : mounts_file_(std::move(mounts_file)) {}
+
+std::vector<Drive> SystemDriveTable::drives() const {
+  std::vector<Drive> list;
+  bool have_root = false;
+  std::ifstream in(mounts_file_);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream fields(line);
+    std::string device, mount_point, type;
+    if (!(fields >> device >> mount_point >> type)) continue;
+    device = unescape_mount_field(device);
+    mount_point = unescape_mount_field(mount_point);
+    if (mount_point == "/") {
+      have_root = true;
+    } else if (std::find(std::begin(kPseudoTypes), std::end(kPseudoTypes), type) !=
+                   std::end(kPseudoTypes) ||
+               !is_folder(mount_point)) {
+      continue;  // bind-mounted files show up in the table too
+    }
+    const auto slash = device.rfind('/');
+    const std::string label = slash == std::string::npos ? device : device.substr(slash + 1);
+    Drive d{mount_point, label.empty() ? mount_point : mount_point + " [" + label + "]"};
+    // A later mount on the same point hides the earlier one.
+    auto same = std::find_if(list.begin(), list.end(),
+                             [&](const Drive& x) { return x.mount_point == mount_point; });
+    if (same != list.end()) *same = d;
+    else list.push_back(d);
+  }
+  if (!have_root) list.push_back({"/", "/"});
+  std::sort(list.begin(), list.end(), [](const Drive& a, const Drive& b) {
+    if ((a.mount_point == "/") != (b.mount_point == "/")) return a.mount_point == "/";
+    return a.mount_point < b.mount_point;
+  });
+  return list;
+}
+
+bool SystemDriveTable::is_ready(const std::string& mount_point) const {
+  std::unique_ptr<DIR, DirCloser> dir(::opendir(mount_point.c_str()));
+  return dir != nullptr;
+}
+
+std::uint64_t SystemDriveTable::available_space(const std::string& mount_point) const {
+  struct statvfs vfs {};
+  if (::statvfs(mount_point.c_str(), &vfs) != 0) return 0;
+  if (vfs.f_flag & ST_RDONLY) return 0;
+  return static_cast<std::uint64_t>(vfs.f_bavail) * vfs.f_frsize;
+}
+
+void FakeDriveTable::add(std::string mount_point, std::string name, bool ready,
+                         std::uint64_t available) {
+  state_[mount_point] = {ready, available};
+  drives_.push_back({std::move(mount_point), std::move(name)});
+}
+
+void FakeDriveTable::set_ready(const std::string& mount_point, bool ready) {
+  state_[mount_point].ready = ready;
+}
+
+void FakeDriveTable::set_available_space(const std::string& mount_point,
+                                         std::uint64_t available) {
+  state_[mount_point].available = available;
+}
+
+bool FakeDriveTable::is_ready(const std::string& mount_point) const {
+  const auto it = state_.find(mount_point);
+  return it != state_.end() && it->second.ready;
+}
+
+std::uint64_t FakeDriveTable::available_space(const std::string& mount_point) const {
+  const auto it = state_.find(mount_point);
+  return it == state_.end() ? 0 : it->second.available;
+}
+
+std::vector<std::string> list_subfolders(const std::string& path) {
+  return list_entries(path, [&](const std::string& name, unsigned char type) {
+    if (name.front() == '.') return false;
+    if (type == DT_DIR) return true;
+    if (type == DT_LNK || type == DT_UNKNOWN) return is_folder(join(path, name));
+    return false;
+  });
+}
+
+std::vector<std::string> list_files(const std::string& path, std::string_view pattern) {
+  return list_entries(path, [&](const std::string& name, unsigned char type) {
+    if (!matches_pattern(name, pattern)) return false;
+    if (type == DT_REG) return true;
+    if (type == DT_LNK || type == DT_UNKNOWN) return is_regular_file(join(path, name));
+    return false;
+  });
+}
+
+bool matches_pattern(std::string_view name, std::string_view pattern) {
+  // Greedy match with one backtrack point at the last "*".
+  std::size_t n = 0, p = 0;
+  std::size_t star = std::string_view::npos, resume = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && pattern[p] == '*') {
+      star = p++;
+      resume = n;
+    } else if (p < pattern.size() && (pattern[p] == '?' || lower(pattern[p]) == lower(name[n]))) {
+      ++p;
+      ++n;
+    } else if (star != std::string_view::npos) {
+      p = star + 1;
+      n = ++resume;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+bool folder_exists(const std::string& path) { return !path.empty() && is_folder(path); }
+
+std::string current_folder() {
+  std::unique_ptr<char, decltype(&std::free)> cwd(::getcwd(nullptr, 0), &std::free);
+  return cwd ? std::string(cwd.get()) : std::string();
+}
+
+}  // namespace vh::platform

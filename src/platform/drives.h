@@ -1,0 +1,82 @@
+#pragma once
+// Drives (mounted file systems) and folder listings.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vh::platform {
+
+struct Drive {
+  std::string mount_point;
+  std::string name;  // display text
+};
+
+class DriveTable {
+ public:
+  virtual ~DriveTable() = default;
+  virtual std::vector<Drive> drives() const = 0;
+  // A drive is ready when its mount point can be read.
+  virtual bool is_ready(const std::string& mount_point) const = 0;
+  // Bytes the user may still write; 0 for a read-only or unreadable drive.
+  virtual std::uint64_t available_space(const std::string& mount_point) const = 0;
+};
+
+// The mount point of the drive holding path: the longest mount point that is a prefix of it,
+// compared by whole path components; "" when none is.
+std::string drive_of_path(const DriveTable& table, std::string_view path);
+
+// The mount table of the running system. Pseudo file systems (proc, sysfs, tmpfs, cgroup,
+// squashfs images and the like) are left out, "/" is always listed; "/" comes first, the rest
+// sorted by mount point. The table is read anew by every call to drives().
+class SystemDriveTable : public DriveTable {
+ public:
+  explicit SystemDriveTable(std::string mounts_file = "/proc/self/mounts");
+  std::vector<Drive> drives() const override;
+  bool is_ready(const std::string& mount_point) const override;
+  std::uint64_t available_space(const std::string& mount_point) const override;
+
+ private:
+  std::string mounts_file_;
+};
+
+// A table set up by hand, for tests. Unknown mount points are not ready and have no space.
+class FakeDriveTable : public DriveTable {
+ public:
+  void add(std::string mount_point, std::string name, bool ready = true,
+           std::uint64_t available = 1u << 30);
+  void set_ready(const std::string& mount_point, bool ready);
+  void set_available_space(const std::string& mount_point, std::uint64_t available);
+
+  std::vector<Drive> drives() const override { return drives_; }
+  bool is_ready(const std::string& mount_point) const override;
+  std::uint64_t available_space(const std::string& mount_point) const override;
+
+ private:
+  struct State {
+    bool ready = false;
+    std::uint64_t available = 0;
+  };
+  std::vector<Drive> drives_;
+  std::map<std::string, State> state_;
+};
+
+// Names of the folders in path, without "." and "..", hidden (dot) folders left out; sorted
+// ignoring letter case. Empty when path cannot be read.
+std::vector<std::string> list_subfolders(const std::string& path);
+
+// Names of the regular files in path that match pattern ("*" any run, "?" any one character,
+// letter case ignored), sorted ignoring letter case. Empty when path cannot be read.
+std::vector<std::string> list_files(const std::string& path, std::string_view pattern);
+
+// True for pattern matches as list_files uses them.
+bool matches_pattern(std::string_view name, std::string_view pattern);
+
+// True only for an existing folder (a link to one counts).
+bool folder_exists(const std::string& path);
+
+// The process's working folder, or "" when it cannot be read.
+std::string current_folder();
+
+}  // namespace vh::platform

@@ -1,0 +1,1069 @@
+#include "qt/form_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <unordered_set>
+
+#include "platform/codepage.h"
+#include "qt/qt_host.h"
+#include "qt/text.h"
+#include "qt/widgets.h"
+
+namespace vh::qt {
+
+namespace {
+
+using ui::Kind;
+
+constexpr int kNoLimit = std::numeric_limits<int>::max();
+constexpr double kTwipsPerPixel = 15.0;
+
+int px(int twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
+
+bool automatic(const ui::Control& control) { return control.layout().x < 0 || control.layout().y < 0; }
+
+bool has_base(Kind kind) {
+  return kind == Kind::TextBox || kind == Kind::DropDown || kind == Kind::ComboBox || kind == Kind::ListBox;
+}
+
+// Kinds that name themselves; the others are named by their label.
+bool captioned(Kind kind) {
+  return kind == Kind::Label || kind == Kind::CheckBox || kind == Kind::OptionButton || kind == Kind::Button ||
+         kind == Kind::Frame || kind == Kind::TabPage;
+}
+
+bool can_be_row_label(Kind kind) {
+  return kind != Kind::Frame && kind != Kind::TabPage && kind != Kind::TabStrip;
+}
+
+QString accessible_name(const ui::Control& control) {
+  const ui::Control* label = control.label();
+  std::string name = captioned(control.kind()) || !label ? control.caption() : label->caption();
+  if (name.empty() && label) name = label->caption();
+  return strip_mnemonic(display_text(name));
+}
+
+// Multi-line boxes hold CR LF line ends; the edit shows LF.
+std::string model_lines(const QString& shown) {
+  const std::string bytes = to_cp1252(shown);
+  std::string out;
+  out.reserve(bytes.size());
+  for (char c : bytes) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+QStringList shown_items(const std::vector<std::string>& items, size_t from) {
+  QStringList out;
+  out.reserve(static_cast<qsizetype>(items.size() - from));
+  for (size_t i = from; i < items.size(); ++i) out.append(from_cp1252(items[i]));
+  return out;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// FormView
+
+FormView::FormView(QtHost& host, ui::Form& form) : host_(host), form_(&form) { form.set_observer(this); }
+
+FormView::~FormView() { detach(); }
+
+void FormView::control_changed(ui::Control& control) {
+  if (window_) window_->control_changed(control);
+}
+
+void FormView::form_changed(ui::Form& form) {
+  if (!form_) return;
+  if (form.visible()) {
+    if (!window_) window_ = new FormWindow(host_, form);
+    window_->sync_form();
+    window_->present(form.modal());
+  } else {
+    if (window_) {
+      window_->sync_form();
+      window_->hide();
+    }
+    host_.form_hidden(form);
+  }
+}
+
+void FormView::status_changed(ui::StatusBar& bar) {
+  if (window_) window_->status_changed(bar);
+}
+
+void FormView::form_closed(ui::Form& form) {
+  detach();
+  host_.form_hidden(form);
+  host_.retire(form);  // last: the host takes this view away
+}
+
+void FormView::detach() {
+  if (form_ && form_->observer() == this) form_->set_observer(nullptr);
+  form_ = nullptr;
+  if (!window_) return;
+  FormWindow* window = window_;
+  window_ = nullptr;
+  window->detach();
+  window->hide();
+  host_.bury(window);
+}
+
+// ---------------------------------------------------------------------------------------------
+// FormWindow: construction
+
+FormWindow::FormWindow(QtHost& host, ui::Form& form) : host_(host), form_(&form) {
+  Qt::WindowFlags flags = form.menus().empty() ? Qt::Dialog : Qt::Window;
+  flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+  if (form.min_box) flags |= Qt::WindowMinimizeButtonHint;
+  if (form.has_close_box) flags |= Qt::WindowCloseButtonHint;
+  setWindowFlags(flags);
+  setObjectName(from_cp1252(form.name()));
+  QFont font(from_cp1252(form.font_name));
+  if (form.font_size > 0) font.setPointSizeF(form.font_size);
+  setFont(font);
+
+  layout_ = new QVBoxLayout(this);
+  layout_->setContentsMargins(0, 0, 0, 0);
+  layout_->setSpacing(0);
+  build_menus();
+  build_body();
+  sync_form();
+  fix_size();
+}
+
+FormWindow::~FormWindow() { detach(); }
+
+void FormWindow::detach() {
+  if (!form_) return;
+  form_ = nullptr;
+  for (QObject* child : findChildren<QObject*>()) child->blockSignals(true);
+  items_.clear();
+  watched_.clear();
+  bars_.clear();
+  actions_.clear();
+}
+
+void FormWindow::build_body() {
+  body_ = new QWidget(this);
+  auto* column = new QVBoxLayout(body_);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  auto* content = new Area<QWidget>(body_);
+  content->set_clamp(true);
+  column->addWidget(content, 1);
+  build_container(content, content, form_->top_level());
+
+  for (ui::StatusBar* bar : form_->status_bars()) {
+    BarView view;
+    view.bar = bar;
+    view.widget = new QStatusBar(body_);
+    view.widget->setSizeGripEnabled(false);
+    view.widget->setObjectName(from_cp1252(bar->name()));
+    column->addWidget(view.widget);
+    bars_.push_back(view);
+  }
+  for (BarView& view : bars_) sync_bar(view);
+
+  // Controls outside the window's tree (no widget) still count as known; they are not touched.
+  for (ui::Control* control : form_->controls()) {
+    auto [it, inserted] = items_.try_emplace(control);
+    if (inserted) it->second.control = control;
+  }
+  // Children first shape their containers: apply everything, then the containers again.
+  for (ui::Control* control : form_->controls()) apply(items_.at(control));
+  for (ui::Control* control : form_->controls()) {
+    Item& item = items_.at(control);
+    if (item.widget && control->kind() == Kind::Frame) apply(item);
+  }
+  rebuild_needed_ = false;
+  layout_->addWidget(body_, 1);
+}
+
+void FormWindow::rebuild_body() {
+  rebuild_needed_ = false;
+  // Forget the old widgets first: hiding them sends events, and their controls may be gone.
+  items_.clear();
+  watched_.clear();
+  bars_.clear();
+  if (body_) {
+    for (QObject* child : body_->findChildren<QObject*>()) child->blockSignals(true);
+    layout_->removeWidget(body_);
+    body_->hide();
+    body_->deleteLater();  // a widget of it may be inside its own signal now
+    body_ = nullptr;
+  }
+  build_body();
+}
+
+void FormWindow::build_container(QWidget* area, Placer* placer, const std::vector<ui::Control*>& children) {
+  // Row labels: a control's label standing in the same container, both laid out automatically.
+  const std::unordered_set<const ui::Control*> here(children.begin(), children.end());
+  std::unordered_map<const ui::Control*, ui::Control*> label_of;
+  std::unordered_set<const ui::Control*> row_labels;
+  for (ui::Control* control : children) {
+    ui::Control* label = control->label();
+    if (!label || label == control || !here.count(label) || !automatic(*control) || !automatic(*label) ||
+        !can_be_row_label(label->kind()) || row_labels.count(label))
+      continue;
+    label_of[control] = label;
+    row_labels.insert(label);
+  }
+  // A row label has no row of its own, so it cannot have a row label either.
+  for (auto it = label_of.begin(); it != label_of.end();) {
+    if (row_labels.count(it->first)) {
+      row_labels.erase(it->second);
+      it = label_of.erase(it);
+    } else {
+      ++it;
+    }
+  }
+
+  std::map<int, QFormLayout*> columns;
+  for (ui::Control* control : children)
+    if (automatic(*control) && !row_labels.count(control)) columns.emplace(control->layout().column, nullptr);
+  QWidget* rows_parent = columns.empty() ? nullptr : placer->flow();
+  if (rows_parent) {
+    auto* row = new QHBoxLayout(rows_parent);
+    row->setContentsMargins(6, 4, 6, 4);
+    row->setSpacing(12);
+    for (auto& [number, form] : columns) {
+      auto* stack = new QVBoxLayout;
+      form = new QFormLayout;
+      form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+      form->setFormAlignment(Qt::AlignLeft | Qt::AlignTop);
+      form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+      form->setRowWrapPolicy(QFormLayout::DontWrapRows);
+      form->setHorizontalSpacing(8);
+      form->setVerticalSpacing(4);
+      stack->addLayout(form);
+      stack->addStretch(1);
+      row->addLayout(stack, 1);
+    }
+  }
+
+  for (ui::Control* control : children) {
+    if (row_labels.count(control)) continue;
+    const bool in_rows = automatic(*control);
+    QWidget* widget = create(*control, in_rows ? rows_parent : area, placer, false);
+    if (!widget || !in_rows) continue;
+    QFormLayout* form = columns.at(control->layout().column);
+    auto label = label_of.find(control);
+    QWidget* label_widget = label == label_of.end() ? nullptr : create(*label->second, rows_parent, nullptr, true);
+    if (label_widget) {
+      if (auto* text = qobject_cast<QLabel*>(label_widget)) text->setBuddy(widget);
+      form->addRow(label_widget, widget);
+    } else {
+      form->addRow(widget);
+    }
+  }
+}
+
+void FormWindow::watch(QObject* object, ui::Control& control, bool track_mouse) {
+  watched_.insert(object, &control);
+  object->installEventFilter(this);
+  if (track_mouse)
+    if (auto* widget = qobject_cast<QWidget*>(object)) widget->setMouseTracking(true);
+}
+
+QWidget* FormWindow::create(ui::Control& control, QWidget* parent, Placer* placer, bool in_row) {
+  Item item;
+  item.control = &control;
+  item.area = placer;
+  item.absolute = !automatic(control);
+  item.in_row = in_row;
+  QWidget* widget = nullptr;
+
+  switch (control.kind()) {
+    case Kind::Label:
+    case Kind::Picture:
+    case Kind::ImageStack: {
+      auto* label = new QLabel(parent);
+      label->setTextFormat(Qt::PlainText);
+      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      watch(label, control, true);
+      widget = label;
+      break;
+    }
+    case Kind::TextBox: {
+      auto& box = static_cast<ui::TextBox&>(control);
+      if (box.multiline()) {
+        auto* edit = new QPlainTextEdit(parent);
+        edit->setTabChangesFocus(true);
+        connect(edit, &QPlainTextEdit::textChanged, edit, [this, &box, edit] {
+          if (!alive()) return;
+          box.set_text(model_lines(edit->toPlainText()));
+          after_user(box);
+        });
+        watch(edit, control, false);
+        watch(edit->viewport(), control, true);
+        widget = edit;
+      } else {
+        auto* edit = new QLineEdit(parent);
+        edit->setMaxLength(kNoLimit);
+        connect(edit, &QLineEdit::textEdited, edit, [this, &box](const QString& text) {
+          if (!alive()) return;
+          box.set_text(to_cp1252(text));
+          after_user(box);
+        });
+        watch(edit, control, true);
+        widget = edit;
+      }
+      break;
+    }
+    case Kind::CheckBox: {
+      auto& box = static_cast<ui::CheckBox&>(control);
+      auto* button = new ModelCheckBox(parent);
+      button->setLayoutDirection(Qt::RightToLeft);  // caption left of the box
+      button->setTristate(false);
+      connect(button, &QAbstractButton::clicked, button, [this, &box] {
+        if (!alive()) return;
+        box.user_click();
+        after_user(box);
+      });
+      watch(button, control, true);
+      widget = button;
+      break;
+    }
+    case Kind::OptionButton: {
+      auto& option = static_cast<ui::OptionButton&>(control);
+      auto* button = new ModelRadioButton(parent);
+      button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+      button->setAutoExclusive(false);
+      connect(button, &QAbstractButton::clicked, button, [this, &option] {
+        if (!alive()) return;
+        option.user_click();
+        after_user(option);
+      });
+      watch(button, control, true);
+      widget = button;
+      break;
+    }
+    case Kind::DropDown: {
+      auto& list = static_cast<ui::DropDown&>(control);
+      auto* combo = new QComboBox(parent);
+      combo->setEditable(false);
+      connect(combo, &QComboBox::activated, combo, [this, &list](int index) {
+        if (!alive()) return;
+        list.user_choose(index);
+        after_user(list);
+      });
+      watch(combo, control, false);
+      widget = combo;
+      break;
+    }
+    case Kind::ComboBox: {
+      auto& list = static_cast<ui::ComboBox&>(control);
+      auto* combo = new QComboBox(parent);
+      combo->setEditable(true);
+      combo->setInsertPolicy(QComboBox::NoInsert);
+      combo->setCompleter(nullptr);
+      combo->lineEdit()->setMaxLength(kNoLimit);
+      connect(combo->lineEdit(), &QLineEdit::textEdited, combo, [this, &list](const QString& text) {
+        if (!alive()) return;
+        list.set_text(to_cp1252(text));
+        after_user(list);
+      });
+      connect(combo, &QComboBox::activated, combo, [this, &list](int index) {
+        if (!alive()) return;
+        list.user_choose(index);
+        after_user(list);
+      });
+      watch(combo, control, false);
+      watch(combo->lineEdit(), control, false);
+      widget = combo;
+      break;
+    }
+    case Kind::ListBox: {
+      auto& list = static_cast<ui::ListBox&>(control);
+      auto* view = new QListWidget(parent);
+      view->setSelectionMode(QAbstractItemView::SingleSelection);
+      connect(view, &QListWidget::itemSelectionChanged, view, [this, &list, view] {
+        if (!alive()) return;
+        const auto selected = view->selectedItems();
+        const int row = selected.isEmpty() ? -1 : view->row(selected.first());
+        if (row != list.list_index()) list.user_choose(row);
+        after_user(list);
+      });
+      watch(view, control, false);
+      watch(view->viewport(), control, false);
+      widget = view;
+      break;
+    }
+    case Kind::Button: {
+      auto& model = static_cast<ui::Button&>(control);
+      auto* button = new QPushButton(parent);
+      button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+      connect(button, &QAbstractButton::clicked, button, [this, &model] {
+        if (!alive()) return;
+        model.click();
+        after_user(model);
+      });
+      widget = button;
+      break;
+    }
+    case Kind::Frame: {
+      auto* frame = new Area<QGroupBox>(parent);
+      watch(frame, control, true);
+      build_container(frame, frame, static_cast<ui::Frame&>(control).children());
+      widget = frame;
+      break;
+    }
+    case Kind::TabStrip: {
+      auto& strip = static_cast<ui::TabStrip&>(control);
+      auto* tabs = new QTabWidget(parent);
+      tabs->setUsesScrollButtons(true);
+      watch(tabs->tabBar(), control, true);
+      for (int i = 0; i < strip.tab_count(); ++i) {
+        ui::TabPage& page = strip.page(i);
+        auto* scroll = new QScrollArea;
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        auto* canvas = new Area<QWidget>;
+        scroll->setWidget(canvas);
+        scroll->setObjectName(from_cp1252(page.full_name()));
+        tabs->addTab(scroll, QString());
+        Item page_item;
+        page_item.control = &page;
+        page_item.outer = page_item.widget = scroll;
+        page_item.tabs = tabs;
+        page_item.page_index = i;
+        items_[&page] = std::move(page_item);
+        watch(canvas, page, true);
+        build_container(canvas, canvas, page.children());
+        item.pages.push_back(&page);
+      }
+      connect(tabs, &QTabWidget::currentChanged, tabs, [this, &strip](int index) {
+        if (!alive()) return;
+        strip.set_tab(index);
+        after_user(strip);
+      });
+      widget = tabs;
+      break;
+    }
+    case Kind::TabPage:
+    case Kind::DriveList:
+    case Kind::FolderList:
+    case Kind::FileList:
+      break;
+  }
+  if (!widget) return nullptr;
+  widget->setObjectName(from_cp1252(control.full_name()));
+  item.outer = item.widget = widget;
+  items_[&control] = std::move(item);
+  return widget;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Model to widgets
+
+void FormWindow::control_changed(ui::Control& control) {
+  if (!alive()) return;
+  auto it = items_.find(&control);
+  if (it == items_.end()) {
+    rebuild_body();  // a control made after the window was built
+    return;
+  }
+  apply(it->second);
+  if (rebuild_needed_) rebuild_body();
+}
+
+void FormWindow::after_user(ui::Control& control) {
+  if (!alive()) return;
+  if (rebuild_needed_) {
+    rebuild_body();
+    return;
+  }
+  auto it = items_.find(&control);
+  if (it != items_.end()) apply(it->second);
+  if (rebuild_needed_) rebuild_body();
+}
+
+void FormWindow::apply(Item& item) {
+  if (!item.widget) return;
+  if (item.control->kind() == Kind::TabPage) {
+    apply_page(item);
+    return;
+  }
+  if (!item.in_row && item.absolute == automatic(*item.control)) {
+    rebuild_needed_ = true;  // moved between fixed and automatic placement
+    return;
+  }
+  {
+    const QSignalBlocker block(item.widget);
+    apply_kind(item);
+  }
+  apply_common(item);
+}
+
+void FormWindow::apply_common(Item& item) {
+  const ui::Control& control = *item.control;
+  QWidget* widget = item.widget;
+  widget->setEnabled(control.enabled());
+  widget->setToolTip(from_cp1252(control.tool_tip()));
+  const QString name = accessible_name(control);
+  if (widget->accessibleName() != name) widget->setAccessibleName(name);
+  if (control.font_size() != item.font_size) {
+    item.font_size = control.font_size();
+    if (item.font_size > 0) {
+      QFont font = this->font();
+      font.setPointSizeF(item.font_size);
+      widget->setFont(font);
+    } else {
+      widget->setFont(QFont());  // the window's again
+    }
+  }
+  const int back = static_cast<int>(control.back_color());
+  if (has_base(control.kind()) && back != item.back_color) {
+    item.back_color = back;
+    const QPalette standard = QApplication::palette(widget);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, control.back_color() == ui::BackColor::ButtonFace
+                                         ? standard.color(QPalette::Button)
+                                         : standard.color(QPalette::Base));
+    widget->setPalette(palette);
+  }
+  item.outer->setVisible(control.visible());
+
+  const ui::Layout& layout = control.layout();
+  if (item.absolute && item.area) {
+    QSize size = item.outer->sizeHint().expandedTo(QSize(1, 1));
+    if (layout.width > 0) size.setWidth(px(layout.width));
+    if (layout.height > 0) size.setHeight(px(layout.height));
+    if (control.kind() == Kind::Frame) size = size.expandedTo(item.outer->minimumSizeHint());
+    item.area->place(item.outer, QRect(QPoint(px(layout.x), px(layout.y)), size));
+  } else {
+    if (layout.width > 0) {
+      item.outer->setFixedWidth(px(layout.width));
+    } else {
+      item.outer->setMinimumWidth(0);
+      item.outer->setMaximumWidth(QWIDGETSIZE_MAX);
+    }
+    if (layout.height > 0) {
+      item.outer->setFixedHeight(px(layout.height));
+    } else {
+      item.outer->setMinimumHeight(0);
+      item.outer->setMaximumHeight(QWIDGETSIZE_MAX);
+    }
+  }
+}
+
+void FormWindow::apply_kind(Item& item) {
+  ui::Control& control = *item.control;
+  switch (control.kind()) {
+    case Kind::Label: {
+      auto* label = static_cast<QLabel*>(item.widget);
+      const QString text = display_text(control.caption());
+      if (label->text() != text) label->setText(text);
+      label->setWordWrap(item.absolute && control.layout().width > 0);
+      label->setAlignment(Qt::AlignLeft | (item.absolute ? Qt::AlignTop : Qt::AlignVCenter));
+      break;
+    }
+    case Kind::Picture:
+    case Kind::ImageStack: {
+      std::string name;
+      if (control.kind() == Kind::Picture) {
+        name = static_cast<ui::Picture&>(control).image();
+      } else {
+        const auto& stack = static_cast<ui::ImageStack&>(control);
+        if (stack.shown() >= 0) name = stack.images()[static_cast<size_t>(stack.shown())];
+      }
+      if (name != item.image || item.image.empty()) {
+        static_cast<QLabel*>(item.widget)->setPixmap(pixmap(name));
+        item.image = name;
+      }
+      break;
+    }
+    case Kind::TextBox: {
+      auto& box = static_cast<ui::TextBox&>(control);
+      const QString text = from_cp1252(box.text());
+      if (auto* edit = qobject_cast<QLineEdit*>(item.widget)) {
+        edit->setEchoMode(box.password() ? QLineEdit::Password : QLineEdit::Normal);
+        edit->setMaxLength(box.max_length() > 0 ? box.max_length() : kNoLimit);
+        edit->setReadOnly(box.locked());
+        if (edit->text() != text) edit->setText(text);
+      } else if (auto* plain = qobject_cast<QPlainTextEdit*>(item.widget)) {
+        plain->setReadOnly(box.locked());
+        QString shown = text;
+        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (plain->toPlainText() != shown) plain->setPlainText(shown);
+      }
+      break;
+    }
+    case Kind::CheckBox: {
+      auto* button = static_cast<QCheckBox*>(item.widget);
+      const QString text = from_cp1252(control.caption());
+      if (button->text() != text) button->setText(text);
+      const int value = static_cast<ui::CheckBox&>(control).value();
+      button->setCheckState(value == 2 ? Qt::PartiallyChecked : value == 1 ? Qt::Checked : Qt::Unchecked);
+      break;
+    }
+    case Kind::OptionButton: {
+      auto* button = static_cast<QRadioButton*>(item.widget);
+      const QString text = from_cp1252(control.caption());
+      if (button->text() != text) button->setText(text);
+      button->setChecked(static_cast<ui::OptionButton&>(control).value());
+      break;
+    }
+    case Kind::DropDown:
+    case Kind::ComboBox:
+    case Kind::ListBox:
+      apply_lists(item);
+      break;
+    case Kind::Button: {
+      auto& model = static_cast<ui::Button&>(control);
+      auto* button = static_cast<QPushButton*>(item.widget);
+      button->setText(from_cp1252(control.caption()));
+      button->setAutoDefault(model.is_default);
+      button->setDefault(model.is_default);
+      break;
+    }
+    case Kind::Frame:
+      static_cast<QGroupBox*>(item.widget)->setTitle(from_cp1252(control.caption()));
+      break;
+    case Kind::TabStrip: {
+      auto& strip = static_cast<ui::TabStrip&>(control);
+      std::vector<const ui::TabPage*> pages;
+      for (int i = 0; i < strip.tab_count(); ++i) pages.push_back(&strip.page(i));
+      if (pages != item.pages) {
+        rebuild_needed_ = true;  // new tabs
+        return;
+      }
+      auto* tabs = static_cast<QTabWidget*>(item.widget);
+      if (tabs->currentIndex() != strip.tab()) tabs->setCurrentIndex(strip.tab());
+      break;
+    }
+    case Kind::TabPage:
+    case Kind::DriveList:
+    case Kind::FolderList:
+    case Kind::FileList:
+      break;
+  }
+}
+
+void FormWindow::apply_page(Item& item) {
+  const ui::Control& page = *item.control;
+  QTabWidget* tabs = item.tabs;
+  const QSignalBlocker block(tabs);
+  const int index = item.page_index;
+  tabs->setTabText(index, from_cp1252(page.caption()));
+  tabs->setTabToolTip(index, from_cp1252(page.tool_tip()));
+  tabs->setTabVisible(index, page.visible());
+  tabs->setTabEnabled(index, page.enabled());
+  item.widget->setAccessibleName(accessible_name(page));
+  // Hiding or disabling the current tab moves Qt's current tab; the model's stays.
+  auto strip = std::find_if(items_.begin(), items_.end(), [tabs](const auto& entry) {
+    return entry.second.widget == tabs;
+  });
+  if (strip != items_.end()) {
+    const int tab = static_cast<const ui::TabStrip*>(strip->second.control)->tab();
+    if (tabs->currentIndex() != tab) tabs->setCurrentIndex(tab);
+  }
+}
+
+void FormWindow::apply_lists(Item& item) {
+  auto& list = static_cast<ui::ItemList&>(*item.control);
+  const std::vector<std::string>& model = list.items();
+  const bool same = model == item.items;
+  const bool grown = !same && model.size() > item.items.size() &&
+                     std::equal(item.items.begin(), item.items.end(), model.begin());
+  const size_t from = grown ? item.items.size() : 0;
+
+  if (auto* view = qobject_cast<QListWidget*>(item.widget)) {
+    if (!same) {
+      if (!grown) view->clear();
+      view->addItems(shown_items(model, from));
+    }
+    const int index = list.list_index();
+    if (index < 0) {
+      if (view->currentRow() >= 0 || !view->selectedItems().isEmpty()) view->selectionModel()->clear();
+    } else if (view->currentRow() != index || !view->item(index)->isSelected()) {
+      view->setCurrentRow(index);
+    }
+  } else if (auto* combo = qobject_cast<QComboBox*>(item.widget)) {
+    const QSignalBlocker block_edit(combo->lineEdit());
+    if (!same) {
+      if (!grown) combo->clear();
+      combo->addItems(shown_items(model, from));
+    }
+    // Filling a combo box moves its position; the model's position and text hold.
+    if (combo->currentIndex() != list.list_index()) combo->setCurrentIndex(list.list_index());
+    if (item.control->kind() == Kind::ComboBox) {
+      auto& box = static_cast<ui::ComboBox&>(list);
+      const QString text = from_cp1252(box.text());
+      if (combo->currentText() != text) combo->setEditText(text);
+      combo->lineEdit()->setReadOnly(box.locked());
+    }
+  }
+  if (!same) item.items = model;
+}
+
+QPixmap FormWindow::pixmap(const std::string& name) const {
+  const QImage* image = name.empty() ? nullptr : host_.image(name);
+  return image ? QPixmap::fromImage(*image) : QPixmap();
+}
+
+void FormWindow::refresh_images() {
+  if (!alive()) return;
+  for (auto& [control, item] : items_) {
+    if (!item.widget || (control->kind() != Kind::Picture && control->kind() != Kind::ImageStack)) continue;
+    item.image.clear();
+    apply(item);
+  }
+}
+
+QWidget* FormWindow::widget(const ui::Control& control) const {
+  auto it = items_.find(&control);
+  return it == items_.end() ? nullptr : it->second.widget;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Form: caption, menus, status bars, showing
+
+void FormWindow::sync_form() {
+  if (!alive()) return;
+  setWindowTitle(from_cp1252(form_->caption()));
+  setAcceptDrops(form_->accepts_drops);
+  sync_menus();
+  for (BarView& view : bars_) sync_bar(view);
+}
+
+void FormWindow::build_menus() {
+  menu_shape_.clear();
+  actions_.clear();
+  for (QMenu* menu : menus_) {
+    menu_bar_->removeAction(menu->menuAction());
+    menu->deleteLater();  // one of its actions may be reporting a click now
+  }
+  menus_.clear();
+  if (form_->menus().empty() && !menu_bar_) return;
+  if (!menu_bar_) {
+    menu_bar_ = new QMenuBar(this);
+    menu_bar_->setNativeMenuBar(false);
+    layout_->setMenuBar(menu_bar_);
+  }
+  for (auto& menu : form_->menus()) {
+    menu_shape_.push_back(menu.get());
+    QMenu* qmenu = menu_bar_->addMenu(from_cp1252(menu->caption()));
+    qmenu->setObjectName(from_cp1252(menu->name()));
+    menus_.push_back(qmenu);
+    for (auto& entry : menu->items()) {
+      menu_shape_.push_back(entry.get());
+      ui::MenuItem* item = entry.get();
+      QAction* action = item->separator() ? qmenu->addSeparator() : qmenu->addAction(QString());
+      if (!item->separator()) {
+        std::string name = item->name;
+        if (item->index >= 0) name += "(" + std::to_string(item->index) + ")";
+        action->setObjectName(from_cp1252(name));
+        connect(action, &QAction::triggered, action, [this, item] {
+          if (alive()) item->click();
+        });
+      }
+      actions_.emplace_back(item, action);
+    }
+  }
+}
+
+void FormWindow::sync_menus() {
+  std::vector<const void*> shape;
+  for (auto& menu : form_->menus()) {
+    shape.push_back(menu.get());
+    for (auto& item : menu->items()) shape.push_back(item.get());
+  }
+  if (shape != menu_shape_) build_menus();
+  for (auto& [item, action] : actions_) {
+    const QSignalBlocker block(action);
+    if (!item->separator()) action->setText(from_cp1252(item->caption));
+    action->setEnabled(item->enabled);
+    action->setVisible(item->visible);
+  }
+}
+
+void FormWindow::status_changed(ui::StatusBar& bar) {
+  if (!alive()) return;
+  for (BarView& view : bars_)
+    if (view.bar == &bar) sync_bar(view);
+}
+
+void FormWindow::sync_bar(BarView& view) {
+  const ui::StatusBar& bar = *view.bar;
+  if (static_cast<int>(view.panels.size()) != bar.panel_count()) {
+    for (QLabel* label : view.panels) {
+      view.widget->removeWidget(label);
+      delete label;
+    }
+    view.panels.clear();
+    for (int number = 1; number <= bar.panel_count(); ++number) {
+      auto* label = new QLabel(view.widget);
+      label->setTextFormat(Qt::PlainText);
+      label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+      label->setObjectName(from_cp1252(bar.name() + "_panel(" + std::to_string(number) + ")"));
+      view.widget->addWidget(label, bar.panel(number).width > 0 ? 0 : 1);
+      view.panels.push_back(label);
+    }
+  }
+  for (int number = 1; number <= bar.panel_count(); ++number) {
+    const ui::Panel& panel = bar.panel(number);
+    QLabel* label = view.panels[static_cast<size_t>(number - 1)];
+    label->setText(display_text(panel.text));
+    label->setToolTip(from_cp1252(panel.tool_tip));
+    label->setAccessibleName(from_cp1252(panel.tool_tip));
+    if (panel.width > 0) {
+      label->setFixedWidth(px(panel.width));
+    } else {
+      label->setMinimumWidth(0);
+      label->setMaximumWidth(QWIDGETSIZE_MAX);
+    }
+  }
+}
+
+void FormWindow::fix_size() {
+  if (form_->width() <= 0 || form_->height() <= 0) return;
+  const QSize outer(px(form_->width()), px(form_->height()));
+  setFixedSize((outer - host_.frame_extra()).expandedTo(QSize(1, 1)));
+}
+
+void FormWindow::present(bool modal) {
+  if (!alive()) return;
+  const Qt::WindowModality modality = modal ? Qt::ApplicationModal : Qt::NonModal;
+  if (isVisible() && windowModality() == modality) return;
+  if (isVisible()) hide();  // modality changes only while hidden
+  setWindowModality(modality);
+  if (!placed_) {
+    placed_ = true;
+    if (form_->centred) {
+      QSize outer = size() + host_.frame_extra();
+      if (form_->width() > 0 && form_->height() > 0) outer = QSize(px(form_->width()), px(form_->height()));
+      QRect area = screen() ? screen()->availableGeometry() : QRect();
+      QWidget* owner = QApplication::activeWindow();
+      if (modal && owner && owner != this && owner->isVisible()) area = owner->frameGeometry();
+      if (area.isValid()) move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
+    }
+  }
+  show();
+  raise();
+  activateWindow();
+}
+
+void FormWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  moveEvent(nullptr);
+}
+
+// The window manager's frame is known once the window is on screen: keep the outer size.
+void FormWindow::moveEvent(QMoveEvent* event) {
+  if (event) QWidget::moveEvent(event);
+  if (!alive() || !isVisible()) return;
+  const QSize extra = frameGeometry().size() - size();
+  if (extra.width() < 0 || extra.height() < 0 || extra.isNull() || extra == host_.frame_extra()) return;
+  host_.set_frame_extra(extra);
+  fix_size();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Widgets to model: events
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+  if (!alive()) {
+    event->accept();
+    return;
+  }
+  event->ignore();  // the model decides; it hides or closes the form through the observer
+  form_->user_close();
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+  if (alive() && event->modifiers() == Qt::NoModifier) {
+    if (event->key() == Qt::Key_Escape) {
+      press_cancel();
+      return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+      press_default();
+      return;
+    }
+  }
+  if (alive() && event->modifiers() == Qt::KeypadModifier && event->key() == Qt::Key_Enter) {
+    press_default();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void FormWindow::press_default() {
+  for (ui::Control* control : form_->controls()) {
+    if (control->kind() != Kind::Button || !static_cast<ui::Button*>(control)->is_default) continue;
+    if (!control->visible() || !control->enabled()) return;
+    static_cast<ui::Button*>(control)->click();
+    after_user(*control);
+    return;
+  }
+}
+
+void FormWindow::press_cancel() {
+  for (ui::Control* control : form_->controls()) {
+    if (control->kind() != Kind::Button || !static_cast<ui::Button*>(control)->is_cancel) continue;
+    if (!control->visible() || !control->enabled()) return;
+    static_cast<ui::Button*>(control)->click();
+    after_user(*control);
+    return;
+  }
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (!alive()) return false;
+  auto found = watched_.constFind(watched);
+  if (found == watched_.constEnd()) return false;
+  ui::Control& control = **found;
+  const Kind kind = control.kind();
+
+  switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+      return form_->accepts_drops && handle_drag(event);
+    case QEvent::MouseMove: {
+      auto* widget = static_cast<QWidget*>(watched);
+      const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+      const QWidget* child = widget->childAt(at);
+      const bool over_child = child && !child->property(kFlowProperty).toBool();
+      switch (kind) {
+        case Kind::TextBox:
+        case Kind::CheckBox:
+        case Kind::Label:
+        case Kind::OptionButton:
+        case Kind::Picture:
+        case Kind::ImageStack:
+        case Kind::TabStrip:
+          control.mouse_move();
+          break;
+        case Kind::Frame:
+        case Kind::TabPage:
+          if (!over_child) control.mouse_move();  // only its empty area
+          break;
+        default:
+          break;
+      }
+      if (alive() && rebuild_needed_) rebuild_body();
+      return false;
+    }
+    case QEvent::FocusIn: {
+      auto item = items_.find(&control);
+      if (item == items_.end() || item->second.widget != watched) return false;
+      if (kind == Kind::TextBox || kind == Kind::DropDown || kind == Kind::ComboBox || kind == Kind::ListBox)
+        control.got_focus();
+      if (alive() && rebuild_needed_) rebuild_body();
+      return false;
+    }
+    case QEvent::MouseButtonDblClick:
+      if (kind == Kind::Label || kind == Kind::ListBox) {
+        control.dbl_click();
+        if (alive() && rebuild_needed_) rebuild_body();
+      }
+      return false;
+    case QEvent::KeyPress: {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (kind == Kind::TextBox) return text_box_key(static_cast<ui::TextBox&>(control), watched, key);
+      if (kind == Kind::ComboBox && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+        press_default();  // Enter chooses nothing in the list: it is the window's
+        return true;
+      }
+      return false;
+    }
+    default:
+      return false;
+  }
+}
+
+// One typed character (Backspace 8, Enter 13) goes to the box's key handler first.
+bool FormWindow::text_box_key(ui::TextBox& box, QObject* watched, QKeyEvent* event) {
+  if (replacing_key_) return false;
+  if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  int ascii = 0;
+  if (event->key() == Qt::Key_Backspace) {
+    ascii = 8;
+  } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    ascii = 13;
+  } else {
+    const QString text = event->text();
+    if (text.size() != 1 || !text[0].isPrint()) return false;
+    ascii = platform::unicode_to_cp1252(text[0].unicode());
+    if (ascii < 0) return false;  // no byte for it: the box takes it as '?'
+  }
+  const int result = box.key_press(ascii);
+  if (!alive()) return true;
+  if (result == ascii) return false;
+  if (result <= 0 || result > 255) return true;  // swallowed
+
+  int key = Qt::Key_unknown;
+  QString text(QChar(static_cast<char16_t>(platform::cp1252_to_unicode(static_cast<unsigned char>(result)))));
+  if (result == 8) key = Qt::Key_Backspace;
+  if (result == 13) key = Qt::Key_Return;
+  QKeyEvent replacement(QEvent::KeyPress, key, event->modifiers() & Qt::ShiftModifier, text);
+  replacing_key_ = true;
+  QCoreApplication::sendEvent(watched, &replacement);
+  replacing_key_ = false;
+  return true;
+}
+
+std::vector<std::string> FormWindow::local_files(const QMimeData* mime) const {
+  std::vector<std::string> files;
+  if (!mime || !mime->hasUrls()) return files;
+  for (const QUrl& url : mime->urls())
+    if (url.isLocalFile()) files.push_back(to_cp1252(url.toLocalFile()));
+  return files;
+}
+
+bool FormWindow::handle_drag(QEvent* event) {
+  auto* drop = static_cast<QDropEvent*>(event);
+  const std::vector<std::string> files = local_files(drop->mimeData());
+  if (files.empty()) return false;  // not files: a text box may take it as text
+  drop->acceptProposedAction();
+  if (event->type() == QEvent::Drop) form_->drop_files(files);
+  return true;
+}
+
+void FormWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!alive() || !form_->accepts_drops || !handle_drag(event)) event->ignore();
+}
+
+void FormWindow::dragMoveEvent(QDragMoveEvent* event) {
+  if (!alive() || !form_->accepts_drops || !handle_drag(event)) event->ignore();
+}
+
+void FormWindow::dropEvent(QDropEvent* event) {
+  if (!alive() || !form_->accepts_drops || !handle_drag(event)) event->ignore();
+}
+
+}  // namespace vh::qt

@@ -1,0 +1,136 @@
+#pragma once
+// One form as a Qt window: widgets for its controls, menus and status bars. Model changes
+// reach the widgets through the form's observer; user edits go to the model's setters.
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "ui/form.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QMimeData;
+class QStatusBar;
+class QTabWidget;
+class QVBoxLayout;
+
+namespace vh::qt {
+
+class QtHost;
+class Placer;
+class FormWindow;
+
+// The observer the host attaches to a form; builds the window on the form's first showing.
+class FormView : public ui::FormObserver {
+ public:
+  FormView(QtHost& host, ui::Form& form);
+  FormView(const FormView&) = delete;
+  FormView& operator=(const FormView&) = delete;
+  ~FormView() override;
+
+  void control_changed(ui::Control& control) override;
+  void form_changed(ui::Form& form) override;
+  void status_changed(ui::StatusBar& bar) override;
+  void form_closed(ui::Form& form) override;
+
+  FormWindow* window() const { return window_; }
+  // Lets go of the form and its window (host teardown or form closed).
+  void detach();
+
+ private:
+  QtHost& host_;
+  ui::Form* form_;
+  QPointer<FormWindow> window_;
+};
+
+class FormWindow : public QWidget {
+ public:
+  FormWindow(QtHost& host, ui::Form& form);
+  ~FormWindow() override;
+
+  void control_changed(ui::Control& control);
+  void status_changed(ui::StatusBar& bar);
+  void sync_form();  // caption, menus, status bars
+  void present(bool modal);
+  // The form is gone: no more calls into it; signals of every widget are blocked.
+  void detach();
+  void refresh_images();
+  QWidget* widget(const ui::Control& control) const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+
+ private:
+  struct Item {
+    ui::Control* control = nullptr;
+    QWidget* outer = nullptr;   // what the container places
+    QWidget* widget = nullptr;  // the widget showing the state
+    Placer* area = nullptr;     // the container, for fixed positions
+    bool absolute = false;
+    bool in_row = false;
+    std::vector<std::string> items;  // list items shown
+    std::string image;               // image shown
+    std::vector<const ui::TabPage*> pages;  // tab strip: pages shown
+    QTabWidget* tabs = nullptr;             // tab page: its tab widget
+    int page_index = -1;
+    double font_size = 0;  // font size and back colour last given to the widget
+    int back_color = -1;
+  };
+  struct BarView {
+    ui::StatusBar* bar = nullptr;
+    QStatusBar* widget = nullptr;
+    std::vector<QLabel*> panels;
+  };
+
+  bool alive() const { return form_ != nullptr; }
+  void build_body();
+  void rebuild_body();
+  void build_container(QWidget* area, Placer* placer, const std::vector<ui::Control*>& children);
+  QWidget* create(ui::Control& control, QWidget* parent, Placer* placer, bool in_row);
+  void watch(QObject* object, ui::Control& control, bool track_mouse);
+  void apply(Item& item);
+  void apply_common(Item& item);
+  void apply_kind(Item& item);
+  void apply_page(Item& item);
+  void apply_lists(Item& item);
+  void after_user(ui::Control& control);
+  void build_menus();
+  void sync_menus();
+  void sync_bar(BarView& view);
+  bool text_box_key(ui::TextBox& box, QObject* watched, QKeyEvent* event);
+  bool handle_drag(QEvent* event);
+  void press_default();
+  void press_cancel();
+  void fix_size();
+  QPixmap pixmap(const std::string& name) const;
+  std::vector<std::string> local_files(const QMimeData* mime) const;
+
+  QtHost& host_;
+  ui::Form* form_;
+  QVBoxLayout* layout_ = nullptr;
+  QMenuBar* menu_bar_ = nullptr;
+  QWidget* body_ = nullptr;
+  std::unordered_map<const ui::Control*, Item> items_;
+  QHash<QObject*, ui::Control*> watched_;
+  std::vector<BarView> bars_;
+  std::vector<QMenu*> menus_;
+  std::vector<std::pair<ui::MenuItem*, QAction*>> actions_;
+  std::vector<const void*> menu_shape_;
+  bool rebuild_needed_ = false;
+  bool replacing_key_ = false;
+  bool placed_ = false;
+};
+
+}  // namespace vh::qt

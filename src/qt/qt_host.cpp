@@ -1,0 +1,159 @@
+#include "qt/qt_host.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QThread>
+#include <algorithm>
+
+#include "qt/form_window.h"
+#include "qt/text.h"
+
+namespace vh::qt {
+
+namespace {
+
+struct ButtonRow {
+  QMessageBox::StandardButton button;
+  ui::Answer answer;
+};
+
+std::vector<ButtonRow> button_rows(ui::Buttons buttons) {
+  using B = QMessageBox;
+  using A = ui::Answer;
+  switch (buttons) {
+    case ui::Buttons::Ok: return {{B::Ok, A::Ok}};
+    case ui::Buttons::OkCancel: return {{B::Ok, A::Ok}, {B::Cancel, A::Cancel}};
+    case ui::Buttons::YesNo: return {{B::Yes, A::Yes}, {B::No, A::No}};
+    case ui::Buttons::YesNoCancel: return {{B::Yes, A::Yes}, {B::No, A::No}, {B::Cancel, A::Cancel}};
+  }
+  return {{B::Ok, A::Ok}};
+}
+
+QMessageBox::Icon box_icon(ui::Icon icon) {
+  switch (icon) {
+    case ui::Icon::None: return QMessageBox::NoIcon;
+    case ui::Icon::Critical: return QMessageBox::Critical;
+    case ui::Icon::Question: return QMessageBox::Question;
+    case ui::Icon::Exclamation: return QMessageBox::Warning;
+    case ui::Icon::Information: return QMessageBox::Information;
+  }
+  return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+QtHost::QtHost(QApplication& application) : application_(application) {
+  QApplication::setQuitOnLastWindowClosed(false);
+}
+
+QtHost::~QtHost() {
+  for (auto& [form, view] : views_) view->detach();
+  views_.clear();
+  retired_.clear();
+  for (QPointer<QWidget>& window : buried_) delete window.data();
+}
+
+void QtHost::purge() {
+  retired_.clear();
+  buried_.erase(std::remove_if(buried_.begin(), buried_.end(), [](const QPointer<QWidget>& w) { return w.isNull(); }),
+                buried_.end());
+}
+
+void QtHost::form_created(ui::Form& form) {
+  purge();
+  if (views_.count(&form)) return;
+  views_.emplace(&form, std::make_unique<FormView>(*this, form));
+}
+
+void QtHost::run_modal(ui::Form& form) {
+  purge();
+  if (!views_.count(&form)) {
+    form_created(form);
+    views_.at(&form)->form_changed(form);
+  }
+  if (ended_ || !form.visible() || form.closing()) return;
+  QEventLoop loop;
+  modal_loops_.emplace_back(&form, &loop);
+  loop.exec(QEventLoop::DialogExec);
+  modal_loops_.erase(std::find_if(modal_loops_.begin(), modal_loops_.end(),
+                                  [&loop](const auto& entry) { return entry.second == &loop; }));
+}
+
+void QtHost::form_hidden(const ui::Form& form) {
+  for (auto& [shown, loop] : modal_loops_)
+    if (shown == &form) loop->exit(0);
+}
+
+void QtHost::retire(const ui::Form& form) {
+  auto it = views_.find(&form);
+  if (it == views_.end()) return;
+  retired_.push_back(std::move(it->second));
+  views_.erase(it);
+}
+
+void QtHost::bury(QWidget* window) {
+  buried_.emplace_back(window);
+  window->deleteLater();
+}
+
+ui::Answer QtHost::message_box(const ui::Message& message) {
+  QWidget* parent = QApplication::activeModalWidget();
+  if (!parent) parent = QApplication::activeWindow();
+  QMessageBox box(parent);
+  box.setTextFormat(Qt::PlainText);
+  box.setWindowTitle(from_cp1252(message.title));
+  box.setText(display_text(message.text));
+  box.setIcon(box_icon(message.icon));
+  const std::vector<ButtonRow> rows = button_rows(message.buttons);
+  for (const ButtonRow& row : rows) box.addButton(row.button);
+  const int last = static_cast<int>(rows.size()) - 1;
+  const int chosen = std::clamp(message.default_button - 1, 0, last);
+  box.setDefaultButton(rows[static_cast<size_t>(chosen)].button);
+  box.exec();
+
+  const QMessageBox::StandardButton clicked = box.standardButton(box.clickedButton());
+  for (const ButtonRow& row : rows)
+    if (row.button == clicked) return row.answer;
+  // Closed without a button (the program ending): the escape answer.
+  return rows.back().answer == ui::Answer::Ok || rows.back().answer == ui::Answer::Cancel ? rows.back().answer
+                                                                                         : ui::Answer::No;
+}
+
+void QtHost::end_program() {
+  if (ended_) return;
+  ended_ = true;
+  for (auto& [form, loop] : modal_loops_) loop->exit(0);
+  if (QThread::currentThread()->loopLevel() > 0) {
+    QCoreApplication::exit(0);
+  } else {
+    // Not in the event loop yet: leave it as soon as it starts.
+    QMetaObject::invokeMethod(&application_, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+  }
+}
+
+void QtHost::register_image(const std::string& name, const QImage& image) {
+  images_[name] = image;
+  for (auto& [form, view] : views_)
+    if (FormWindow* window = view->window()) window->refresh_images();
+}
+
+const QImage* QtHost::image(const std::string& name) const {
+  auto it = images_.find(name);
+  return it == images_.end() ? nullptr : &it->second;
+}
+
+QWidget* QtHost::window(const ui::Form& form) const {
+  auto it = views_.find(&form);
+  return it == views_.end() ? nullptr : it->second->window();
+}
+
+QWidget* QtHost::widget(const ui::Control& control) const {
+  if (!control.form()) return nullptr;
+  auto it = views_.find(control.form());
+  if (it == views_.end() || !it->second->window()) return nullptr;
+  return it->second->window()->widget(control);
+}
+
+}  // namespace vh::qt

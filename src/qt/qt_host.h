@@ -1,0 +1,70 @@
+#pragma once
+// The window system of the program on Qt Widgets: renders every form as a window and runs
+// modal showings, message boxes and the program end.
+#include <QImage>
+#include <QPointer>
+#include <QSize>
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "ui/form.h"
+#include "ui/host.h"
+
+class QApplication;
+class QEventLoop;
+
+namespace vh::qt {
+
+class FormView;
+
+class QtHost : public ui::Host {
+ public:
+  // Turns off quitting on the last window closed: the program ends through end_program().
+  explicit QtHost(QApplication& application);
+  QtHost(const QtHost&) = delete;
+  QtHost& operator=(const QtHost&) = delete;
+  ~QtHost() override;
+
+  // ui::Host. A form's window is built when the form is first shown.
+  void form_created(ui::Form& form) override;
+  // Shows the form's window application-modal; returns when the form is hidden or closed.
+  void run_modal(ui::Form& form) override;
+  ui::Answer message_box(const ui::Message& message) override;
+  // Leaves every modal showing and the application's event loop.
+  void end_program() override;
+  bool ended() const { return ended_; }
+
+  // Images that pictures and image stacks name; an unknown name draws nothing.
+  void register_image(const std::string& name, const QImage& image);
+  const QImage* image(const std::string& name) const;
+
+  // The window of a form; nullptr until the form is first shown and after it closes.
+  QWidget* window(const ui::Form& form) const;
+  // The widget of a control (a tab page's is its scroll area); nullptr when it has none.
+  QWidget* widget(const ui::Control& control) const;
+
+  // Called by the views.
+  void form_hidden(const ui::Form& form);
+  void retire(const ui::Form& form);
+  void bury(QWidget* window);  // deletes it once no event of it is being handled
+  QSize frame_extra() const { return frame_extra_; }
+  void set_frame_extra(QSize extra) { frame_extra_ = extra; }
+
+ private:
+  void purge();
+
+  QApplication& application_;
+  std::unordered_map<const ui::Form*, std::unique_ptr<FormView>> views_;
+  std::vector<std::unique_ptr<FormView>> retired_;
+  std::vector<QPointer<QWidget>> buried_;
+  std::vector<std::pair<const ui::Form*, QEventLoop*>> modal_loops_;
+  std::unordered_map<std::string, QImage> images_;
+  QSize frame_extra_;  // window frame around the client area, once the platform told us
+  bool ended_ = false;
+};
+
+}  // namespace vh::qt

@@ -1,0 +1,159 @@
+#pragma once
+// Small widget classes of the front end.
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QMargins>
+#include <QPointer>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QWidget>
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace vh::qt {
+
+// A check box whose state only the model sets: a click reports, the model decides.
+class ModelCheckBox : public QCheckBox {
+ public:
+  using QCheckBox::QCheckBox;
+
+ protected:
+  void nextCheckState() override {}
+};
+
+// An option button whose state only the model sets; grouping is the model's.
+class ModelRadioButton : public QRadioButton {
+ public:
+  using QRadioButton::QRadioButton;
+
+ protected:
+  void nextCheckState() override {}
+};
+
+// A container of children at fixed positions (in pixels) and of automatically laid out rows,
+// which live in its flow widget.
+class Placer {
+ public:
+  virtual ~Placer() = default;
+  virtual void place(QWidget* child, QRect rect) = 0;
+  virtual QWidget* flow() = 0;
+};
+
+// Marks a flow widget: a move over it is a move over its container's empty area.
+inline constexpr char kFlowProperty[] = "vh_flow";
+
+// Children at fixed positions count in the size hints, so a scroll area around the container
+// can reach them. The rows keep clear of them: they take the band left of the fixed children
+// when it is wide enough, else the band below them. A clamping area (a window's client area,
+// whose size is fixed) instead shrinks fixed children that would reach past its edges.
+template <class Base>
+class Area : public Base, public Placer {
+ public:
+  explicit Area(QWidget* parent = nullptr) : Base(parent) {}
+
+  void set_clamp(bool clamp) { clamp_ = clamp; }
+
+  void place(QWidget* child, QRect rect) override {
+    auto it = std::find_if(placed_.begin(), placed_.end(), [child](const auto& p) { return p.first == child; });
+    if (it == placed_.end()) placed_.emplace_back(child, rect);
+    else it->second = rect;
+    apply(child, rect);
+    arrange();
+    this->updateGeometry();
+  }
+
+  QWidget* flow() override {
+    if (!flow_) {
+      flow_ = new QWidget(this);
+      flow_->setProperty(kFlowProperty, true);
+      flow_->setMouseTracking(true);  // moves over it reach the container
+      arrange();
+    }
+    return flow_;
+  }
+
+  QSize sizeHint() const override { return extend(Base::sizeHint()); }
+  QSize minimumSizeHint() const override { return extend(Base::minimumSizeHint()); }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    Base::resizeEvent(event);
+    if (clamp_)
+      for (auto& [child, rect] : placed_)
+        if (child) apply(child, rect);
+    arrange();
+  }
+
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::LayoutRequest) {  // the rows changed their size
+      arrange();
+      this->updateGeometry();
+    }
+    return Base::event(event);
+  }
+
+ private:
+  static constexpr int kMinClamped = 16;
+  static constexpr int kMinBand = 120;
+  static constexpr int kGap = 4;
+
+  void apply(QWidget* child, QRect rect) {
+    if (clamp_ && this->width() > 0 && this->height() > 0) {
+      rect.setWidth(std::max(std::min(rect.width(), this->width() - rect.x()), std::min(rect.width(), kMinClamped)));
+      rect.setHeight(std::max(std::min(rect.height(), this->height() - rect.y()), std::min(rect.height(), kMinClamped)));
+    }
+    child->setGeometry(rect);
+  }
+
+  QRect taken() const {
+    QRect all;
+    for (const auto& [child, rect] : placed_)
+      if (child && !child->isHidden()) all = all.united(rect);
+    return all;
+  }
+
+  bool left_band(const QRect& inner, const QRect& fixed) const {
+    return fixed.left() - inner.left() >= kMinBand;
+  }
+
+  QRect flow_rect() const {
+    const QRect inner = this->contentsRect();
+    const QRect fixed = taken();
+    if (fixed.isNull()) return inner;
+    if (left_band(inner, fixed))
+      return QRect(inner.left(), inner.top(), fixed.left() - kGap - inner.left(), inner.height());
+    const int top = std::max(inner.top(), fixed.bottom() + 1 + kGap);
+    return QRect(inner.left(), top, inner.width(), std::max(inner.bottom() + 1 - top, flow_->sizeHint().height()));
+  }
+
+  void arrange() {
+    if (flow_) flow_->setGeometry(flow_rect());
+  }
+
+  QSize extend(QSize size) const {
+    if (clamp_) return size;
+    const QRect fixed = taken();
+    if (!fixed.isNull()) size = size.expandedTo(QSize(fixed.right() + 1, fixed.bottom() + 1));
+    if (flow_) {
+      const QMargins margins = this->contentsMargins();
+      const QRect inner = this->contentsRect();
+      const QSize rows = flow_->sizeHint().expandedTo(QSize(0, 0));
+      QSize need = rows + QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+      if (!fixed.isNull() && left_band(inner, fixed)) {
+        need.setWidth(fixed.right() + 1);
+      } else if (!fixed.isNull()) {
+        need.setHeight(fixed.bottom() + 1 + kGap + rows.height() + margins.bottom());
+      }
+      size = size.expandedTo(need);
+    }
+    return size;
+  }
+
+  std::vector<std::pair<QPointer<QWidget>, QRect>> placed_;
+  QPointer<QWidget> flow_;
+  bool clamp_ = false;
+};
+
+}  // namespace vh::qt

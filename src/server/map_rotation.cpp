@@ -1,0 +1,225 @@
+#include "server/map_rotation.h"
+
+#include <string>
+
+#include "common/text.h"
+#include "server/layout.h"
+
+namespace vh {
+
+namespace {
+
+constexpr MapTitle kMaps[] = {
+    {"Other...", ""},
+    {"q4dm11v1 - The Fragging Yard 1v1", "q4dm11v1"},
+    {"q4tourney1 - Railed", "q4tourney1"},
+    {"q4dm1 - The Fragging Yard", "q4dm1"},
+    {"q4dm2 - Sandstorm", "q4dm2"},
+    {"q4dm3 - The Lost Fleet", "q4dm3"},
+    {"q4dm4 - Bloodwork", "q4dm4"},
+    {"q4dm5 - The Rose", "q4dm5"},
+    {"q4dm6 - No Doctors", "q4dm6"},
+    {"q4dm7 - Over The Edge", "q4dm7"},
+    {"q4dm8 - The Longest Day", "q4dm8"},
+    {"q4dm9 - Campgrounds Redux", "q4dm9"},
+    {"q4ctf1 - Heartless", "q4ctf1"},
+    {"q4ctf2 - Death Before Dishonor", "q4ctf2"},
+    {"q4ctf3 - Speed Trap", "q4ctf3"},
+    {"q4ctf4 - Relativity", "q4ctf4"},
+    {"q4ctf5 - Xaero Gravity", "q4ctf5"},
+    {"q4ctf7 - Tremors", "q4ctf7"},
+    {"krq4dm11v1 - [KR] The Fragging Yard 1v1", "krq4dm11v1"},
+    {"krq4dm1 - [KR] The Fragging Yard", "krq4dm1"},
+    {"krq4dm2 - [KR] Sandstorm", "krq4dm2"},
+    {"krq4dm3 - [KR] The Lost Fleet", "krq4dm3"},
+    {"krq4dm4 - [KR] Bloodwork", "krq4dm4"},
+    {"krq4dm5 - [KR] The Rose", "krq4dm5"},
+    {"krq4dm6 - [KR] No Doctors", "krq4dm6"},
+    {"krq4dm7 - [KR] Over The Edge", "krq4dm7"},
+    {"krq4dm8 - [KR] The Longest Day", "krq4dm8"},
+    {"krq4ctf1 - [KR] Heartless", "krq4ctf1"},
+    {"krq4ctf2 - [KR] Death Before Dishonor", "krq4ctf2"},
+    {"krq4ctf3 - [KR] Speed Trap", "krq4ctf3"},
+    {"krq4ctf4 - [KR] Relativity", "krq4ctf4"},
+    {"krq4ctf5 - [KR] Xaero Gravity", "krq4ctf5"},
+    {"q4dm11v1tmp - The Fragging Yard 1v1", "q4dm11v1tmp"},
+    {"q4dm1tmp - [TMP] The Fragging Yard", "q4dm1tmp"},
+    {"q4dm2tmp - [TMP] Sandstorm", "q4dm2tmp"},
+    {"q4dm3tmp - [TMP] The Lost Fleet", "q4dm3tmp"},
+    {"q4dm4tmp - [TMP] Bloodwork", "q4dm4tmp"},
+    {"q4dm5tmp - [TMP] The Rose", "q4dm5tmp"},
+    {"q4dm6tmp - [TMP] No Doctors", "q4dm6tmp"},
+    {"q4dm7tmp - [TMP] Over The Edge", "q4dm7tmp"},
+    {"q4ctf1uc - [UC] Heartless", "q4ctf1uc"},
+    {"q4ctf2uc - [UC] Death Before Dishonor", "q4ctf2uc"},
+    {"q4ctf3uc - [UC] Speed Trap", "q4ctf3uc"},
+    {"q4ctf4uc - [UC] Relativity", "q4ctf4uc"},
+    {"kestrel_dm1 - Kestrel's Foundry", "kestrel_dm1"},
+    {"mrw_dm1 - Ashfall (by Morrow)", "mrw_dm1"},
+    {"mrw_dm2 - Coldwater (by Morrow)", "mrw_dm2"},
+    {"mrw_dm2rmx - Coldwater Remix (by Morrow)", "mrw_dm2rmx"},
+    {"mrw_dm3 - Ironworks (by Morrow)", "mrw_dm3"},
+    {"mrw_dm4 - Blackspire (by Morrow)", "mrw_dm4"},
+    {"q4dm_outpost - Outpost", "q4dm_outpost"},
+    {"q4ctf_canyon - Canyon Run", "q4ctf_canyon"},
+};
+
+// The game type suggestions; the first item is the empty text.
+constexpr const char* kGameTypes[] = {"", "singleplayer", "DM", "Team DM", "CTF", "Arena CTF", "Tourney"};
+
+std::string without_quotes(const std::string& text) { return replace_char(text, "\"", ""); }
+
+}  // namespace
+
+std::span<const MapTitle> map_table() { return kMaps; }
+
+void MapRotation::setup(ui::Form& form, ui::Container& page) {
+  using namespace server_layout;
+
+  frame(form, map_settings, "map_settings", &page, "Map Settings", 240, 480, 10455, 2655);
+
+  // Left column: the map chooser and the map box under it share the label "Map".
+  const auto row = [&](ui::Label& label, const char* label_name, const char* caption, ui::Control& field,
+                       const char* name, int y, int width) {
+    label.setup(form, label_name, -1, &map_settings);
+    label.set_caption(caption);
+    label.set_position(240, y + 30, 1095, kLabelHeight);
+    field.setup(form, name, -1, &map_settings);
+    field.set_label(&label);
+    field.set_position(1440, y, width, height_of(field));
+  };
+  row(label_map_maps, "label_map_maps", "Map", map_maps, "map_maps", 360, 3495);
+  map_map.setup(form, "map_map", -1, &map_settings);
+  map_map.set_label(&label_map_maps);
+  map_map.set_position(1440, 780, 3495, kTextHeight);
+  row(label_map_fraglimit, "label_map_fraglimit", "Frag Limit", map_fraglimit, "map_fraglimit", 1200, 855);
+  row(label_map_timelimit, "label_map_timelimit", "Time Limit", map_timelimit, "map_timelimit", 1620, 855);
+  row(label_map_gametype, "label_map_gametype", "Game Type", map_gametype, "map_gametype", 2040, 1935);
+  map_fraglimit.set_tool_tip("si_fragLimit");
+  map_timelimit.set_tool_tip("si_timeLimit");
+  map_gametype.set_tool_tip("si_gameType");
+  for (const char* type : kGameTypes) map_gametype.add_item(type);
+  map_maps2.setup(form, "map_maps2", -1, &map_settings);
+  map_maps2.set_visible(false);
+
+  // Middle: repetitions and "Add Map".
+  label_map_repeat.setup(form, "label_map_repeat", -1, &map_settings);
+  label_map_repeat.set_caption("Repetitions");
+  label_map_repeat.set_position(5160, 1230, 1215, kLabelHeight);
+  map_repeat.setup(form, "map_repeat", -1, &map_settings);
+  map_repeat.set_label(&label_map_repeat);
+  map_repeat.set_position(6420, 1200, 495, kTextHeight);
+  map_repeat.set_max_length(2);
+  map_repeat.set_text("0");
+  map_add.setup(form, "map_add", -1, &map_settings);
+  map_add.set_caption("Add Map");
+  map_add.set_position(5160, 1980, 1755, kButtonHeight);
+
+  // Right column: five custom cvars with their values.
+  label_map_custom.setup(form, "label_map_custom", -1, &map_settings);
+  label_map_custom.set_caption("Custom CVars");
+  label_map_custom.set_position(7200, 240, 3015, kLabelHeight);
+  label_map_customcvars.setup(form, "label_map_customcvars", -1, &map_settings);
+  label_map_customcvars.set_caption("CVar");
+  label_map_customcvars.set_position(7200, 540, 1455, kLabelHeight);
+  label_map_customvalues.setup(form, "label_map_customvalues", -1, &map_settings);
+  label_map_customvalues.set_caption("Value");
+  label_map_customvalues.set_position(8760, 540, 1455, kLabelHeight);
+  ui::setup_array(map_customcvars, form, "map_customcvars", &map_settings);
+  ui::setup_array(map_customvalues, form, "map_customvalues", &map_settings);
+  for (int i = 0; i < 5; ++i) {
+    map_customcvars[static_cast<size_t>(i)].set_position(7200, 810 + i * 360, 1455, kTextHeight);
+    map_customvalues[static_cast<size_t>(i)].set_position(8760, 810 + i * 360, 1455, kTextHeight);
+  }
+
+  map_templist.setup(form, "map_templist", -1, &map_settings);
+  map_templist.set_visible(false);
+
+  frame(form, frame_input_map, "frame_input_map", &page, "Map Rotation", 240, 3240, 10455, 2895);
+  map_list.setup(form, "map_list", -1, &frame_input_map);
+  map_list.set_position(240, 360, 9255, 1860);
+  map_list2.setup(form, "map_list2", -1, &frame_input_map);
+  map_list2.set_position(9495, 360, 720, 1860);
+  map_delete.setup(form, "map_delete", -1, &frame_input_map);
+  map_delete.set_caption("Remove Map");
+  map_delete.set_position(240, 2340, 1695, kButtonHeight);
+  map_clear.setup(form, "map_clear", -1, &frame_input_map);
+  map_clear.set_caption("Clear");
+  map_clear.set_position(2040, 2340, 1695, kButtonHeight);
+  map_gen.setup(form, "map_gen", -1, &frame_input_map);
+  map_gen.set_caption("Generate Script >>");
+  map_gen.set_position(8280, 2340, 1935, kButtonHeight);
+
+  map_maps.on_click = [this] { map_maps_Click(); };
+  map_add.on_click = [this] { map_add_Click(); };
+  map_delete.on_click = [this] { map_delete_Click(); };
+  map_clear.on_click = [this] { map_clear_Click(); };
+}
+
+void MapRotation::fill_map_titles() {
+  map_maps.clear();
+  for (const MapTitle& map : kMaps) map_maps.add_item(map.display);
+}
+
+void MapRotation::fill_map_files() {
+  map_maps2.clear();
+  for (const MapTitle& map : kMaps) map_maps2.add_item(map.file);
+}
+
+void MapRotation::map_reset() {
+  map_map.set_text("");
+  map_maps.set_list_index(-1);
+  map_fraglimit.set_text("");
+  map_timelimit.set_text("");
+  map_gametype.set_list_index(0);
+  map_repeat.set_text("0");
+  for (auto& box : map_customcvars) box.set_text("");
+  for (auto& box : map_customvalues) box.set_text("");
+}
+
+void MapRotation::map_clear_Click() {
+  map_list.clear();
+  map_list2.clear();
+  map_reset();
+}
+
+void MapRotation::map_add_Click() {
+  if (map_map.text().empty()) return;
+  map_templist.clear();
+  map_templist.add_item("si_map " + map_map.text());
+  if (!map_fraglimit.text().empty()) map_templist.add_item("si_fraglimit " + map_fraglimit.text());
+  if (!map_timelimit.text().empty()) map_templist.add_item("si_timelimit " + map_timelimit.text());
+  if (!map_gametype.text().empty()) map_templist.add_item("si_gametype " + map_gametype.text());
+  for (size_t i = 0; i < map_customcvars.size(); ++i) {
+    if (map_customcvars[i].text().empty()) continue;
+    map_templist.add_item(without_quotes(map_customcvars[i].text()) + " " +
+                          without_quotes(map_customvalues[i].text()));
+  }
+  std::string entry;
+  for (int i = 0; i < map_templist.list_count(); ++i) {
+    if (i > 0) entry += ";";
+    entry += map_templist.item(i);
+  }
+  map_list.add_item(entry);
+  map_list2.add_item(map_repeat.text());
+  map_reset();
+}
+
+void MapRotation::map_delete_Click() {
+  const int selected = map_list.list_index();
+  if (selected < 0) return;
+  map_list2.remove_item(selected);
+  map_list.remove_item(selected);
+  map_reset();
+}
+
+void MapRotation::map_maps_Click() {
+  const int position = map_maps.list_index();
+  if (position <= 0) {
+    map_map.set_text("");
+    return;
+  }
+  map_map.set_text("mp/" + map_maps2.item(position));
+}
+
+}  // namespace vh

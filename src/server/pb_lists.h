@@ -1,0 +1,43 @@
+#pragma once
+// The nine PunkBuster lists of the server window and their editors (inner tabs 3 to 8).
+#include <array>
+#include <string>
+
+#include "ui/form.h"
+
+namespace vh {
+
+inline constexpr int kPbListCount = 9;
+
+// The command word that stands before an item of list n in a PunkBuster server config
+// ("PB_SV_Cvar ", ...), trailing blank included; "" outside 0 to 8.
+std::string pb_list_keyword(int n);
+
+class PbLists {
+ public:
+  // Creates the editors on the list pages of the inner tab strip, with their handlers.
+  void setup(ui::Form& form, ui::TabStrip& tabstrip_pb);
+
+  std::array<ui::Frame, kPbListCount> frame_pb_stuff;
+  std::array<ui::ListBox, kPbListCount> pb_stuff_list;
+  std::array<ui::Button, kPbListCount> pb_stuff_add;
+  std::array<ui::Button, kPbListCount> pb_stuff_delete;
+  std::array<ui::Button, kPbListCount> pb_stuff_clear;
+  std::array<ui::TextBox, 20> pb_stuff_tb;
+  ui::ComboBox pb_stuff_cmbb0;  // pb_stuff_cmbb(0): the restricted cvar, typed or chosen
+  ui::DropDown pb_stuff_cmbb1;  // pb_stuff_cmbb(1): the restriction kind
+  std::array<ui::Label, 21> label_pb_stuff;  // the inputs' captions; (2) is "and"
+  std::array<ui::Label, 2> label_pb_rcon;    // the explanations of the "RCon Power" tab
+
+  // The cvar choice: every catalogue name of sections 1 to 11, 13 to 16 and 20 to 23.
+  void fill_restriction_cvars();
+  void pb_stuff_add_Click(int n);
+  void pb_stuff_delete_Click(int n);
+  void pb_stuff_clear_Click(int n);
+  void pb_stuff_cmbb_Click(int n);
+
+ private:
+  void setup_editor(ui::Form& form, ui::Container& page, int n, int top, int height);
+};
+
+}  // namespace vh

@@ -1,0 +1,196 @@
+// The controls of the server window's tabs "Server", "Game" and "Misc".
+#include "catalogue/catalogue.h"
+#include "server/layout.h"
+#include "server/server_window.h"
+
+namespace vh {
+
+using namespace server_layout;
+
+namespace {
+
+void add_items(ui::ItemList& list, std::initializer_list<const char*> items) {
+  for (const char* item : items) list.add_item(item);
+}
+
+}  // namespace
+
+void Server::build_server_tab() {
+  ui::TabPage& page = tabstrip.page(0);
+  auto& L = label_server;
+  auto& T = server_tb;
+  auto& C = server_chkb;
+
+  frame(*this, frame_settings, "frame_settings", &page, "Server Settings", 240, 480, 4575, 3495);
+  Rows settings_left(*this, &frame_settings, 240, 0, 0, 360, 360);
+  Rows settings_right(*this, &frame_settings, 2400, 0, 0, 360, 360);
+  settings_left.add(Check{&C[0], "server_chkb", 0, "LAN Server", 0, "net_LANServer"}, 1950);
+  settings_right.add(Check{&C[2], "server_chkb", 2, "Allow Cheats", 0, "net_allowCheats"}, 1950);
+  settings_left.add(Check{&C[1], "server_chkb", 1, "Force Internet", 0, "net_forceInternet"}, 1950);
+  settings_right.add(Check{&C[3], "server_chkb", 3, "Allow Server Mod", 0, "net_serverAllowServerMod"}, 1950);
+  Rows settings(*this, &frame_settings, 240, 1695, 2040, 1140, 420);
+  settings.add({&L[0], "label_server", 0, "Dedicated", &server_cmbb0, "server_cmbb", 0, 2295, nullptr, "net_serverDedicated"});
+  settings.add({&L[1], "label_server", 1, "Draw Client", &T[0], "server_tb", 0, 855, "-1", "net_serverDrawClient"});
+  settings.add({&L[2], "label_server", 2, "Zombie Timeout", &T[1], "server_tb", 1, 855, "5", "net_serverZombieTimeout", &server_zombie_units, "server_zombie_units", "seconds"});
+  settings.add({&L[3], "label_server", 3, "Max Clients", &T[2], "server_tb", 2, 855, "12", "si_maxPlayers"});
+  settings.add({&L[4], "label_server", 4, "Server Rate", &server_cmbb1, "server_cmbb", 1, 2295, nullptr, "gui_configServerRate"});
+  L[3].set_tool_tip("si_maxPlayers");
+  add_items(server_cmbb0, {"Not Dedicated", "Text Console Only", "Graphical"});
+  add_items(server_cmbb1, {"128 kbps", "256 kbps", "384 kbps", "512 kbps", "768 kbps", "LAN speeds"});
+
+  frame(*this, frame_info, "frame_info", &page, "Server Info", 4920, 480, 5775, 3495);
+  Rows info(*this, &frame_info, 240, 1455, 1800, 300, 375);
+  T[3].set_max_length(32766);
+  info.add({&L[5], "label_server", 5, "Server Name", &T[3], "server_tb", 3, 1800, "Quake 4 Server", "si_name"});
+  info.add({&L[6], "label_server", 6, "Time Limit", &T[4], "server_tb", 4, 855, "0", "si_timeLimit"});
+  info.add({&L[7], "label_server", 7, "Frag Limit", &T[5], "server_tb", 5, 855, "10", "si_fragLimit"});
+  info.add({&L[8], "label_server", 8, "Capture Limit", &T[6], "server_tb", 6, 855, "5", "si_captureLimit"});
+  info.add({&L[9], "label_server", 9, "Tourney Limit", &T[7], "server_tb", 7, 855, "3", "si_tourneyLimit"});
+  info.add({&L[10], "label_server", 10, "Min Players", &T[8], "server_tb", 8, 855, "1", "si_minPlayers"});
+  info.add({&L[11], "label_server", 11, "Initial Map", &T[9], "server_tb", 9, 1800, "mp/q4dm1", "si_map"});
+  info.add({&L[12], "label_server", 12, "Game Type", &server_cmbb2, "server_cmbb", 2, 1800, nullptr, "si_gameType"});
+  L[10].set_tool_tip("si_minPlayers");
+  add_items(server_cmbb2, {"singleplayer", "DM", "Team DM", "CTF", "Arena CTF", "Tourney"});
+  Rows info_checks(*this, &frame_info, 3720, 0, 0, 300, 375);
+  info_checks.add(Check{&C[4], "server_chkb", 4, "Pure Server", 1, "si_pure"}, 1935);
+  info_checks.add(Check{&C[5], "server_chkb", 5, "Allow Spectators", 1, "si_spectators"}, 1935);
+  info_checks.add(Check{&C[6], "server_chkb", 6, "Team Damage", 0, "si_teamDamage"}, 1935);
+  info_checks.add(Check{&C[7], "server_chkb", 7, "Password Protect", 0, "si_usePass"}, 1935);
+  info_checks.add(Check{&C[8], "server_chkb", 8, "Warmup", 1, "si_warmup"}, 1935);
+  info_checks.add(Check{&C[9], "server_chkb", 9, "Use Ready", 0, "si_useReady"}, 1935);
+  info_checks.add(Check{&C[10], "server_chkb", 10, "Balance Teams", 1, "si_autobalance"}, 1935);
+  info_checks.add(Check{&C[11], "server_chkb", 11, "Shuffle Teams", 0, "si_shuffle"}, 1935);
+
+  frame(*this, frame_network, "frame_network", &page, "Network Settings", 240, 4080, 4575, 2415);
+  Rows network(*this, &frame_network, 240, 2115, 2400, 360, 390);
+  network.add({&L[13], "label_server", 13, "Max Client Rate", &T[10], "server_tb", 10, 855, "10000", "net_serverMaxClientRate", &net_maxrate_units, "net_maxrate_units", "Bytes/sec"});
+  network.add({&L[14], "label_server", 14, "Snapshot Delay", &T[11], "server_tb", 11, 855, "80", "net_serverSnapshotDelay", &net_snapdelay_units, "net_snapdelay_units", "ms"});
+  network.add({&L[15], "label_server", 15, "Max Usercmd Relays", &T[12], "server_tb", 12, 855, "5", "net_serverMaxUsercmdRelay"});
+  network.add({&L[16], "label_server", 16, "Client Timeout", &T[13], "server_tb", 13, 855, "60", "net_serverClientTimeout", &net_clienttimeout_units, "net_clienttimeout_units", "seconds"});
+  network.add({&L[17], "label_server", 17, "Max Client Prediction", &T[14], "server_tb", 14, 855, "1000", "net_clientMaxPrediction", &net_maxprediction_units, "net_maxprediction_units", "ms"});
+
+  frame(*this, frame_masters, "frame_masters", &page, "Master Servers", 4920, 4080, 5775, 2415);
+  auto& M = server_master;
+  auto& ML = label_server_master;
+  const std::string master0 = catalogue().entry(9, 30).default_value;
+  Rows masters(*this, &frame_masters, 240, 1695, 2040, 360, 390);
+  masters.add({&ML[0], "label_server_master", 0, "Master Server 0", &M[0], "server_master", 0, 3495, master0.c_str(), "net_master0"});
+  masters.add({&ML[1], "label_server_master", 1, "Master Server 1", &M[1], "server_master", 1, 3495, "", "net_master1"});
+  masters.add({&ML[2], "label_server_master", 2, "Master Server 2", &M[2], "server_master", 2, 3495, "", "net_master2"});
+  masters.add({&ML[3], "label_server_master", 3, "Master Server 3", &M[3], "server_master", 3, 3495, "", "net_master3"});
+  masters.add({&ML[4], "label_server_master", 4, "Master Server 4", &M[4], "server_master", 4, 3495, "", "net_master4"});
+  M[0].set_enabled(false);
+  M[0].set_locked(true);
+}
+
+void Server::build_game_tab() {
+  ui::TabPage& page = tabstrip.page(1);
+  auto& L = label_game;
+  auto& T = game_tb;
+  auto& C = game_chkb;
+
+  Rows checks(*this, &page, 360, 0, 0, 600, 360);
+  checks.add(Check{&C[0], "game_chkb", 0, "Spectator Chat", 0, "g_spectatorChat"}, 2655);
+  checks.add(Check{&C[1], "game_chkb", 1, "Allow Voting", 0, "si_allowVoting"}, 2655);
+  checks.add(Check{&C[2], "game_chkb", 2, "Weapon Stay", 0, "si_weaponStay"}, 2655);
+  checks.add(Check{&C[3], "game_chkb", 3, "Cylindrical Hitbox", 1, "pm_useCylinder"}, 2655);
+  checks.add(Check{&C[4], "game_chkb", 4, "PunkBuster Server", 0, "sv_punkbuster"}, 2655);
+  Rows left(*this, &page, 360, 2055, 2520, 2520, 420);
+  left.add({&L[0], "label_game", 0, "Allow Hitscan Tint", &game_cmbb[0], "game_cmbb", 0, 2055, nullptr, "si_allowHitscanTint"});
+  left.add({&L[1], "label_game", 1, "Game Review Pause", &T[0], "game_tb", 0, 855, "30", "g_gameReviewPause", &server_reviewpause_units, "server_reviewpause_units", "seconds"});
+  left.add({&L[2], "label_game", 2, "Countdown Time", &T[1], "game_tb", 1, 855, "10", "si_countDown", &server_countdown_units, "server_countdown_units", "seconds"});
+  left.add({&L[3], "label_game", 3, "Mapcycle Script", &T[2], "game_tb", 2, 1695, "mapcycle", "g_mapCycle", &server_game_mapcycle_units, "server_game_mapcycle_units", ".scriptcfg"});
+  left.add({&L[4], "label_game", 4, "Basic Mapcycle", &T[3], "game_tb", 3, 2895, "", "si_mapcycle"});
+  add_items(game_cmbb[0], {"No Tint", "DM Tint Only", "DM & Team Tint"});
+
+  go_player_bob.setup(*this, "go_player_bob", -1, &page);
+  go_player_bob.set_caption("Bob Settings");
+  go_player_bob.set_position(360, 6000, 1695, kButtonHeight);
+
+  Rows right(*this, &page, 5880, 2055, 8040, 600, 420);
+  right.add({&L[5], "label_game", 5, "Game Password", &T[4], "game_tb", 4, 2655, "", "g_password"});
+  right.add({&L[6], "label_game", 6, "RCon Password", &T[5], "game_tb", 5, 2655, "", "net_serverRemoteConsolePassword"});
+  right.add({&L[7], "label_game", 7, "Private Password", &T[6], "game_tb", 6, 2655, "", "g_privatePassword"});
+  right.add({&L[8], "label_game", 8, "Private Player Slots", &T[7], "game_tb", 7, 855, "0", "si_privatePlayers"});
+  for (int i = 4; i <= 6; ++i) T[static_cast<size_t>(i)].set_password(true);
+  Rows right_checks(*this, &page, 5880, 0, 0, 2280, 360);
+  right_checks.add(Check{&C[5], "game_chkb", 5, "Sudden Death Restart", 1, "si_suddenDeathRestart"}, 2415);
+  C[5].set_font_size(6.75);
+  right_checks.add(Check{&C[6], "game_chkb", 6, "Voice Chat", 1, "si_voiceChat"}, 2415);
+
+  frame(*this, frame_vote, "frame_vote", &page, "Vote Disallow Flags", 8520, 3240, 2175, 3255);
+  frame_vote.set_tool_tip("si_voteFlags");
+  constexpr const char* kVoteFlags[11] = {"Map Restart", "Min Players", "Auto Balance", "Shuffle Teams",
+                                          "Kick", "Map", "Gametype", "Time Limit", "Tourney Limit",
+                                          "Capture Limit", "Frag Limit"};
+  ui::setup_array(vote_flags, *this, "vote_flags", &frame_vote);
+  for (int i = 0; i < 11; ++i) {
+    ui::CheckBox& box = vote_flags[static_cast<size_t>(i)];
+    box.set_caption(kVoteFlags[i]);
+    box.set_position(120, 300 + i * 240, 1935, 240);
+    box.set_tool_tip("g_voteFlags");
+  }
+  vote_flags_total.setup(*this, "vote_flags_total", -1, &frame_vote);
+  vote_flags_total.set_caption("0");
+  vote_flags_total.set_position(1575, 60, 480, 195);
+  vote_flags_total.set_back_color(ui::BackColor::Window);
+  vote_flags_total.set_visible(false);
+}
+
+void Server::build_misc_tab() {
+  ui::TabPage& page = tabstrip.page(2);
+  auto& L = label_misc;
+  auto& T = misc_tb;
+  auto& C = misc_chkb;
+
+  Rows left_checks(*this, &page, 360, 0, 0, 600, 360);
+  left_checks.add(Check{&C[0], "misc_chkb", 0, "Allow Multiple Instances", 0, "win_allowMultipleInstances"}, 2895);
+  left_checks.add(Check{&C[1], "misc_chkb", 1, "Log Multiplayer Stats", 0, "com_logMPStats"}, 2895);
+  left_checks.add(Check{&C[2], "misc_chkb", 2, "Purge All", 0, "com_purgeAll"}, 2895);
+  left_checks.add(Check{&C[3], "misc_chkb", 3, "Unique Warnings", 0, "com_uniqueWarnings"}, 2895);
+  left_checks.add(Check{&C[4], "misc_chkb", 4, "Update Load Size", 0, "com_updateLoadSize"}, 2895);
+  Rows left(*this, &page, 360, 1995, 2400, 2520, 420);
+  left.add({&L[4], "label_misc", 4, "Demo Snapshot Delay", &T[3], "misc_tb", 3, 615, "50", "demo_snapshotDelay", &label_misc_units[0], "label_misc_units", "ms", 0}, 375);
+
+  Rows middle_checks(*this, &page, 3600, 0, 0, 600, 360);
+  middle_checks.add(Check{&C[5], "misc_chkb", 5, "Use SMP", 0, "r_useSMP"}, 2655);
+  middle_checks.add(Check{&C[6], "misc_chkb", 6, "Force Generic SIMD", 0, "com_forceGenericSIMD"}, 2655);
+  middle_checks.add(Check{&C[7], "misc_chkb", 7, "Precise Tic", 1, "com_preciseTic"}, 2655);
+  Rows middle(*this, &page, 3600, 1455, 5160, 1800, 420);
+  middle.add({&L[0], "label_misc", 0, "Fixed Tic", &T[0], "misc_tb", 0, 855, "0", "com_fixedTic"});
+  middle.add({&L[1], "label_misc", 1, "Min Tics", &T[1], "misc_tb", 1, 855, "1", "com_minTics"});
+
+  frame(*this, frame_misc_log, "frame_misc_log", &page, "Server Log", 6720, 600, 3975, 1935);
+  Rows log_check(*this, &frame_misc_log, 240, 0, 0, 360, 420);
+  log_check.add(Check{&C[8], "misc_chkb", 8, "Game Log", 0, "g_gamelog"}, 1815);
+  Rows log(*this, &frame_misc_log, 240, 1455, 1800, 780, 420);
+  log.add({&L[2], "label_misc", 2, "Logging", &misc_cmbb[0], "misc_cmbb", 0, 1935, nullptr, "logFile"});
+  log.add({&L[3], "label_misc", 3, "Log File Name", &T[2], "misc_tb", 2, 1935, "qconsole.log", "logFileName"});
+  T[2].set_back_color(ui::BackColor::ButtonFace);
+  add_items(misc_cmbb[0], {"Off", "Buffered", "Continuous"});
+
+  frame(*this, frame_misc_custominfo, "frame_misc_custominfo", &page, "Public Server Info", 6720, 2880, 3975, 3495);
+  auto& IL = label_misc_custominfo;
+  auto& I = misc_custominfo;
+  Rows info(*this, &frame_misc_custominfo, 240, 1335, 1680, 360, 375);
+  info.add({&IL[0], "label_misc_custominfo", 0, "Admin", &I[0], "misc_custominfo", 0, 2055, "", ".Admin"});
+  info.add({&IL[1], "label_misc_custominfo", 1, "Location", &I[1], "misc_custominfo", 1, 2055, "", ".Location"});
+  info.add({&IL[2], "label_misc_custominfo", 2, "IRC", &I[2], "misc_custominfo", 2, 2055, "", ".IRC"});
+  info.add({&IL[3], "label_misc_custominfo", 3, "URL", &I[3], "misc_custominfo", 3, 2055, "", ".URL"});
+  info.add({&IL[4], "label_misc_custominfo", 4, "Email", &I[4], "misc_custominfo", 4, 2055, "", ".Email"});
+  info.add({&IL[5], "label_misc_custominfo", 5, "CPU", &I[5], "misc_custominfo", 5, 2055, "", ".CPU"});
+  info.add({&IL[6], "label_misc_custominfo", 6, "Connection", &I[6], "misc_custominfo", 6, 2055, "", ".Connection"});
+  info.add({&IL[7], "label_misc_custominfo", 7, "Host", &I[7], "misc_custominfo", 7, 2055, "", ".Host"});
+
+  frame(*this, frame_download, "frame_download", &page, "Download Settings", 360, 4320, 4815, 2055);
+  auto& DL = label_misc_download;
+  auto& D = misc_download_tb;
+  Rows download(*this, &frame_download, 240, 1695, 1980, 360, 420);
+  download.add({&DL[0], "label_misc_download", 0, "Download Method", &misc_download_cmbb, "misc_download_cmbb", -1, 2655, nullptr, "net_serverDownload"});
+  download.add({&DL[1], "label_misc_download", 1, "Dl Base URL", &D[0], "misc_download_tb", 0, 2655, "", "net_serverDlBaseURL"});
+  download.add({&DL[2], "label_misc_download", 2, "Dl Pak Table", &D[1], "misc_download_tb", 1, 2655, "", "net_serverDlTable"});
+  download.add({&DL[3], "label_misc_download", 3, "Server URL", &D[2], "misc_download_tb", 2, 2655, "", "si_serverURL"});
+  add_items(misc_download_cmbb, {"Off", "Redirect to si_serverURL", "Internal Download"});
+}
+
+}  // namespace vh

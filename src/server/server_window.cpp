@@ -1,0 +1,147 @@
+#include "server/server_window.h"
+
+#include "app/app.h"
+#include "configfiles/export_s.h"
+#include "catalogue/catalogue.h"
+#include "server/layout.h"
+#include "windows/bob.h"
+#include "windows/main_window.h"
+#include "windows/mode_windows.h"
+
+namespace vh {
+
+namespace {
+const std::vector<std::string> kServerTabs = {"Server", "Game", "Misc", "Mapcycle Script Generator",
+                                              "PB Config Generator"};
+const std::vector<std::string> kPbTabs = {"Page 1", "Page 2",  "Page 3",
+                                          "Restrictions", "Tasks", "Names",
+                                          "Bans",   "Protected Names/Tags", "RCon Power"};
+constexpr int kRconPowerTab = 8;
+constexpr int kServerSections[] = {9, 10, 11, 12};
+}  // namespace
+
+Server::Server(App& app) : SettingsWindow(app, "Server") {
+  build_shell("Varnhold by dorv - Server Mode", kServerTabs, 10935, {}, kModePanelTips);
+  build_menus();
+  build_server_tab();
+  build_game_tab();
+  build_misc_tab();
+  rotation.setup(*this, tabstrip.page(3));
+  build_pb_tab();
+  attach_handlers();
+  attach_hover();
+}
+
+void Server::build_menus() {
+  auto& file = add_menu("menu_file", "&File");
+  file.add("item_default", "Load Mode &Defaults", [this] { item_default_Click(); });
+  file.add_separator();
+  file.add("item_open", "&Open Config File...", [this] { app().main().item_open_Click(); });
+  file.add("item_export", "&Export to File...", [this] { item_export_Click(); });
+  file.add_separator();
+  file.add("item_exit", "E&xit", [this] { close(); });
+
+  auto& modes = add_menu("menu_modes", "&Modes");
+  modes.add("item_clientmode", "&Client Mode", [this] { switch_to(app().main()); });
+  modes.add_separator();
+  modes.add("item_q4maxmode", "Q4&MAX Mode", [this] { switch_to(app().q4max()); });
+  modes.add("item_xbattlemode", "&X-Battle Mode", [this] { switch_to(app().xbattle()); });
+  modes.add("item_gtrmode", "&GTR Mode", [this] { switch_to(app().gtr()); });
+  modes.add("item_ra4mode", "&RA4 Mode", [this] { switch_to(app().ra4()); });
+
+  add_help_menu("&Help");
+}
+
+void Server::build_pb_tab() {
+  ui::TabPage& page = tabstrip.page(4);
+  tabstrip_pb.setup(*this, "tabstrip_pb", -1, &page);
+  tabstrip_pb.set_position(240, 480, 10455, 5655);
+  tabstrip_pb.set_tabs(kPbTabs);
+  // Its design-time page; nothing sets it at run time.
+  tabstrip_pb.set_tab(kRconPowerTab);
+  pb.setup(*this, tabstrip_pb);
+  lists.setup(*this, tabstrip_pb);
+  pb_cvars_gen.setup(*this, "pb_cvars_gen", -1, &page);
+  pb_cvars_gen.set_caption("Generate PB Config >>");
+  pb_cvars_gen.set_position(8520, 6240, 2175, server_layout::kButtonHeight);
+}
+
+void Server::attach_handlers() {
+  go_player_bob.on_click = [this] { go_player_bob_Click(); };
+  for (auto& label : label_server_master)
+    label.on_dbl_click = [this, &label] { label_server_master_DblClick(label.index()); };
+  misc_cmbb[0].on_click = [this] { misc_cmbb_Click(0); };
+  misc_download_cmbb.on_click = [this] { misc_download_cmbb_Click(); };
+  for (auto& box : vote_flags) box.on_click = [this, &box] { vote_flags_Click(box.index()); };
+  rotation.map_gen.on_click = [this] { map_gen_Click(); };
+  pb_cvars_gen.on_click = [this] { pb_cvars_gen_Click(); };
+}
+
+void Server::Form_Load() {
+  server_cmbb0.set_list_index(0);
+  server_cmbb2.set_list_index(1);
+  rotation.fill_map_titles();
+  rotation.fill_map_files();
+  lists.fill_restriction_cvars();
+  misc_cmbb[0].set_list_index(0);
+  misc_download_cmbb.set_list_index(0);
+  server_cmbb1.set_list_index(0);
+  game_cmbb[0].set_list_index(2);
+  lists.pb_stuff_cmbb0.set_list_index(-1);
+  pb.pb_cvarlogging.set_list_index(1);
+  pb.pb_cvarwalk.set_list_index(0);
+  rotation.map_reset();
+}
+
+void Server::Form_Unload() { app().main().close(); }
+
+void Server::Form_OLEDragDrop(const std::vector<std::string>& /*files*/) {}
+
+void Server::item_default_Click() {
+  map_clear_Click();
+  pb_stuff_clear_Click(0);
+  const Catalogue& cat = catalogue();
+  for (int section : kServerSections)
+    for (int index = 1; index <= cat.count(section); ++index)
+      app().cvar_apply(section, index, cat.entry(section, index).default_value);
+  for (int n = 0; n < kPbListCount; ++n) pb_stuff_clear_Click(n);
+}
+
+// The "Save Server Config" dialog comes with the config writer.
+void Server::item_export_Click() { app().export_s().show_modal(); }
+
+void Server::go_player_bob_Click() { app().bob().show_modal(); }
+
+void Server::label_server_master_DblClick(int index) {
+  if (index != 0) return;
+  ui::TextBox& box = server_master[0];
+  const bool unlock = !box.enabled();
+  box.set_enabled(unlock);
+  box.set_locked(!unlock);
+}
+
+void Server::misc_cmbb_Click(int index) {
+  if (index != 0) return;
+  misc_tb[2].set_back_color(misc_cmbb[0].list_index() == 0 ? ui::BackColor::ButtonFace : ui::BackColor::Window);
+}
+
+void Server::misc_download_cmbb_Click() {
+  const auto color = misc_download_cmbb.list_index() < 2 ? ui::BackColor::ButtonFace : ui::BackColor::Window;
+  misc_download_tb[0].set_back_color(color);
+  misc_download_tb[1].set_back_color(color);
+}
+
+void Server::vote_flags_Click(int /*index*/) {
+  int total = 0;
+  for (size_t i = 0; i < vote_flags.size(); ++i)
+    if (vote_flags[i].value() != 0) total += 1 << i;
+  vote_flags_total.set_caption(std::to_string(total));
+}
+
+// The map cycle script and its save dialog come with the script generator.
+void Server::map_gen_Click() {}
+
+// The PunkBuster server config and its save dialog come with the config generator.
+void Server::pb_cvars_gen_Click() {}
+
+}  // namespace vh

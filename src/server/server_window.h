@@ -1,0 +1,96 @@
+#pragma once
+// The server settings window: tabs "Server", "Game", "Misc", the map rotation editor and the
+// PunkBuster settings and lists.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "server/map_rotation.h"
+#include "server/pb_lists.h"
+#include "server/pb_pages.h"
+#include "windows/settings_window.h"
+
+namespace vh {
+
+class Server : public SettingsWindow {
+ public:
+  explicit Server(App& app);
+
+  // Tab "Server"
+  ui::Frame frame_settings, frame_info, frame_network, frame_masters;
+  std::array<ui::CheckBox, 12> server_chkb;
+  // The array server_cmbb: (0) "Dedicated" and (1) "Server Rate" are fixed lists, (2) "Game Type"
+  // an editable combo.
+  ui::DropDown server_cmbb0, server_cmbb1;
+  ui::ComboBox server_cmbb2;
+  std::array<ui::TextBox, 15> server_tb;
+  std::array<ui::Label, 18> label_server;
+  std::array<ui::TextBox, 5> server_master;
+  std::array<ui::Label, 5> label_server_master;
+  ui::Label server_zombie_units, net_maxrate_units, net_snapdelay_units, net_clienttimeout_units,
+      net_maxprediction_units;
+
+  // Tab "Game"
+  std::array<ui::CheckBox, 7> game_chkb;
+  std::array<ui::DropDown, 1> game_cmbb;
+  std::array<ui::TextBox, 8> game_tb;
+  std::array<ui::Label, 9> label_game;
+  ui::Label server_reviewpause_units, server_countdown_units, server_game_mapcycle_units;
+  ui::Button go_player_bob;
+  ui::Frame frame_vote;
+  std::array<ui::CheckBox, 11> vote_flags;
+  ui::Label vote_flags_total;  // hidden: the bit sum of the ticked vote flags
+
+  // Tab "Misc"
+  std::array<ui::CheckBox, 9> misc_chkb;
+  std::array<ui::TextBox, 4> misc_tb;
+  std::array<ui::Label, 5> label_misc;
+  std::array<ui::Label, 1> label_misc_units;
+  ui::Frame frame_misc_log, frame_misc_custominfo, frame_download;
+  std::array<ui::DropDown, 1> misc_cmbb;
+  std::array<ui::TextBox, 8> misc_custominfo;
+  std::array<ui::Label, 8> label_misc_custominfo;
+  ui::DropDown misc_download_cmbb;
+  std::array<ui::TextBox, 3> misc_download_tb;
+  std::array<ui::Label, 4> label_misc_download;
+
+  // Tab "Mapcycle Script Generator"
+  MapRotation rotation;
+
+  // Tab "PB Config Generator"
+  ui::TabStrip tabstrip_pb;
+  PbPages pb;
+  PbLists lists;
+  ui::Button pb_cvars_gen;
+
+  // "Load Mode Defaults" of the server window; the config reader calls it too.
+  void item_default_Click();
+  void item_export_Click();
+  void go_player_bob_Click();
+  void label_server_master_DblClick(int index);
+  void misc_cmbb_Click(int index);
+  void misc_download_cmbb_Click();
+  void vote_flags_Click(int index);
+  void map_gen_Click();
+  void pb_cvars_gen_Click();
+
+  void map_reset() { rotation.map_reset(); }
+  void map_clear_Click() { rotation.map_clear_Click(); }
+  void pb_stuff_clear_Click(int n) { lists.pb_stuff_clear_Click(n); }
+
+ protected:
+  void Form_Load() override;
+  void Form_Unload() override;
+  void Form_OLEDragDrop(const std::vector<std::string>& files) override;
+
+ private:
+  void build_menus();
+  void build_server_tab();
+  void build_game_tab();
+  void build_misc_tab();
+  void build_pb_tab();
+  void attach_handlers();
+  void attach_hover();
+};
+
+}  // namespace vh

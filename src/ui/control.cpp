@@ -1,0 +1,145 @@
+#include "ui/control.h"
+
+#include <algorithm>
+
+#include "ui/form.h"
+
+namespace vh::ui {
+
+void Control::setup(Form& form, std::string name, int index, Container* parent) {
+  form_ = &form;
+  name_ = std::move(name);
+  index_ = index;
+  form.register_control(*this);
+  set_parent(parent);
+}
+
+std::string Control::full_name() const {
+  if (index_ < 0) return name_;
+  return name_ + "(" + std::to_string(index_) + ")";
+}
+
+void Control::set_parent(Container* parent) {
+  if (parent_) parent_->forget(this);
+  parent_ = parent;
+  if (parent_) parent_->adopt(this);
+}
+
+void Control::changed() {
+  if (form_) form_->notify(*this);
+}
+
+void Control::set_caption(std::string caption) {
+  if (caption == caption_) return;
+  caption_ = std::move(caption);
+  changed();
+}
+
+void Control::set_tool_tip(std::string tip) {
+  if (tip == tool_tip_) return;
+  tool_tip_ = std::move(tip);
+  changed();
+}
+
+void Control::set_visible(bool visible) {
+  if (visible == visible_) return;
+  visible_ = visible;
+  changed();
+}
+
+void Control::set_enabled(bool enabled) {
+  if (enabled == enabled_) return;
+  enabled_ = enabled;
+  changed();
+}
+
+void Control::set_locked(bool locked) {
+  if (locked == locked_) return;
+  locked_ = locked;
+  changed();
+}
+
+void Control::set_back_color(BackColor color) {
+  if (color == back_color_) return;
+  back_color_ = color;
+  changed();
+}
+
+void Control::set_font_size(double size) {
+  font_size_ = size;
+  changed();
+}
+
+void Control::set_layout(Layout layout) {
+  layout_ = layout;
+  changed();
+}
+
+void Control::set_position(int x, int y, int width, int height) {
+  layout_.x = x;
+  layout_.y = y;
+  layout_.width = width;
+  layout_.height = height;
+  changed();
+}
+
+void Container::forget(Control* child) {
+  children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
+}
+
+void TextBox::set_text(std::string text) {
+  if (max_length_ > 0 && static_cast<int>(text.size()) > max_length_) text.resize(static_cast<size_t>(max_length_));
+  if (text == text_) return;
+  text_ = std::move(text);
+  changed();
+  if (on_change) on_change();
+}
+
+int TextBox::key_press(int key_ascii) {
+  if (on_key_press) on_key_press(key_ascii);
+  return key_ascii;
+}
+
+void CheckBox::set_value(int value) {
+  if (value < 0 || value > 2 || value == value_) return;
+  value_ = value;
+  changed();
+  if (on_click) on_click();
+}
+
+void OptionButton::set_value(bool value) {
+  if (value == value_) return;
+  value_ = value;
+  changed();
+  if (!value) return;
+  if (Form* f = form()) {
+    for (Control* c : f->controls()) {
+      if (c == this || c->kind() != Kind::OptionButton) continue;
+      auto* other = static_cast<OptionButton*>(c);
+      if (other->group_ == group_ && other->value_) {
+        other->value_ = false;
+        other->changed();
+      }
+    }
+  }
+  if (on_click) on_click();
+}
+
+void Picture::set_image(std::string image) {
+  if (image == image_) return;
+  image_ = std::move(image);
+  changed();
+}
+
+void ImageStack::set_images(std::vector<std::string> images) {
+  images_ = std::move(images);
+  changed();
+}
+
+void ImageStack::show_only(int index) {
+  if (index < -1 || index >= static_cast<int>(images_.size()) || index == shown_) return;
+  shown_ = index;
+  changed();
+}
+
+}  // namespace vh::ui

@@ -1,0 +1,205 @@
+#pragma once
+// Controls of our own window-system layer. Setting state from code raises the same reaction
+// as a user's change, before the setter returns, and only when the state actually changes.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vh::ui {
+
+class Form;
+class Container;
+
+enum class BackColor { Window, ButtonFace };
+
+enum class Kind {
+  TextBox, CheckBox, OptionButton, DropDown, ComboBox, ListBox, Label, Frame, TabPage, Button,
+  Picture, ImageStack, TabStrip, DriveList, FolderList, FileList
+};
+
+// Placement hints for the front end. Twips; -1 leaves the position to the automatic layout.
+struct Layout {
+  int x = -1, y = -1, width = -1, height = -1;
+  int column = 0;  // column of the automatic layout within the container, 0 = left
+};
+
+class Control {
+ public:
+  Control() = default;
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+  virtual ~Control() = default;
+
+  // Registers the control with its form; index is the array index or -1 for a single control.
+  void setup(Form& form, std::string name, int index = -1, Container* parent = nullptr);
+
+  virtual Kind kind() const = 0;
+  Form* form() const { return form_; }
+  const std::string& name() const { return name_; }
+  int index() const { return index_; }
+  std::string full_name() const;  // "player_tb(0)" for array members
+  Container* parent() const { return parent_; }
+  void set_parent(Container* parent);
+
+  const std::string& caption() const { return caption_; }
+  void set_caption(std::string caption);
+  const std::string& tool_tip() const { return tool_tip_; }
+  void set_tool_tip(std::string tip);
+  bool visible() const { return visible_; }
+  void set_visible(bool visible);
+  bool enabled() const { return enabled_; }
+  void set_enabled(bool enabled);
+  bool locked() const { return locked_; }
+  void set_locked(bool locked);
+  BackColor back_color() const { return back_color_; }
+  void set_back_color(BackColor color);
+  double font_size() const { return font_size_; }
+  void set_font_size(double size);
+  const Layout& layout() const { return layout_; }
+  void set_layout(Layout layout);
+  void set_position(int x, int y, int width = -1, int height = -1);
+  // The label that names this control in the automatic layout (caption to its left).
+  Control* label() const { return label_; }
+  void set_label(Control* label) { label_ = label; }
+
+  // Events the front end raises; the form attaches the handlers.
+  std::function<void()> on_mouse_move;
+  std::function<void()> on_got_focus;
+  std::function<void()> on_dbl_click;
+  void mouse_move() { if (on_mouse_move) on_mouse_move(); }
+  void got_focus() { if (on_got_focus) on_got_focus(); }
+  void dbl_click() { if (on_dbl_click) on_dbl_click(); }
+
+ protected:
+  void changed();  // tells the view; never runs program reactions
+
+ private:
+  Form* form_ = nullptr;
+  std::string name_;
+  int index_ = -1;
+  Container* parent_ = nullptr;
+  Control* label_ = nullptr;
+  std::string caption_;
+  std::string tool_tip_;
+  bool visible_ = true;
+  bool enabled_ = true;
+  bool locked_ = false;
+  BackColor back_color_ = BackColor::Window;
+  double font_size_ = 0;
+  Layout layout_;
+};
+
+// A control that holds others: frames and tab pages.
+class Container : public Control {
+ public:
+  const std::vector<Control*>& children() const { return children_; }
+  void adopt(Control* child) { children_.push_back(child); }
+  void forget(Control* child);
+
+ private:
+  std::vector<Control*> children_;
+};
+
+class Frame : public Container {
+ public:
+  Kind kind() const override { return Kind::Frame; }
+};
+
+class TabPage : public Container {
+ public:
+  Kind kind() const override { return Kind::TabPage; }
+};
+
+class Label : public Control {
+ public:
+  Kind kind() const override { return Kind::Label; }
+};
+
+class Button : public Control {
+ public:
+  Kind kind() const override { return Kind::Button; }
+  std::function<void()> on_click;
+  void click() { if (on_click) on_click(); }
+  bool is_default = false;  // Enter presses it
+  bool is_cancel = false;   // Esc and the window's close box press it
+};
+
+class TextBox : public Control {
+ public:
+  Kind kind() const override { return Kind::TextBox; }
+  const std::string& text() const { return text_; }
+  // Raises Change when the text differs; a maximum length cuts the text first.
+  void set_text(std::string text);
+  // One typed character; the handler may change it, 0 swallows it. Returns the key to insert.
+  int key_press(int key_ascii);
+  std::function<void()> on_change;
+  std::function<void(int& key_ascii)> on_key_press;
+
+  int max_length() const { return max_length_; }
+  void set_max_length(int length) { max_length_ = length; }
+  bool password() const { return password_; }
+  void set_password(bool password) { password_ = password; }
+  bool multiline() const { return multiline_; }
+  void set_multiline(bool multiline) { multiline_ = multiline; }
+
+ private:
+  std::string text_;
+  int max_length_ = 0;  // 0 = no limit
+  bool password_ = false;
+  bool multiline_ = false;
+};
+
+class CheckBox : public Control {
+ public:
+  Kind kind() const override { return Kind::CheckBox; }
+  int value() const { return value_; }
+  void set_value(int value);  // 0 clear, 1 ticked, 2 dimmed; raises Click on change
+  void user_click() { set_value(value_ == 1 ? 0 : 1); }
+  std::function<void()> on_click;
+
+ private:
+  int value_ = 0;
+};
+
+// Option buttons of one group are the ones sharing a group number within one form.
+class OptionButton : public Control {
+ public:
+  Kind kind() const override { return Kind::OptionButton; }
+  bool value() const { return value_; }
+  void set_value(bool value);  // setting one clears the others of its group; Click for the one set
+  void user_click() { set_value(true); }
+  int group() const { return group_; }
+  void set_group(int group) { group_ = group; }
+  std::function<void()> on_click;
+
+ private:
+  bool value_ = false;
+  int group_ = 0;
+};
+
+// One picture; image names what the front end draws.
+class Picture : public Control {
+ public:
+  Kind kind() const override { return Kind::Picture; }
+  const std::string& image() const { return image_; }
+  void set_image(std::string image);
+
+ private:
+  std::string image_;
+};
+
+// A stack of N pictures of which one is visible (-1: none).
+class ImageStack : public Control {
+ public:
+  Kind kind() const override { return Kind::ImageStack; }
+  void set_images(std::vector<std::string> images);
+  const std::vector<std::string>& images() const { return images_; }
+  int shown() const { return shown_; }
+  void show_only(int index);
+
+ private:
+  std::vector<std::string> images_;
+  int shown_ = -1;
+};
+
+}  // namespace vh::ui

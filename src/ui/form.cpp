@@ -1,0 +1,101 @@
+#include "ui/form.h"
+
+namespace vh::ui {
+
+Form::Form(Host& host, std::string name) : host_(host), name_(std::move(name)) {}
+
+Form::~Form() {
+  if (observer_) observer_->form_closed(*this);
+}
+
+void Form::set_caption(std::string caption) {
+  if (caption == caption_) return;
+  caption_ = std::move(caption);
+  notify_form();
+}
+
+void Form::load() {
+  if (state_ != FormState::Created) return;
+  state_ = FormState::Loaded;
+  Form_Load();
+}
+
+void Form::show() {
+  load();
+  if (closing() || visible_) return;
+  visible_ = true;
+  notify_form();
+}
+
+void Form::hide() {
+  if (!visible_) return;
+  visible_ = false;
+  notify_form();
+}
+
+void Form::show_modal() {
+  load();
+  if (closing()) return;
+  modal_ = true;
+  visible_ = true;
+  notify_form();
+  host_.run_modal(*this);
+  modal_ = false;
+}
+
+void Form::close() {
+  if (state_ == FormState::Closing || state_ == FormState::Closed) return;
+  state_ = FormState::Closing;
+  Form_Unload();
+  visible_ = false;
+  state_ = FormState::Closed;
+  if (observer_) observer_->form_closed(*this);
+  observer_ = nullptr;
+}
+
+void Form::user_close() {
+  for (Control* c : controls_) {
+    if (c->kind() == Kind::Button && static_cast<Button*>(c)->is_cancel) {
+      static_cast<Button*>(c)->click();
+      return;
+    }
+  }
+  close();
+}
+
+Control* Form::find(const std::string& name, int index) const {
+  for (Control* c : controls_)
+    if (c->name() == name && c->index() == index) return c;
+  return nullptr;
+}
+
+std::vector<Control*> Form::top_level() const {
+  std::vector<Control*> result;
+  for (Control* c : controls_)
+    if (!c->parent() && c->kind() != Kind::TabPage) result.push_back(c);
+  return result;
+}
+
+Menu& Form::add_menu(std::string name, std::string caption) {
+  menus_.push_back(std::make_unique<Menu>(std::move(name), std::move(caption)));
+  return *menus_.back();
+}
+
+Menu* Form::find_menu(const std::string& name) const {
+  for (auto& m : menus_)
+    if (m->name() == name) return m.get();
+  return nullptr;
+}
+
+void Form::add_status_bar(StatusBar& bar) {
+  status_bars_.push_back(&bar);
+  bar.on_change = [this, &bar] {
+    if (observer_) observer_->status_changed(bar);
+  };
+}
+
+void Form::register_control(Control& control) {
+  controls_.push_back(&control);
+}
+
+}  // namespace vh::ui

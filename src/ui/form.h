@@ -1,0 +1,116 @@
+#pragma once
+// A window or dialog: its controls, menus and status bars, and its life cycle.
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/control.h"
+#include "ui/host.h"
+#include "ui/lists.h"
+#include "ui/tabstrip.h"
+
+namespace vh::ui {
+
+class Form;
+
+// The view's hook on a form; it never runs program reactions.
+class FormObserver {
+ public:
+  virtual ~FormObserver() = default;
+  virtual void control_changed(Control& control) = 0;
+  virtual void form_changed(Form& form) = 0;  // caption, visibility, menus
+  virtual void status_changed(StatusBar& bar) = 0;
+  virtual void form_closed(Form& form) = 0;
+};
+
+enum class FormState { Created, Loaded, Closing, Closed };
+
+class Form {
+ public:
+  Form(Host& host, std::string name);
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+  virtual ~Form();
+
+  Host& host() const { return host_; }
+  const std::string& name() const { return name_; }
+
+  const std::string& caption() const { return caption_; }
+  void set_caption(std::string caption);
+  int width() const { return width_; }    // outer size in twips
+  int height() const { return height_; }
+  void set_size(int width, int height) { width_ = width; height_ = height; }
+  std::string font_name = "Verdana";
+  double font_size = 8.25;
+  bool accepts_drops = false;
+  bool has_close_box = true;
+  bool min_box = true;
+  bool centred = true;
+
+  // Runs the load once; later calls do nothing.
+  void load();
+  void show();
+  void hide();
+  // Shows the form modally; returns when it is hidden or closed.
+  void show_modal();
+  // Closes the form: its unload runs once; a close request while closing does nothing.
+  void close();
+  // The window manager's close box: the cancel button where the form has one, else close().
+  void user_close();
+
+  FormState state() const { return state_; }
+  bool closed() const { return state_ == FormState::Closed; }
+  bool closing() const { return state_ == FormState::Closing || state_ == FormState::Closed; }
+  bool visible() const { return visible_; }
+  bool modal() const { return modal_; }
+
+  // Files dropped onto the form (local paths); the first one counts.
+  void drop_files(const std::vector<std::string>& files) { Form_OLEDragDrop(files); }
+
+  const std::vector<Control*>& controls() const { return controls_; }
+  // Controls outside any frame or tab page, in creation order.
+  std::vector<Control*> top_level() const;
+  Control* find(const std::string& name, int index = -1) const;
+  std::vector<std::unique_ptr<Menu>>& menus() { return menus_; }
+  Menu& add_menu(std::string name, std::string caption);
+  Menu* find_menu(const std::string& name) const;
+  std::vector<StatusBar*>& status_bars() { return status_bars_; }
+  void add_status_bar(StatusBar& bar);
+
+  void set_observer(FormObserver* observer) { observer_ = observer; }
+  FormObserver* observer() const { return observer_; }
+
+  // Called by controls.
+  void register_control(Control& control);
+  void notify(Control& control) { if (observer_) observer_->control_changed(control); }
+  void notify_form() { if (observer_) observer_->form_changed(*this); }
+
+ protected:
+  virtual void Form_Load() {}
+  virtual void Form_Unload() {}
+  virtual void Form_OLEDragDrop(const std::vector<std::string>& /*files*/) {}
+
+ private:
+  Host& host_;
+  std::string name_;
+  std::string caption_;
+  int width_ = 0;
+  int height_ = 0;
+  FormState state_ = FormState::Created;
+  bool visible_ = false;
+  bool modal_ = false;
+  std::vector<Control*> controls_;
+  std::vector<std::unique_ptr<Menu>> menus_;
+  std::vector<StatusBar*> status_bars_;
+  FormObserver* observer_ = nullptr;
+};
+
+// Sets up a fixed-size control array: every member gets the array's name and its index.
+template <class T, size_t N>
+void setup_array(std::array<T, N>& array, Form& form, const std::string& name,
+                 Container* parent = nullptr) {
+  for (size_t i = 0; i < N; ++i) array[i].setup(form, name, static_cast<int>(i), parent);
+}
+
+}  // namespace vh::ui

@@ -1,0 +1,78 @@
+#pragma once
+// Drive, folder and file lists over the platform's file system. Paths are held in the code page.
+#include <string>
+#include <vector>
+
+#include "platform/drives.h"
+#include "ui/lists.h"
+
+namespace vh::ui {
+
+// The mounted drives; the current drive is a mount point. Changing it raises Change.
+class DriveList : public Control {
+ public:
+  Kind kind() const override { return Kind::DriveList; }
+  void set_drive_table(const platform::DriveTable& table);
+  const platform::DriveTable* drive_table() const { return table_; }
+  const std::vector<platform::Drive>& drives() const { return drives_; }
+  const std::string& drive() const { return drive_; }
+  int list_index() const;
+  // Moves to the drive holding path (a mount point or any path on it).
+  void set_drive(const std::string& path);
+  void user_choose(int index);
+  // The current drive's readiness and the bytes the user may still write there.
+  bool ready() const;
+  std::uint64_t available_space() const;
+  std::function<void()> on_change;
+
+ private:
+  const platform::DriveTable* table_ = nullptr;
+  std::vector<platform::Drive> drives_;
+  std::string drive_;
+};
+
+// A folder and its subfolders; shows the path from the root down, then the subfolders.
+class FolderList : public Control {
+ public:
+  struct Entry {
+    std::string path;
+    std::string caption;
+    int depth;
+  };
+  Kind kind() const override { return Kind::FolderList; }
+  const std::string& path() const { return path_; }
+  // Moves to an existing folder and raises Change; false (nothing changes) for anything else.
+  bool set_path(const std::string& path);
+  const std::vector<Entry>& entries() const { return entries_; }
+  void refresh();
+  // The user opens an entry (double-click or Enter).
+  void user_open(int index);
+  std::function<void()> on_change;
+
+ private:
+  std::string path_;
+  std::vector<Entry> entries_;
+};
+
+// The files of a folder that match a pattern.
+class FileList : public ItemList {
+ public:
+  Kind kind() const override { return Kind::FileList; }
+  const std::string& path() const { return path_; }
+  void set_path(const std::string& path);  // reads the folder anew, nothing chosen
+  const std::string& pattern() const { return pattern_; }
+  void set_pattern(std::string pattern);
+  const std::string& filename() const { return item(list_index_); }
+  void set_list_index(int index);  // raises Click when the position changes
+  void user_choose(int index) { set_list_index(index); }
+  void refresh();
+
+ private:
+  std::string path_;
+  std::string pattern_ = "*.*";
+};
+
+// Joins a folder and a name with one "/".
+std::string join_path(const std::string& folder, const std::string& name);
+
+}  // namespace vh::ui

@@ -1,0 +1,97 @@
+#include "ui/lists.h"
+
+namespace vh::ui {
+
+namespace {
+const std::string kEmpty;
+}
+
+const std::string& ItemList::item(int index) const {
+  if (index < 0 || index >= list_count()) return kEmpty;
+  return items_[static_cast<size_t>(index)];
+}
+
+void ItemList::add_item(std::string item) {
+  items_.push_back(std::move(item));
+  changed();
+}
+
+void DropDown::set_list_index(int index) {
+  if (index < -1 || index >= list_count()) return;
+  if (index == list_index_ && !click_on_every_set) return;
+  list_index_ = index;
+  changed();
+  if (on_click) on_click();
+}
+
+void DropDown::user_choose(int index) {
+  if (index < -1 || index >= list_count()) return;
+  list_index_ = index;
+  changed();
+  if (on_click) on_click();
+}
+
+void DropDown::clear() {
+  items_.clear();
+  list_index_ = -1;
+  changed();
+}
+
+void ComboBox::set_text(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  list_index_ = -1;
+  for (int i = 0; i < list_count(); ++i) {
+    if (items_[static_cast<size_t>(i)] == text_) {
+      list_index_ = i;
+      break;
+    }
+  }
+  changed();
+  if (on_change) on_change();
+}
+
+void ComboBox::set_list_index(int index) {
+  if (index < -1 || index >= list_count()) return;
+  if (index == list_index_ && text_ == item(index)) return;
+  list_index_ = index;
+  text_ = item(index);
+  changed();
+  if (on_click) on_click();
+}
+
+void ComboBox::clear() {
+  items_.clear();
+  text_.clear();
+  list_index_ = -1;
+  changed();
+}
+
+void ListBox::set_list_index(int index) {
+  if (index < -1 || index >= list_count() || index == list_index_) return;
+  list_index_ = index;
+  changed();
+  if (on_click) on_click();
+}
+
+void ListBox::remove_item(int index) {
+  if (index < 0 || index >= list_count()) return;
+  items_.erase(items_.begin() + index);
+  if (list_index_ == index) list_index_ = -1;
+  else if (list_index_ > index) --list_index_;
+  changed();
+}
+
+void ListBox::clear() {
+  items_.clear();
+  list_index_ = -1;
+  changed();
+}
+
+void ListBox::set_item(int index, std::string item) {
+  if (index < 0 || index >= list_count()) return;
+  items_[static_cast<size_t>(index)] = std::move(item);
+  changed();
+}
+
+}  // namespace vh::ui

@@ -1,0 +1,62 @@
+#pragma once
+// List controls: fixed drop-down lists, editable combo boxes and list boxes.
+#include <string>
+#include <vector>
+
+#include "ui/control.h"
+
+namespace vh::ui {
+
+// Items with a position from -1 (nothing chosen) to count-1.
+class ItemList : public Control {
+ public:
+  const std::vector<std::string>& items() const { return items_; }
+  int list_count() const { return static_cast<int>(items_.size()); }
+  const std::string& item(int index) const;  // "" outside the list
+  int list_index() const { return list_index_; }
+  void add_item(std::string item);
+  std::function<void()> on_click;
+
+ protected:
+  std::vector<std::string> items_;
+  int list_index_ = -1;
+};
+
+// Drop-down list of fixed items: its text is the item at the position.
+class DropDown : public ItemList {
+ public:
+  Kind kind() const override { return Kind::DropDown; }
+  const std::string& text() const { return item(list_index_); }
+  // Raises Click when the position changes, or on every set when click_on_every_set is true.
+  void set_list_index(int index);
+  void user_choose(int index);  // Click even for the item already chosen
+  void clear();                 // position -1, no event
+  bool click_on_every_set = false;
+};
+
+// Editable combo box: free text plus suggestions; the position follows the text.
+class ComboBox : public ItemList {
+ public:
+  Kind kind() const override { return Kind::ComboBox; }
+  const std::string& text() const { return text_; }
+  void set_text(std::string text);  // raises Change when the text differs
+  void set_list_index(int index);   // sets the text (no Change), raises Click; -1 empties the text
+  void user_choose(int index) { set_list_index(index); }
+  void clear();                     // empties items, text and position; no event
+  std::function<void()> on_change;
+
+ private:
+  std::string text_;
+};
+
+class ListBox : public ItemList {
+ public:
+  Kind kind() const override { return Kind::ListBox; }
+  void set_list_index(int index);  // raises Click when the position changes
+  void user_choose(int index) { set_list_index(index); }
+  void remove_item(int index);
+  void clear();
+  void set_item(int index, std::string item);
+};
+
+}  // namespace vh::ui

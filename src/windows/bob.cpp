@@ -1,0 +1,70 @@
+#include "windows/bob.h"
+
+#include "app/app.h"
+#include "catalogue/status_display.h"
+
+namespace vh {
+
+namespace {
+struct BobRow {
+  const char* label_name;
+  const char* caption;
+  const char* box_name;
+  const char* initial;
+  const char* cvar;
+};
+constexpr BobRow kBobRows[8] = {
+    {"label_player_bobpitch", "Bob Pitch", "player_bobpitch", "0", "pm_bobpitch"},
+    {"label_player_bobroll", "Bob Roll", "player_bobroll", "0.002", "pm_bobroll"},
+    {"label_player_bobup", "Bob Up", "player_bobup", "0", "pm_bobup"},
+    {"label_player_runbob", "Run Bob", "player_runbob", "0", "pm_runbob"},
+    {"label_player_runpitch", "Run Pitch", "player_runpitch", "0", "pm_runpitch"},
+    {"label_player_runroll", "Run Roll", "player_runroll", "0", "pm_runroll"},
+    {"label_player_walkbob", "Walk Bob", "player_walkbob", "0", "pm_walkbob"},
+    {"label_player_crouchbob", "Crouch Bob", "player_crouchbob", "0", "pm_crouchbob"},
+};
+}  // namespace
+
+Bob::Bob(App& app) : ui::Form(app.host(), "Bob"), app_(app) {
+  set_caption("Bob Settings");
+  set_size(2925, 4440);
+  has_close_box = false;
+  min_box = false;
+  frame_player_bob.setup(*this, "frame_player_bob");
+  frame_player_bob.set_caption("Bob Settings");
+  auto box = boxes();
+  auto label = labels();
+  for (size_t i = 0; i < 8; ++i) {
+    const BobRow& row = kBobRows[i];
+    label[i]->setup(*this, row.label_name, -1, &frame_player_bob);
+    label[i]->set_caption(row.caption);
+    box[i]->setup(*this, row.box_name, -1, &frame_player_bob);
+    box[i]->set_label(label[i]);
+    box[i]->set_text(row.initial);
+    box[i]->set_tool_tip(row.cvar);
+    // Hover: the box and its label show entry 1.15 + i, in the client's and the server's bars.
+    const int index = 15 + static_cast<int>(i);
+    auto show = [this, index] { show_cvar_info(app_, 1, index); };
+    box[i]->on_mouse_move = show;
+    label[i]->on_mouse_move = show;
+  }
+  frame_player_bob.on_mouse_move = [this] { show_cvar_info(app_, 0, 0); };
+  go_close.setup(*this, "go_close");
+  go_close.set_caption("Close");
+  go_close.on_click = [this] { go_close_Click(); };
+  // The dialog is never destroyed: a window-manager close (the dialog shows no close box) or
+  // Esc acts as "Close" and hides it.
+  go_close.is_cancel = true;
+}
+
+std::array<ui::TextBox*, 8> Bob::boxes() {
+  return {&player_bobpitch, &player_bobroll, &player_bobup,    &player_runbob,
+          &player_runpitch, &player_runroll, &player_walkbob, &player_crouchbob};
+}
+
+std::array<ui::Label*, 8> Bob::labels() {
+  return {&label_player_bobpitch, &label_player_bobroll, &label_player_bobup,    &label_player_runbob,
+          &label_player_runpitch, &label_player_runroll, &label_player_walkbob, &label_player_crouchbob};
+}
+
+}  // namespace vh

@@ -1,0 +1,179 @@
+#include "windows/main_window.h"
+
+#include <array>
+
+#include "app/app.h"
+#include "configfiles/export_c.h"
+#include "catalogue/catalogue.h"
+#include "server/server_window.h"
+#include "windows/bob.h"
+#include "windows/mode_windows.h"
+
+namespace vh {
+
+namespace {
+const std::vector<std::string> kClientTabs = {"Player", "Input", "Connection", "Game",
+                                              "Graphics", "Sound", "Misc", "User Variables"};
+const std::vector<std::string> kClientPanelTexts = {"Variable", "Default Value", "Type", "Range",
+                                                    "Flags", "Description"};
+const std::vector<std::string> kClientPanelTips = {"CVar",  "Default Value", "Data Type", "Range",
+                                                   "Flags (see the Help menu)", "Description"};
+
+// The player models in list order; 0 to 9 are the marines, 10 to 12 the Strogg.
+constexpr std::array<const char*, 17> kPlayerModels = {
+    "model_player_marine",          "model_player_marine_morris",          "model_player_marine_cortez",
+    "model_player_marine_voss",     "model_player_marine_medic",           "model_player_marine_tech",
+    "model_player_marine_fatigues", "model_player_marine_helmeted",        "model_player_marine_helmeted_bright",
+    "model_player_marine_officer",  "model_player_kane_strogg",            "model_player_tactical_transfer",
+    "model_player_tactical_transfer_bright", "model_player_tactical_elite", "model_player_tactical_command",
+    "model_player_slimy_transfer",  "model_player_corpse",
+};
+
+// Start-up selections of the client window's lists, in the order they are made.
+struct StartupEntry {
+  const char* control;
+  int index;
+  int position;
+};
+constexpr StartupEntry kStartupEntries[] = {
+    {"input_cmbb", 0, 0},                         // "Off"
+    {"input_cmbb", 1, 3},                         // "4 samples"
+    {"connection_cmbb", 0, 0},                    // "Normal"
+    {"connection_cmbb", 1, 1},                    // "Prompt"
+    {"connection_cmbb", 2, 1},                    // "Read settings from environment"
+    {"game_cmbb", 0, 0},                          // the first crosshair file
+    {"game_cmbb", 1, 2},                          // "32"
+    {"game_cmbb", 2, 0},                          // "Q3 Style"
+    {"graphics_image_anisotropy", -1, 0},         // "1x (None)"
+    {"graphics_image_filter", -1, 0},             // "GL_LINEAR_MIPMAP_LINEAR"
+    {"graphics_image_normalcompression", -1, 2},  // "RXGB"
+    {"graphics_rendering_aa", -1, 0},             // "None"
+    {"graphics_rendering_mode", -1, 4},           // "640x480"
+    {"graphics_rendering_aspect", -1, 0},         // "4:3"
+    {"misc_cmbb", 0, 1},                          // "LZW [fast/fast/medium-small]"
+    {"misc_cmbb", 1, 0},                          // "Off"
+    {"misc_cmbb", 2, 1},                          // "Report & Prompt"
+};
+}  // namespace
+
+Main::Main(App& app) : SettingsWindow(app, "Main") {
+  build_shell("Varnhold by dorv - Client Mode", kClientTabs, 10905, kClientPanelTexts, kClientPanelTips);
+  build_menus();
+  binds.setup(*this, tabstrip.page(1), binds::BindsWindow::Main);
+  build_player_tab();
+  build_input_tab();
+  build_connection_tab();
+  build_game_tab();
+  build_graphics_tab();
+  build_sound_tab();
+  build_misc_tab();
+  build_user_variables_tab();
+  // Start values are in; from here on every change raises its reaction.
+  attach_handlers();
+  attach_hover_help();
+}
+
+void Main::build_menus() {
+  auto& file = add_menu("menu_file", "&File");
+  file.add("item_default", "Load Mode &Defaults", [this] { item_default_Click(); });
+  file.add_separator();
+  file.add("item_open", "&Open Config File...", [this] { item_open_Click(); });
+  file.add("item_export", "&Export to File...", [this] { item_export_Click(); });
+  file.add_separator();
+  file.add("item_exit", "E&xit", [this] { close(); });
+
+  auto& modes = add_menu("menu_options", "&Modes");
+  modes.add("item_servermode", "&Server Mode", [this] { switch_to(app().server()); });
+  modes.add_separator();
+  modes.add("item_q4maxmode", "Q4&MAX Mode", [this] { switch_to(app().q4max()); });
+  modes.add("item_xbattlemode", "&X-Battle Mode", [this] { switch_to(app().xbattle()); });
+  modes.add("item_gtrmode", "&GTR Mode", [this] { switch_to(app().gtr()); });
+  modes.add("item_ra4mode", "&RA4 Mode", [this] { switch_to(app().ra4()); });
+
+  auto& presets = add_menu("menu_presets", "&Presets");
+  const char* names[] = {"&Low Quality", "&Medium Quality", "&High Quality", "&Ultra Quality"};
+  for (int i = 0; i < 4; ++i) presets.add("item_preset", names[i], [this, i] { item_preset_Click(i); }, i);
+
+  add_help_menu("&Help");
+}
+
+void Main::Form_Load() {
+  // 1. The catalogue and the import types are constant tables, complete before any window.
+  catalogue();
+  // 2. The other windows, created hidden, each running its own load.
+  app().create_hidden_windows();
+  // 3. The client window's binds editor.
+  fill_binds_editor();
+  // 4.
+  fill_player_models();
+  // 5.
+  app().options().drop_import = false;
+  // 6.
+  select_startup_entries();
+  // 7.
+  tabstrip.set_tab(0);
+  app().server().tabstrip.set_tab(0);
+  app().q4max().tabstrip.set_tab(0);
+  app().xbattle().tabstrip.set_tab(0);
+  app().ra4().tabstrip.set_tab(0);
+  app().gtr().tabstrip.set_tab(0);
+  // 8.
+  app().options().set_command = "set";
+}
+
+void Main::fill_binds_editor() {
+  binds.fill_binds_keys();
+  binds.fill_binds_commands();
+  binds.fill_binds_descriptions();
+}
+
+void Main::fill_player_models() {
+  // Lists that are emptied first. Q4MAX's player_enemymodel and player_teammodel join them when
+  // that window has its lists.
+  std::vector<ui::ComboBox*> emptied = {&player_model[0], &player_model[1], &player_model[2], &player_model[3],
+                                        &player_model[4]};
+  // Lists that are filled without being emptied: RA4's client_cmbb(2) and client_cmbb(3), when
+  // that window has its lists.
+  std::vector<ui::ComboBox*> appended;
+  for (ui::ComboBox* list : emptied) list->clear();
+  for (const char* name : kPlayerModels) {
+    for (ui::ComboBox* list : emptied) list->add_item(name);
+    for (ui::ComboBox* list : appended) list->add_item(name);
+  }
+  for (int i = 0; i <= 9; ++i) player_model[5].add_item(kPlayerModels[static_cast<size_t>(i)]);
+  for (int i = 10; i <= 12; ++i) player_model[6].add_item(kPlayerModels[static_cast<size_t>(i)]);
+}
+
+void Main::select_startup_entries() {
+  for (const StartupEntry& e : kStartupEntries) {
+    ui::Control* control = find(e.control, e.index);
+    if (control->kind() == ui::Kind::ComboBox) static_cast<ui::ComboBox*>(control)->set_list_index(e.position);
+    else static_cast<ui::DropDown*>(control)->set_list_index(e.position);
+  }
+}
+
+void Main::Form_Unload() { app().close_all_but_main(); }
+
+void Main::Form_OLEDragDrop(const std::vector<std::string>& /*files*/) {}
+
+void Main::item_default_Click() {
+  // 1. The binds editor's "Clear All".
+  binds.binds_clear_Click();
+  // 2. The user variables.
+  uv_list.clear();
+  uv_var[0].set_text("");
+  uv_var[1].set_text("");
+  // 3. Every default of the client sections, Bob's entries included.
+  const Catalogue& cat = catalogue();
+  for (int section = 1; section <= 8; ++section)
+    for (int index = 1; index <= cat.count(section); ++index)
+      app().cvar_apply(section, index, cat.entry(section, index).default_value);
+}
+
+void Main::item_open_Click() {}
+
+void Main::item_export_Click() { app().export_c().show_modal(); }
+
+void Main::go_player_bob_Click() { app().bob().show_modal(); }
+
+}  // namespace vh

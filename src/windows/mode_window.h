@@ -1,0 +1,42 @@
+#pragma once
+// The shell shared by the four mod windows.
+#include <string>
+#include <vector>
+
+#include "binds/binds_editor.h"
+#include "windows/settings_window.h"
+
+namespace vh {
+
+class ModeWindow : public SettingsWindow {
+ public:
+  struct ModeItem {
+    const char* name;
+    const char* caption;
+    ui::Form& (*target)(App&);
+  };
+
+  // "Load Mode Defaults" of this window; the config reader calls it too.
+  virtual void item_default_Click() = 0;
+  void item_export_Click();
+  int server_tab() const { return server_tab_; }
+
+  binds::BindsEditor binds;  // on the "Binds" tab
+
+ protected:
+  ModeWindow(App& app, std::string name, const std::string& caption, const std::vector<std::string>& tabs,
+             int server_tab, int tabstrip_width, const std::vector<ModeItem>& mode_items,
+             binds::BindsWindow binds_window, int binds_tab);
+  // The load's first work: the binds editor's three lists.
+  void fill_binds_editor();
+  void Form_Unload() override;
+  void Form_OLEDragDrop(const std::vector<std::string>& files) override;
+
+ private:
+  int server_tab_;
+};
+
+// The file drop of the client and mod windows: opens the import dialog in the first file's folder.
+void drop_into_import(App& app, const std::vector<std::string>& files);
+
+}  // namespace vh

@@ -1,0 +1,49 @@
+#include "windows/settings_window.h"
+
+#include "app/app.h"
+#include "windows/about.h"
+
+namespace vh {
+
+namespace {
+constexpr int kStatusWidths[] = {3150, 3760, 1350, 1300, 1500};
+}
+
+const std::vector<std::string> kModePanelTips = {"CVar",  "Default value", "Data type", "Range",
+                                                 "Flags (see the Help menu)", "Description"};
+
+SettingsWindow::SettingsWindow(App& app, std::string name) : ui::Form(app.host(), std::move(name)), app_(app) {
+  tabstrip.setup(*this, "tabstrip");
+  add_status_bar(StatusBar2);
+  add_status_bar(StatusBar1);
+  accepts_drops = true;
+}
+
+void SettingsWindow::build_shell(const std::string& caption, const std::vector<std::string>& tabs,
+                                 int tabstrip_width, const std::vector<std::string>& panel_texts,
+                                 const std::vector<std::string>& panel_tips) {
+  set_caption(caption);
+  set_size(11160, 7410);
+  tabstrip.set_position(120, 120, tabstrip_width, 6735);
+  tabstrip.set_tabs(tabs);
+  std::vector<ui::Panel> panels;
+  for (int i = 0; i < 5; ++i)
+    panels.push_back({panel_texts.empty() ? "" : panel_texts[static_cast<size_t>(i)],
+                      panel_tips[static_cast<size_t>(i)], kStatusWidths[i]});
+  StatusBar1.set_panels(std::move(panels));
+  StatusBar2.set_panels({{panel_texts.empty() ? "" : panel_texts[5], panel_tips[5], 0}});
+}
+
+void SettingsWindow::add_help_menu(const std::string& caption) {
+  auto& help = add_menu("menu_help", caption);
+  help.add("item_help", "&Help...").enabled = false;
+  help.add_separator();
+  help.add("item_about", "&About...", [this] { app_.about().show_modal(); });
+}
+
+void SettingsWindow::switch_to(ui::Form& target) {
+  target.show();
+  hide();
+}
+
+}  // namespace vh

@@ -1,0 +1,116 @@
+// Self-tests of the server window's binding table (sections 9 to 12).
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "binding/binding.h"
+#include "catalogue/catalogue.h"
+#include "common/text.h"
+#include "server/server_fixture.h"
+
+namespace vh {
+namespace {
+
+using binding::Kind;
+using ServerRows = test::ServerTest;
+
+int members(const binding::Row& row) {
+  return row.kind == Kind::BitSum ? row.params->group_size : 1;
+}
+
+TEST_F(ServerRows, EveryEntryOfSectionsNineToTwelveHasExactlyOneRowInOrder) {
+  std::map<std::pair<int, int>, int> seen;
+  int last_section = 9, last_index = 0;
+  for (const binding::Row& row : binding::server_rows()) {
+    EXPECT_EQ(row.window, binding::Win::Server);
+    ++seen[{row.section, row.index}];
+    const bool in_order = row.section > last_section || (row.section == last_section && row.index == last_index + 1);
+    EXPECT_TRUE(in_order) << row.section << "." << row.index;
+    last_section = row.section;
+    last_index = row.index;
+  }
+  for (int section : {9, 10, 11, 12})
+    for (int index = 1; index <= catalogue().count(section); ++index)
+      EXPECT_EQ((seen[{section, index}]), 1) << section << "." << index;
+  EXPECT_EQ(seen.size(), 35u + 17u + 26u + 72u);
+}
+
+TEST_F(ServerRows, ControlsExistAreOfTheirKindAndNoneIsBoundTwice) {
+  std::set<const ui::Control*> used;
+  for (const binding::Row& row : binding::server_rows()) {
+    for (int m = 0; m < members(row); ++m) {
+      ui::Control* c = app.binder().control(row, m);
+      ASSERT_NE(c, nullptr) << row.section << "." << row.index << " " << row.control << "(" << row.first + m << ")";
+      EXPECT_TRUE(used.insert(c).second) << c->full_name() << " bound twice";
+      ui::Kind expected = ui::Kind::TextBox;
+      switch (row.kind) {
+        case Kind::Check:
+        case Kind::BitSum: expected = ui::Kind::CheckBox; break;
+        case Kind::ComboText: expected = ui::Kind::ComboBox; break;
+        case Kind::ListPosition: expected = ui::Kind::DropDown; break;
+        default: break;
+      }
+      EXPECT_EQ(c->kind(), expected) << c->full_name();
+      EXPECT_EQ(c->form(), server);
+    }
+  }
+}
+
+// Tool tips are the catalogue names; the Part spells a few differently (the PunkBuster writer
+// takes its names from these tool tips).
+TEST_F(ServerRows, ToolTipsAreTheCatalogueNames) {
+  const std::map<std::pair<int, int>, std::string> spelled_otherwise = {
+      {{9, 23}, "si_autobalance"}, {{10, 10}, "si_mapcycle"}, {{10, 13}, "g_voteFlags"},
+      {{12, 18}, "PB_SV_SpecName"}};
+  for (const binding::Row& row : binding::server_rows()) {
+    const std::string& name = catalogue().entry(row.section, row.index).name;
+    const auto other = spelled_otherwise.find({row.section, row.index});
+    const std::string expected = other == spelled_otherwise.end() ? name : other->second;
+    if (row.section != 10 || row.index != 13) EXPECT_TRUE(iequals(expected, name));
+    for (int m = 0; m < members(row); ++m)
+      EXPECT_EQ(app.binder().control(row, m)->tool_tip(), expected) << row.section << "." << row.index;
+  }
+}
+
+TEST_F(ServerRows, PunkBusterToolTipsAreSeventyTwoDistinctNames) {
+  std::set<std::string> tips;
+  for (const binding::Row& row : binding::server_rows())
+    if (row.section == 12) tips.insert(app.binder().control(row)->tool_tip());
+  EXPECT_EQ(tips.size(), 72u);
+}
+
+TEST_F(ServerRows, KindsAgreeWithImportTypes) {
+  for (const binding::Row& row : binding::server_rows()) {
+    const int type = catalogue().import_type(row.section, row.index);
+    const std::string where = std::to_string(row.section) + "." + std::to_string(row.index);
+    switch (row.kind) {
+      case Kind::Check:
+        EXPECT_EQ(type, (row.section == 11 && row.index == 6) ? kInteger : kBoolean) << where;
+        break;
+      case Kind::ListPosition:
+      case Kind::BitSum: EXPECT_EQ(type, kInteger) << where; break;
+      case Kind::Text:
+      case Kind::ComboText: break;
+      default: ADD_FAILURE() << where << " has a kind the server window does not use";
+    }
+  }
+}
+
+TEST_F(ServerRows, BitSumGroupsAndGatherOnlyRow) {
+  const binding::Row* votes = app.binder().row(10, 13);
+  ASSERT_NE(votes, nullptr);
+  EXPECT_EQ(votes->params->group_size, 11);
+  EXPECT_STREQ(votes->params->total_label, "vote_flags_total");
+  const binding::Row* relax = app.binder().row(12, 19);
+  ASSERT_NE(relax, nullptr);
+  EXPECT_EQ(relax->params->group_size, 3);
+  const binding::Row* master0 = app.binder().row(9, 30);
+  ASSERT_NE(master0, nullptr);
+  EXPECT_FALSE(master0->params->apply);
+  for (const binding::Row& row : binding::server_rows()) EXPECT_TRUE(!row.params || row.params->forwards.empty());
+}
+
+}  // namespace
+}  // namespace vh

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "catalogue/catalogue.h"
+#include "catalogue/lookup.h"
+#include "common/text.h"
+
+namespace vh {
+namespace {
+
+TEST(FindCvar, SearchOrderDecidesForSharedNames) {
+  struct Case {
+    const char* name;
+    int mask;
+    CvarAddress expected;
+  };
+  const Case cases[] = {
+      {"r_useSMP", 2048 + 1024, {8, 6}},
+      {"r_useSMP", 1024, {11, 6}},
+      {"r_useSMP", 512, {0, 0}},
+      {"R_USESMP", 2048 + 1024, {8, 6}},
+      {"R_USESMP", 1024, {11, 6}},
+      {"win_allowMultipleInstances", 2048 + 1024, {8, 14}},
+      {"win_allowMultipleInstances", 1024, {11, 1}},
+      {"pm_bobpitch", 2048, {1, 15}},
+      {"pm_bobpitch", 1024, {1, 15}},
+      {"pm_crouchbob", 1024, {1, 22}},
+      {"ui_name", 2048, {1, 1}},
+      {"ui_name", 1024, {0, 0}},
+      {"ui_autoSwitch", 1024, {0, 0}},   // 1.14, just before the view-bob entries
+      {"g_forceModel", 1024, {0, 0}},    // 1.23, just after them
+      {"hud_lagometerPosition", 512 + 128 + 2, {13, 10}},
+      {"hud_lagometerPosition", 128 + 2, {15, 15}},
+      {"hud_lagometerPosition", 2, {22, 15}},
+      {"s_ambient", 512 + 128, {13, 7}},
+      {"s_ambient", 128, {15, 61}},
+      {"s_ambient", 2, {0, 0}},
+      {"si_autoAction", 256 + 64 + 1, {14, 6}},
+      {"si_autoAction", 64 + 1, {16, 28}},
+      {"si_autoAction", 1, {23, 24}},
+      {"vote_allow_kick", 256 + 64, {14, 20}},
+      {"vote_allow_kick", 64, {16, 39}},
+      {"cl_blood", 128 + 2, {15, 1}},
+      {"cl_blood", 2, {22, 1}},
+      {"cl_weaponConfig9", 128 + 2, {15, 52}},
+      {"cl_weaponConfig9", 2, {22, 50}},
+      {"si_freeModels", 64 + 1, {16, 1}},
+      {"si_freeModels", 1, {23, 1}},
+      {"ArmorDecay", 512, {19, 1}},
+      {"ArmorDecay", 256, {19, 1}},
+      {"ArmorDecay", 2048, {0, 0}},
+      {"instagib", 512 + 256, {19, 6}},   // the mode config key, not vote_allow_instagib
+      {"vote_allow_instagib", 512 + 256, {14, 19}},
+      {"cl_gimmickMod", 128 + 2, {15, 41}},
+      {"cl_gimmickMod", 2, {0, 0}},
+      {"cl_gimmikMod", 2, {22, 39}},
+      {"PB_SV_Specname", 1024, {12, 18}},
+      {".Host", 1024, {11, 21}},
+      {"si_banlistAsWhitelist", 4, {21, 1}},
+      {"ra4_teamColor", 8, {20, 9}},
+      {"ra4_teamColor", 4, {0, 0}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(find_cvar(c.name, c.mask), c.expected) << c.name << " under " << c.mask;
+}
+
+TEST(FindCvar, MasksThatSelectNothing) {
+  for (int mask : {0, 16, 32, 16 + 32, 4096, -4096}) {
+    EXPECT_EQ(find_cvar("ui_name", mask), (CvarAddress{0, 0})) << mask;
+    EXPECT_EQ(find_cvar("si_autoAction", mask), (CvarAddress{0, 0})) << mask;
+  }
+  // Unknown bits are ignored beside known ones.
+  EXPECT_EQ(find_cvar("cl_blood", 4096 + 32 + 2), (CvarAddress{22, 1}));
+  // A negative mask is a bit set like any other: -1 holds every bit.
+  EXPECT_EQ(find_cvar("si_autoAction", -1), (CvarAddress{14, 6}));
+  EXPECT_EQ(find_cvar("r_useSMP", -1), (CvarAddress{8, 6}));
+}
+
+TEST(FindCvar, NamesAreComparedWholeWithoutTrimming) {
+  for (const char* name : {"", " ui_name", "ui_name ", "ui_nam", "ui_name2", "ui_name\t"})
+    EXPECT_EQ(find_cvar(name, 4095), (CvarAddress{0, 0})) << "[" << name << "]";
+  EXPECT_EQ(find_cvar("Ui_NaMe", 2048), (CvarAddress{1, 1}));
+}
+
+// Under its own window's bit alone every entry is found by its name, in either case.
+TEST(FindCvar, EveryEntryIsFoundUnderItsOwnBit) {
+  const std::pair<int, int> bit_of[] = {{1, 2048},  {2, 2048},  {3, 2048},  {4, 2048}, {5, 2048}, {6, 2048},
+                                        {7, 2048},  {8, 2048},  {9, 1024},  {10, 1024}, {11, 1024}, {12, 1024},
+                                        {13, 512},  {14, 256},  {15, 128},  {16, 64},  {19, 512}, {19, 256},
+                                        {20, 8},    {21, 4},    {22, 2},    {23, 1}};
+  for (auto [section, bit] : bit_of)
+    for (int i = 1; i <= catalogue().count(section); ++i) {
+      const std::string& name = catalogue().entry(section, i).name;
+      EXPECT_EQ(find_cvar(name, bit), (CvarAddress{section, i})) << name;
+      EXPECT_EQ(find_cvar(to_lower_ascii(name), bit), (CvarAddress{section, i})) << name;
+    }
+}
+
+}  // namespace
+}  // namespace vh

@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "catalogue/catalogue.h"
+#include "catalogue/section_tables.h"
+#include "common/text.h"
+
+namespace vh {
+namespace {
+
+const Catalogue& cat() { return catalogue(); }
+
+TEST(CatalogueTables, SectionCounts) {
+  const std::map<int, int> expected = {{1, 25},  {2, 13},  {3, 22},  {4, 22},  {5, 19},  {6, 27},  {7, 32},
+                                       {8, 24},  {9, 35},  {10, 17}, {11, 26}, {12, 72}, {13, 28}, {14, 39},
+                                       {15, 65}, {16, 62}, {19, 22}, {20, 9},  {21, 2},  {22, 50}, {23, 24}};
+  int total = 0;
+  for (int section = -1; section <= 24; ++section) {
+    const auto it = expected.find(section);
+    EXPECT_EQ(cat().count(section), it == expected.end() ? 0 : it->second) << "section " << section;
+    total += cat().count(section);
+  }
+  EXPECT_EQ(total, 635);
+}
+
+TEST(CatalogueTables, TypeTotalsAndFlagValues) {
+  std::map<int, int> types;
+  std::set<int> flags;
+  for (int section : kSections)
+    for (int i = 1; i <= cat().count(section); ++i) {
+      ++types[cat().entry(section, i).data_type];
+      flags.insert(cat().entry(section, i).flags);
+    }
+  EXPECT_EQ(types, (std::map<int, int>{{kString, 172}, {kFloat, 45}, {kInteger, 170}, {kBoolean, 248}}));
+  EXPECT_EQ(flags, (std::set<int>{0, 1, 2, 4, 16, 32, 33, 34, 36, 48}));
+}
+
+TEST(CatalogueTables, NamesArePlainNonEmptyAndUniqueWithinASectionIgnoringCase) {
+  for (int section : kSections) {
+    std::set<std::string> seen;
+    for (int i = 1; i <= cat().count(section); ++i) {
+      const std::string& name = cat().entry(section, i).name;
+      ASSERT_FALSE(name.empty()) << section << "." << i;
+      for (unsigned char c : name) EXPECT_TRUE(c > ' ' && c < 0x7f) << section << "." << i << " " << name;
+      EXPECT_TRUE(seen.insert(to_upper_ascii(name)).second) << section << "." << i << " " << name;
+    }
+  }
+}
+
+TEST(CatalogueTables, NamesInSeveralSectionsFormTheKnownGroups) {
+  std::map<std::string, std::set<int>> sections_of;
+  for (int section : kSections)
+    for (int i = 1; i <= cat().count(section); ++i)
+      sections_of[to_upper_ascii(cat().entry(section, i).name)].insert(section);
+
+  std::map<std::set<int>, std::set<std::string>> groups;
+  for (const auto& [name, sections] : sections_of)
+    if (sections.size() > 1) groups[sections].insert(name);
+
+  std::map<std::set<int>, size_t> sizes;
+  size_t shared = 0;
+  for (const auto& [sections, names] : groups) {
+    sizes[sections] = names.size();
+    shared += names.size();
+  }
+  EXPECT_EQ(shared, 84u);
+  EXPECT_EQ(sizes, (std::map<std::set<int>, size_t>{{{15, 22}, 47},
+                                                    {{16, 23}, 19},
+                                                    {{14, 16}, 11},
+                                                    {{8, 11}, 4},
+                                                    {{13, 15}, 1},
+                                                    {{13, 15, 22}, 1},
+                                                    {{14, 16, 23}, 1}}));
+  EXPECT_EQ((groups[{14, 16}]),
+            (std::set<std::string>{"VOTE_ALLOW_AUTOBALANCE", "VOTE_ALLOW_INSTAGIB", "VOTE_ALLOW_KICK",
+                                   "VOTE_ALLOW_MAP", "VOTE_ALLOW_NEXTMAP", "VOTE_ALLOW_OVERTIME",
+                                   "VOTE_ALLOW_RESTART", "VOTE_ALLOW_SELFDAMAGE", "VOTE_ALLOW_TEAMDAMAGE",
+                                   "VOTE_ALLOW_TIMELIMIT", "VOTE_ALLOW_WARMUP"}));
+  EXPECT_EQ((groups[{8, 11}]),
+            (std::set<std::string>{"COM_PURGEALL", "COM_LOGMPSTATS", "R_USESMP", "WIN_ALLOWMULTIPLEINSTANCES"}));
+  EXPECT_EQ((groups[{13, 15}]), (std::set<std::string>{"S_AMBIENT"}));
+  EXPECT_EQ((groups[{13, 15, 22}]), (std::set<std::string>{"HUD_LAGOMETERPOSITION"}));
+  EXPECT_EQ((groups[{14, 16, 23}]), (std::set<std::string>{"SI_AUTOACTION"}));
+  // Near namesakes are different cvars.
+  EXPECT_EQ(sections_of["CL_GIMMICKMOD"], (std::set<int>{15}));
+  EXPECT_EQ(sections_of["CL_GIMMIKMOD"], (std::set<int>{22}));
+}
+
+// The GTR copies of X-Battle names carry the X-Battle descriptions.
+TEST(CatalogueTables, GtrNamesakesShareTheXBattleDescriptions) {
+  for (auto [xbattle, gtr] : {std::pair{15, 22}, std::pair{16, 23}}) {
+    std::map<std::string, std::string> descriptions;
+    for (int i = 1; i <= cat().count(xbattle); ++i)
+      descriptions[cat().entry(xbattle, i).name] = cat().entry(xbattle, i).description;
+    int shared = 0;
+    for (int i = 1; i <= cat().count(gtr); ++i) {
+      const cvar_info& entry = cat().entry(gtr, i);
+      const auto it = descriptions.find(entry.name);
+      if (it == descriptions.end()) continue;
+      ++shared;
+      EXPECT_EQ(entry.description, it->second) << gtr << "." << i << " " << entry.name;
+    }
+    EXPECT_EQ(shared, gtr == 22 ? 48 : 20);
+  }
+}
+
+TEST(CatalogueTables, ImportTypesDifferFromDataTypesExactlyForTheOverrides) {
+  struct Override {
+    int section, index;
+    std::string name;
+    int catalogue_type, import_type;
+    bool operator<(const Override& o) const { return std::pair{section, index} < std::pair{o.section, o.index}; }
+    bool operator==(const Override&) const = default;
+  };
+  const std::set<Override> expected = {
+      {4, 11, "g_crosshairCustom", 1, 4},       {5, 1, "image_anisotropy", 1, 3},
+      {5, 3, "image_lodbias", 1, 2},            {5, 5, "image_cacheMegs", 1, 2},
+      {5, 7, "image_downSize", 1, 4},           {5, 8, "image_downSizeLimit", 1, 3},
+      {5, 9, "image_downSizeBump", 1, 4},       {5, 10, "image_downSizeBumpLimit", 1, 3},
+      {5, 11, "image_downSizeSpecular", 1, 4},  {5, 12, "image_downSizeSpecularLimit", 1, 3},
+      {5, 15, "image_usePreCompressedTextures", 3, 4},
+      {5, 18, "image_ignoreHighQuality", 1, 4}, {6, 10, "r_swapInterval", 3, 4},
+      {6, 23, "r_useNV20MonoLights", 3, 4},     {6, 25, "r_strictResolutionMatch", 3, 4},
+      {7, 13, "s_numberOfSpeakers", 1, 3},      {7, 22, "s_maxSoundsPerShader", 1, 3},
+      {8, 11, "con_speed", 1, 2},               {8, 12, "con_notifyTime", 1, 2},
+      {8, 13, "com_timestampPrints", 1, 3},     {8, 15, "win_noTaskKeys", 3, 4},
+      {8, 18, "com_aviDemoWidth", 1, 3},        {8, 19, "com_aviDemoHeight", 1, 3},
+      {8, 20, "com_aviDemoSamples", 1, 3},      {10, 16, "si_suddenDeathRestart", 1, 4},
+      {11, 10, "com_minTics", 1, 3},            {11, 12, "logFile", 1, 3},
+      {13, 26, "g_crosshairCustom2", 1, 3},     {15, 9, "s_altHitSounds", 3, 4},
+      {15, 10, "hud_ammoColor", 3, 4},          {15, 14, "hud_showTeamHealth", 3, 4},
+      {15, 16, "r_ambientLightOnly", 1, 2},     {15, 33, "cl_autoAction", 1, 3},
+      {15, 38, "cl_useScreenShotJPEG", 1, 4},   {16, 28, "si_autoAction", 1, 3},
+      {20, 5, "ra4_projectileTrails", 1, 3},    {22, 9, "s_altHitSounds", 3, 4},
+      {22, 10, "hud_ammoColor", 3, 4},          {22, 14, "hud_showTeamHealth", 3, 4},
+      {22, 16, "r_ambientLightOnly", 1, 2},     {22, 33, "cl_autoAction", 1, 3},
+      {22, 37, "cl_useScreenShotJPEG", 1, 4},   {23, 24, "si_autoAction", 1, 3},
+  };
+  std::set<Override> actual;
+  for (int section : kSections)
+    for (int i = 1; i <= cat().count(section); ++i) {
+      const cvar_info& entry = cat().entry(section, i);
+      if (cat().import_type(section, i) != entry.data_type)
+        actual.insert({section, i, entry.name, entry.data_type, cat().import_type(section, i)});
+    }
+  EXPECT_EQ(actual.size(), expected.size());
+  for (const Override& o : expected) {
+    const auto it = actual.find(o);
+    if (it == actual.end()) {
+      ADD_FAILURE() << o.section << "." << o.index << " " << o.name << " keeps its catalogue type";
+      continue;
+    }
+    EXPECT_EQ(it->name, o.name) << o.section << "." << o.index;
+    EXPECT_EQ(it->catalogue_type, o.catalogue_type) << o.section << "." << o.index;
+    EXPECT_EQ(it->import_type, o.import_type) << o.section << "." << o.index;
+  }
+  for (const Override& o : actual)
+    EXPECT_TRUE(expected.count(o)) << o.section << "." << o.index << " " << o.name << " has an unexpected import type";
+  // Entries whose import type stays their catalogue type.
+  for (auto [section, index] : {std::pair{8, 5}, {8, 6}, {15, 32}, {22, 32}, {14, 6}}) {
+    EXPECT_EQ(cat().import_type(section, index), cat().entry(section, index).data_type) << section << "." << index;
+  }
+}
+
+// Fields that other parts of the program, or the user, rely on letter for letter.
+TEST(CatalogueTables, SpotChecks) {
+  enum Field { Name, Description, Default, Range, Version };
+  struct Case {
+    int section, index;
+    Field field;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {1, 1, Description, "Player's name."},
+      {1, 11, Default, "120.0 0.6 1.0"},
+      {2, 7, Default, "0.022"},
+      {4, 13, Default, "1 1 1 1"},
+      {4, 16, Description, "."},
+      {5, 2, Default, "GL_LINEAR_MIPMAP_LINEAR"},
+      {6, 1, Range, "[ -1 , 8 ]"},
+      {7, 4, Description, "Plays a beep in place of missing sounds. "},
+      {7, 32, Default, "1.0"},
+      {8, 6, Version, "1.0.5.0"},
+      {8, 11, Range, "+ve"},
+      {9, 25, Range, "[ 0 , 25600? ]"},
+      {9, 30, Description, "Quake 4 master server address. This address cannot be changed."},
+      {9, 30, Default, "q4master.idsoftware.com"},
+      {10, 13, Description, "11-bit mask of votes NOT allowed on the server."},
+      {11, 14, Name, ".Admin"},
+      {11, 21, Description, "Name of company hosting the server."},
+      {12, 9, Range, "[ -20 , 0 ]"},
+      {12, 17, Default, "PunkBuster Server"},
+      {12, 22, Description, "Non-zero: the values of the cvars in returned cvar lists are logged automatically. "},
+      {12, 58, Default, "FFFFFF"},
+      {13, 9, Default, "cmphud1"},
+      {13, 10, Range, "[ 0 | 1 ]"},
+      {14, 37, Default, "../../../basics/styl.xsl"},
+      {15, 43, Default, "-1 -1 -1 0 48 00d8ff -1"},
+      {15, 52, Default, "-1 -1 -1 9 24 c433ff -1"},
+      {15, 53, Version, "v0.21 Beta"},
+      {16, 1, Description, "Allows clients to select any model, no matter what team they're on."},
+      {16, 11, Description, "Smooth boxjumps. 0 = No smoothing. 1 = Smooth. 2-16 = Even smoother."},
+      {16, 11, Range, "[ 0 , 16 ]"},
+      {16, 37, Default, "431"},
+      {16, 37, Range, "[ 0 | 1 ]"},
+      {19, 1, Name, "ArmorDecay"},
+      {19, 15, Default, ""},
+      {19, 20, Range, ""},
+      {20, 1, Version, "v0.5 Beta 1"},
+      {20, 5, Description, "2-bit mask specifing which projectile trails to draw. Rocket  = 1. Grenade = 2."},
+      {21, 1, Version, "0.5 Beta 1"},
+      {22, 19, Description, "HUD bar style. 0 = Q4 style. 1 = CPM style"},
+      {22, 39, Name, "cl_gimmikMod"},
+      {22, 41, Default, "-1 -1 -1 0 48 00d8ff"},
+      {23, 1, Description, "Allows clients to select any model, no matter what team they're on."},
+      {23, 6, Version, "v0.12m"},
+      {23, 10, Description, "0 = Disabled. 1-9 = Weapon, (9 = gauntlet). 10 = All weapons."},
+  };
+  for (const Case& c : cases) {
+    const cvar_info& e = cat().entry(c.section, c.index);
+    const std::string* fields[] = {&e.name, &e.description, &e.default_value, &e.range, &e.mod_version};
+    EXPECT_EQ(*fields[c.field], c.expected) << c.section << "." << c.index << " " << e.name;
+  }
+  EXPECT_STREQ(tables::kMasterServerAddress, "q4master.idsoftware.com");
+}
+
+TEST(CatalogueTables, FlagsWorthKnowing) {
+  struct Case {
+    int section, index, flags;
+  };
+  const Case cases[] = {
+      {7, 12, 32}, {7, 13, 0}, {7, 14, 32},  // s_numberOfSpeakers is not archived, its neighbours are
+      {1, 4, 1},   {1, 3, 33}, {9, 30, 16}, {9, 35, 48}, {14, 6, 34}, {16, 28, 32}, {23, 24, 32},
+  };
+  for (const Case& c : cases) EXPECT_EQ(cat().entry(c.section, c.index).flags, c.flags) << c.section << "." << c.index;
+}
+
+// Copies of one name that deliberately differ between sections.
+TEST(CatalogueTables, NamesakesDifferWhereTheModsDiffer) {
+  struct Case {
+    int a_section, a_index;
+    const char* a_default;
+    int b_section, b_index;
+    const char* b_default;
+  };
+  const Case cases[] = {
+      {15, 24, "ff0000", 22, 24, "00ff00"},   // cl_enemyColorLegs
+      {15, 28, "0000ff", 22, 28, "ffffff"},   // cl_teamColorLegs
+      {15, 27, "1", 22, 27, "0"},             // cl_enemyColorIntensity
+      {15, 32, "15", 22, 32, "7"},            // cl_teamForceColors
+      {15, 50, "-1 -1 -1 7 24 00ff00 -1", 22, 48, "-1 -1 -1 7 24 00ff00"},  // cl_weaponConfig7
+      {16, 18, "VoteAble", 23, 17, "GTR"},    // g_autoConfig
+      {14, 6, "", 16, 28, "0"},               // si_autoAction
+      {14, 19, "1", 16, 38, "0"},             // vote_allow_instagib
+      {14, 23, "1", 16, 43, "0"},             // vote_allow_nextmap
+      {14, 24, "1", 16, 44, "0"},             // vote_allow_overtime
+      {14, 31, "1", 16, 48, "0"},             // vote_allow_selfdamage
+      {14, 32, "1", 16, 54, "0"},             // vote_allow_teamdamage
+      {14, 34, "1", 16, 57, "0"},             // vote_allow_warmup
+  };
+  for (const Case& c : cases) {
+    const cvar_info& a = cat().entry(c.a_section, c.a_index);
+    const cvar_info& b = cat().entry(c.b_section, c.b_index);
+    EXPECT_EQ(a.name, b.name) << c.a_section << "." << c.a_index;
+    EXPECT_EQ(a.default_value, c.a_default) << c.a_section << "." << c.a_index;
+    EXPECT_EQ(b.default_value, c.b_default) << c.b_section << "." << c.b_index;
+  }
+  EXPECT_EQ(cat().entry(14, 6).data_type, kString);
+
+  // The eleven shared vote switches: archived on the Q4MAX server, not on the X-Battle server.
+  int vote_switches = 0;
+  for (int i = 1; i <= cat().count(14); ++i) {
+    const cvar_info& q4max = cat().entry(14, i);
+    for (int j = 1; j <= cat().count(16); ++j) {
+      const cvar_info& xbattle = cat().entry(16, j);
+      if (!iequals(q4max.name, xbattle.name) || q4max.name.rfind("vote_allow_", 0) != 0) continue;
+      ++vote_switches;
+      EXPECT_EQ(q4max.flags, 32) << q4max.name;
+      EXPECT_EQ(xbattle.flags, 0) << xbattle.name;
+    }
+  }
+  EXPECT_EQ(vote_switches, 11);
+}
+
+}  // namespace
+}  // namespace vh

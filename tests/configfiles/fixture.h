@@ -1,0 +1,62 @@
+#pragma once
+// A running program on a fake drive table, with a temporary folder for the files it writes.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/app.h"
+#include "platform/drives.h"
+#include "support/scripted_host.h"
+
+namespace vh::test {
+
+inline std::string read_bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream data;
+  data << in.rdbuf();
+  return data.str();
+}
+
+// Compares with a file under tests/data; VARNHOLD_UPDATE_GOLDEN=1 writes the file instead.
+inline void expect_golden(const std::string& name, const std::string& actual) {
+  const std::string path = std::string(VARNHOLD_TEST_DATA) + "/" + name;
+  if (std::getenv("VARNHOLD_UPDATE_GOLDEN")) {
+    std::ofstream(path, std::ios::binary) << actual;
+    return;
+  }
+  ASSERT_TRUE(std::filesystem::exists(path)) << path;
+  EXPECT_EQ(actual, read_bytes(path)) << name;
+}
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "configfiles-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    tmp = std::filesystem::canonical(tmpl).string();
+    drives.add("/", "/");
+    drives.add(tmp, "temp");
+  }
+  void TearDown() override {
+    app.reset();
+    std::filesystem::remove_all(tmp);
+  }
+
+  // Starts the program; the registry is that of the Wine prefix tmp/wine.
+  void start() {
+    app = std::make_unique<App>(host, Environment{&drives, tmp + "/wine"});
+    app->start();
+  }
+
+  std::string tmp;
+  platform::FakeDriveTable drives;
+  ScriptedHost host;
+  std::unique_ptr<App> app;
+};
+
+}  // namespace vh::test

@@ -1,0 +1,162 @@
+#include "platform/drives.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace vh::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempDir {
+ public:
+  TempDir() {
+    std::string tmpl = (fs::temp_directory_path() / "drives-XXXXXX").string();
+    if (::mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("mkdtemp");
+    path_ = fs::canonical(tmpl);
+  }
+  ~TempDir() { fs::remove_all(path_); }
+  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+  std::string str() const { return path_.string(); }
+
+ private:
+  fs::path path_;
+};
+
+void touch(const std::string& p) { std::ofstream(p) << "x"; }
+
+TEST(DriveOfPath, LongestMountPointByWholeComponents) {
+  FakeDriveTable table;
+  for (const char* mp : {"/", "/mnt/a", "/mnt/ab", "/mnt/a/b", "/media/cd/"}) table.add(mp, mp);
+  const struct {
+    const char* path;
+    const char* drive;
+  } cases[] = {
+      {"/home/user/q4", "/"},         {"/", "/"},
+      {"/mnt/a", "/mnt/a"},           {"/mnt/a/", "/mnt/a"},
+      {"/mnt/a/x", "/mnt/a"},         {"/mnt/ab/x", "/mnt/ab"},
+      {"/mnt/abc", "/"},              {"/mnt/a/b/c", "/mnt/a/b"},
+      {"/mnt/a/bc", "/mnt/a"},        {"/media/cd", "/media/cd/"},
+      {"/media/cd/x", "/media/cd/"},  {"relative/path", ""},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(drive_of_path(table, c.path), c.drive) << c.path;
+
+  FakeDriveTable no_root;
+  no_root.add("/mnt/a", "a");
+  EXPECT_EQ(drive_of_path(no_root, "/home"), "");
+}
+
+TEST(FakeDriveTable, ReportsWhatWasSet) {
+  FakeDriveTable table;
+  table.add("/", "/ [sda1]");
+  table.add("/media/cd", "/media/cd [sr0]", false, 0);
+  EXPECT_TRUE(table.is_ready("/"));
+  EXPECT_FALSE(table.is_ready("/media/cd"));
+  table.set_ready("/media/cd", true);
+  table.set_available_space("/", 0);
+  EXPECT_TRUE(table.is_ready("/media/cd"));
+  EXPECT_EQ(table.available_space("/"), 0u);
+  EXPECT_FALSE(table.is_ready("/nowhere"));
+  EXPECT_EQ(table.available_space("/nowhere"), 0u);
+}
+
+TEST(SystemDriveTable, KeepsRealFileSystemsRootFirst) {
+  TempDir dir;
+  fs::create_directory(dir / "usb stick");
+  fs::create_directory(dir / "b");
+  fs::create_directory(dir / "a");
+  touch(dir / "hosts");
+  const std::string d = dir.str();
+  std::ofstream(dir / "mounts")
+      << "proc /proc proc rw,nosuid 0 0\n"
+      << "sysfs /sys sysfs ro 0 0\n"
+      << "tmpfs " << d << "/a tmpfs rw 0 0\n"
+      << "/dev/sdb1 " << d << "/usb\\040stick vfat rw 0 0\n"
+      << "/dev/sdc1 " << d << "/b ext4 rw 0 0\n"
+      << "/dev/sdc2 " << d << "/b ext4 rw 0 0\n"  // mounted over the first
+      << "/dev/sda1 " << d << "/hosts ext4 rw 0 0\n"  // a bind-mounted file
+      << "/dev/sda1 " << d << "/gone ext4 rw 0 0\n"
+      << "overlay / overlay rw 0 0\n"
+      << "garbage\n";
+  const SystemDriveTable table(dir / "mounts");
+  const std::vector<Drive> drives = table.drives();
+  ASSERT_EQ(drives.size(), 3u);
+  EXPECT_EQ(drives[0].mount_point, "/");
+  EXPECT_EQ(drives[0].name, "/ [overlay]");
+  EXPECT_EQ(drives[1].mount_point, d + "/b");
+  EXPECT_EQ(drives[1].name, d + "/b [sdc2]");
+  EXPECT_EQ(drives[2].mount_point, d + "/usb stick");
+
+  std::ofstream(dir / "mounts", std::ios::trunc) << "proc /proc proc rw 0 0\n";
+  const std::vector<Drive> only_root = table.drives();
+  ASSERT_EQ(only_root.size(), 1u);
+  EXPECT_EQ(only_root[0].mount_point, "/");
+}
+
+TEST(SystemDriveTable, ReadinessAndSpace) {
+  TempDir dir;
+  const SystemDriveTable table;
+  EXPECT_TRUE(table.is_ready(dir.str()));
+  EXPECT_FALSE(table.is_ready(dir / "missing"));
+  EXPECT_GT(table.available_space(dir.str()), 0u);
+  EXPECT_EQ(table.available_space(dir / "missing"), 0u);
+  EXPECT_FALSE(table.drives().empty());
+  EXPECT_EQ(table.drives().front().mount_point, "/");
+}
+
+TEST(FolderListing, SubfoldersSortedIgnoringCaseWithoutHidden) {
+  TempDir dir;
+  for (const char* name : {"b", "A", "a2", "c.d", ".hidden"}) fs::create_directory(dir / name);
+  touch(dir / "file");
+  fs::create_directory_symlink("b", dir / "Link");
+  fs::create_symlink("file", dir / "filelink");
+  EXPECT_EQ(list_subfolders(dir.str()),
+            (std::vector<std::string>{"A", "a2", "b", "c.d", "Link"}));
+  EXPECT_TRUE(list_subfolders(dir / "missing").empty());
+  EXPECT_TRUE(list_subfolders(dir / "file").empty());
+}
+
+TEST(FolderListing, FilesMatchingPatternIgnoringCase) {
+  TempDir dir;
+  for (const char* name : {"x.cfg", "Autoexec.CFG", "b.cfg.bak", "cfg", ".cfg", "z.txt"})
+    touch(dir / name);
+  fs::create_directory(dir / "folder.cfg");
+  fs::create_symlink("x.cfg", dir / "link.cfg");
+  EXPECT_EQ(list_files(dir.str(), "*.cfg"),
+            (std::vector<std::string>{".cfg", "Autoexec.CFG", "link.cfg", "x.cfg"}));
+  EXPECT_TRUE(list_files(dir / "missing", "*.cfg").empty());
+}
+
+TEST(FolderListing, PatternMatching) {
+  const struct {
+    const char* name;
+    const char* pattern;
+    bool match;
+  } cases[] = {
+      {"a.cfg", "*.cfg", true},    {"A.CFG", "*.cfg", true},  {"a.cfg.bak", "*.cfg", false},
+      {".cfg", "*.cfg", true},     {"cfg", "*.cfg", false},   {"abc", "a?c", true},
+      {"ac", "a?c", false},        {"", "*", true},           {"x", "", false},
+      {"aXbXc", "a*b*c", true},    {"abcbc", "*bc", true},    {"abcb", "*bc", false},
+      {"mycycle.scriptcfg", "*.scriptcfg", true},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(matches_pattern(c.name, c.pattern), c.match) << c.name << " ~ " << c.pattern;
+}
+
+TEST(FolderListing, FolderExistsAndWorkingFolder) {
+  TempDir dir;
+  touch(dir / "f");
+  EXPECT_TRUE(folder_exists(dir.str()));
+  EXPECT_FALSE(folder_exists(dir / "f"));
+  EXPECT_FALSE(folder_exists(dir / "missing"));
+  EXPECT_FALSE(folder_exists(""));
+  EXPECT_EQ(current_folder(), fs::current_path().string());
+}
+
+}  // namespace
+}  // namespace vh::platform

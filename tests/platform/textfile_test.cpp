@@ -1,0 +1,191 @@
+#include "platform/textfile.h"
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+namespace vh::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TextFileTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string tmpl = (fs::temp_directory_path() / "textfile-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    dir_ = tmpl;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
+  static void put(const std::string& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary) << bytes;
+  }
+  static std::string get(const std::string& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  std::vector<std::string> entries() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  fs::path dir_;
+};
+
+TextFileWriter writer_of(std::initializer_list<const char*> lines) {
+  TextFileWriter w;
+  for (const char* l : lines) w.writeline(l);
+  return w;
+}
+
+TEST_F(TextFileTest, EveryLineEndsInCrLf) {
+  const WriteResult r = writer_of({"a", "", "b \"c\"\t\xE9"}).commit(path("x.cfg"));
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_EQ(get(path("x.cfg")), "a\r\n\r\nb \"c\"\t\xE9\r\n");
+  EXPECT_EQ(entries(), std::vector<std::string>{"x.cfg"});
+
+  ASSERT_TRUE(TextFileWriter().commit(path("empty.cfg")).ok);
+  EXPECT_EQ(get(path("empty.cfg")), "");
+}
+
+TEST_F(TextFileTest, ReplacingKeepsPermissions) {
+  put(path("x.cfg"), "old\r\n");
+  ASSERT_EQ(::chmod(path("x.cfg").c_str(), 0640), 0);
+  ASSERT_TRUE(writer_of({"new"}).commit(path("x.cfg")).ok);
+  EXPECT_EQ(get(path("x.cfg")), "new\r\n");
+  struct stat st {};
+  ASSERT_EQ(::stat(path("x.cfg").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST_F(TextFileTest, WritesThroughALink) {
+  put(path("real.cfg"), "old\r\n");
+  fs::create_symlink("real.cfg", path("link.cfg"));
+  ASSERT_TRUE(writer_of({"new"}).commit(path("link.cfg")).ok);
+  EXPECT_TRUE(fs::is_symlink(path("link.cfg")));
+  EXPECT_EQ(get(path("real.cfg")), "new\r\n");
+  EXPECT_EQ(entries(), (std::vector<std::string>{"link.cfg", "real.cfg"}));
+}
+
+TEST_F(TextFileTest, FailureLeavesTargetAndNoTemporaryFile) {
+  fs::create_directory(path("folder.cfg"));
+  WriteResult r = writer_of({"x"}).commit(path("folder.cfg"));
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.error, "Is a directory");
+  EXPECT_TRUE(fs::is_directory(path("folder.cfg")));
+
+  r = writer_of({"x"}).commit(path("missing/x.cfg"));
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.error, "No such file or directory");
+
+  EXPECT_FALSE(TextFileWriter().commit("").ok);
+  EXPECT_EQ(entries(), std::vector<std::string>{"folder.cfg"});
+}
+
+// A write that fails half way (the file size limit) must not touch the old file.
+TEST_F(TextFileTest, FailedWriteKeepsOldContent) {
+  put(path("x.cfg"), "old\r\n");
+  struct rlimit saved {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  auto* old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = saved;
+  small.rlim_cur = 16;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+
+  TextFileWriter w;
+  for (int i = 0; i < 100; ++i) w.writeline("seta some_cvar \"1\"");
+  const WriteResult r = w.commit(path("x.cfg"));
+
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, old_handler);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.error, "File too large");
+  EXPECT_EQ(get(path("x.cfg")), "old\r\n");
+  EXPECT_EQ(entries(), std::vector<std::string>{"x.cfg"});
+}
+
+TEST_F(TextFileTest, ReadSplitsAtEveryLineEnd) {
+  struct Case {
+    std::string bytes;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"a\nb\n", {"a", "b"}},
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\rb\r", {"a", "b"}},
+      {"a\r\n\r\nb", {"a", "", "b"}},
+      {"a\n\rb", {"a", "", "b"}},  // LF then a lone CR
+      {"a\r\r\nb\n\nc", {"a", "", "b", "", "c"}},
+      {"last", {"last"}},
+      {"\n", {""}},
+      {"", {}},
+      {std::string("\0\xFF x", 4), {std::string("\0\xFF x", 4)}},
+  };
+  for (const auto& c : cases) {
+    put(path("r.cfg"), c.bytes);
+    const ReadResult r = read_text_lines(path("r.cfg"));
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.lines, c.lines) << testing::PrintToString(c.bytes);
+  }
+}
+
+TEST_F(TextFileTest, ReadHasNoLineLengthLimit) {
+  const std::string long_line(200000, 'x');
+  put(path("r.cfg"), long_line + "\r\nshort");
+  const ReadResult r = read_text_lines(path("r.cfg"));
+  ASSERT_TRUE(r.ok);
+  EXPECT_EQ(r.lines, (std::vector<std::string>{long_line, "short"}));
+}
+
+TEST_F(TextFileTest, ReadNeedsARegularFile) {
+  fs::create_directory(path("folder"));
+  ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+  const struct {
+    std::string path;
+    std::string error;
+  } cases[] = {
+      {path("missing.cfg"), "No such file or directory"},
+      {path("folder"), "Is a directory"},
+      {path("fifo"), "Not a regular file"},  // must not block either
+  };
+  for (const auto& c : cases) {
+    const ReadResult r = read_text_lines(c.path);
+    EXPECT_FALSE(r.ok) << c.path;
+    EXPECT_EQ(r.error, c.error);
+    EXPECT_TRUE(r.lines.empty());
+  }
+}
+
+TEST_F(TextFileTest, FileExistsOnlyForRegularFiles) {
+  put(path("f.cfg"), "x");
+  fs::create_directory(path("folder"));
+  fs::create_symlink("f.cfg", path("link"));
+  fs::create_symlink("gone", path("dangling"));
+  ASSERT_EQ(::mkfifo(path("fifo").c_str(), 0600), 0);
+  EXPECT_TRUE(fileexists(path("f.cfg")));
+  EXPECT_TRUE(fileexists(path("link")));
+  EXPECT_FALSE(fileexists(path("dangling")));
+  EXPECT_FALSE(fileexists(path("folder")));
+  EXPECT_FALSE(fileexists(path("fifo")));
+  EXPECT_FALSE(fileexists(path("missing")));
+  EXPECT_FALSE(fileexists(""));
+}
+
+}  // namespace
+}  // namespace vh::platform

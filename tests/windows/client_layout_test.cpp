@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "support/scripted_host.h"
+#include "windows/main_window.h"
+
+namespace vh {
+namespace {
+
+// The area of the tab strip (10905 x 6735 twips) that shows a page, below the tab captions.
+constexpr int kPageWidth = 10800;
+constexpr int kPageHeight = 5900;
+
+bool placed(const ui::Control& c) { return c.layout().x >= 0 && c.layout().y >= 0; }
+
+struct Rect {
+  int x, y, w, h;
+};
+Rect rect(const ui::Control& c) { return {c.layout().x, c.layout().y, c.layout().width, c.layout().height}; }
+bool overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+TEST(ClientLayout, PlacedControlsStayInsideTheirContainerAndApartFromEachOther) {
+  test::ScriptedHost host;
+  App app{host};
+  app.start();
+  Main& m = app.main();
+  std::vector<const ui::Container*> containers;
+  for (int i = 0; i < m.tabstrip.tab_count(); ++i) containers.push_back(&m.tabstrip.page(i));
+  for (ui::Control* c : m.controls())
+    if (c->kind() == ui::Kind::Frame && c != &m.binds.frame) containers.push_back(static_cast<ui::Container*>(c));
+  int checked = 0;
+  for (const ui::Container* container : containers) {
+    const bool page = container->kind() == ui::Kind::TabPage;
+    const int width = page ? kPageWidth : container->layout().width;
+    const int height = page ? kPageHeight : container->layout().height;
+    std::vector<const ui::Control*> children;
+    for (const ui::Control* c : container->children()) {
+      if (c == &m.binds.frame || !placed(*c)) continue;
+      if (c->name() == "game_xhair_image" && c->index() > 0) continue;  // the previews share one place
+      children.push_back(c);
+    }
+    for (size_t i = 0; i < children.size(); ++i) {
+      const Rect a = rect(*children[i]);
+      ++checked;
+      EXPECT_GT(a.w, 0) << children[i]->full_name();
+      EXPECT_GT(a.h, 0) << children[i]->full_name();
+      EXPECT_TRUE(a.x + a.w <= width && a.y + a.h <= height)
+          << children[i]->full_name() << " reaches past " << container->full_name();
+      for (size_t j = i + 1; j < children.size(); ++j)
+        EXPECT_FALSE(overlap(a, rect(*children[j])))
+            << children[i]->full_name() << " overlaps " << children[j]->full_name();
+    }
+  }
+  EXPECT_GT(checked, 0);
+  // The Input tab's frames stand left of the binds editor's frame.
+  for (const ui::Frame* f : {&m.frame_input_mouse, &m.frame_input_keys})
+    EXPECT_LE(f->layout().x + f->layout().width, m.binds.frame.layout().x) << f->name();
+}
+
+}  // namespace
+}  // namespace vh
