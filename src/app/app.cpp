@@ -5,8 +5,11 @@
 #include "common/install_path.h"
 #include "configfiles/export_c.h"
 #include "configfiles/export_s.h"
+#include "configfiles/import_dialog.h"
 #include "platform/codepage.h"
 #include "platform/registry.h"
+#include "server/mapcycle.h"
+#include "server/pb_config.h"
 #include "server/server_window.h"
 #include "windows/about.h"
 #include "windows/bob.h"
@@ -18,7 +21,10 @@ namespace vh {
 App::App(ui::Host& host, Environment environment)
     : host_(host), drives_(environment.drives), about_([this] { return create<About>(); }),
       export_c_([this] { return create<ExportC>(); }),
-      export_s_([this] { return create<ExportS>(); }) {
+      export_s_([this] { return create<ExportS>(); }),
+      import_([this] { return create<Import>(); }),
+      mapcycle_([this] { return create<Mapcycle>(); }),
+      pb_config_([this] { return create<PBConfig>(); }) {
   if (!drives_) {
     own_drives_ = std::make_unique<platform::SystemDriveTable>();
     drives_ = own_drives_.get();
@@ -44,6 +50,12 @@ About& App::about() { return about_.get(); }
 ExportC& App::export_c() { return export_c_.get(); }
 
 ExportS& App::export_s() { return export_s_.get(); }
+
+Import& App::import_dialog() { return import_.get(); }
+
+Mapcycle& App::mapcycle() { return mapcycle_.get(); }
+
+PBConfig& App::pb_config() { return pb_config_.get(); }
 
 binding::Binder& App::binder() {
   if (!binder_) binder_ = std::make_unique<binding::Binder>(*this);

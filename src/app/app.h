@@ -21,6 +21,9 @@ class Bob;
 class About;
 class ExportC;
 class ExportS;
+class Import;
+class Mapcycle;
+class PBConfig;
 namespace binding {
 class Binder;
 }
@@ -78,6 +81,9 @@ class App {
   About& about();
   ExportC& export_c();  // "Save Client Config"
   ExportS& export_s();  // "Save Server Config"
+  Import& import_dialog();  // "Import Config"
+  Mapcycle& mapcycle();     // "Save Mapcycle Script"
+  PBConfig& pb_config();    // "Save PB Server Config"
 
   // The binding of catalogue entries to controls, resolved once the windows exist.
   binding::Binder& binder();
@@ -108,6 +114,9 @@ class App {
   OnDemand<About> about_;
   OnDemand<ExportC> export_c_;
   OnDemand<ExportS> export_s_;
+  OnDemand<Import> import_;
+  OnDemand<Mapcycle> mapcycle_;
+  OnDemand<PBConfig> pb_config_;
   std::unique_ptr<binding::Binder> binder_;
 };
 

@@ -14,6 +14,11 @@ void Control::setup(Form& form, std::string name, int index, Container* parent) 
   set_parent(parent);
 }
 
+Control::~Control() {
+  if (parent_) parent_->forget(this);
+  if (form_) form_->unregister_control(*this);
+}
+
 std::string Control::full_name() const {
   if (index_ < 0) return name_;
   return name_ + "(" + std::to_string(index_) + ")";
@@ -65,6 +70,18 @@ void Control::set_back_color(BackColor color) {
   changed();
 }
 
+void Control::set_fore_color(ForeColor color) {
+  if (color == fore_color_) return;
+  fore_color_ = color;
+  changed();
+}
+
+void Control::set_alignment(Align alignment) {
+  if (alignment == alignment_) return;
+  alignment_ = alignment;
+  changed();
+}
+
 void Control::set_font_size(double size) {
   font_size_ = size;
   changed();
@@ -81,6 +98,10 @@ void Control::set_position(int x, int y, int width, int height) {
   layout_.width = width;
   layout_.height = height;
   changed();
+}
+
+Container::~Container() {
+  for (Control* child : children_) child->parent_ = nullptr;
 }
 
 void Container::forget(Control* child) {

@@ -11,6 +11,8 @@ class Form;
 class Container;
 
 enum class BackColor { Window, ButtonFace };
+enum class ForeColor { WindowText, GrayText };
+enum class Align { Left, Center, Right };
 
 enum class Kind {
   TextBox, CheckBox, OptionButton, DropDown, ComboBox, ListBox, Label, Frame, TabPage, Button,
@@ -28,7 +30,7 @@ class Control {
   Control() = default;
   Control(const Control&) = delete;
   Control& operator=(const Control&) = delete;
-  virtual ~Control() = default;
+  virtual ~Control();
 
   // Registers the control with its form; index is the array index or -1 for a single control.
   void setup(Form& form, std::string name, int index = -1, Container* parent = nullptr);
@@ -53,6 +55,11 @@ class Control {
   void set_locked(bool locked);
   BackColor back_color() const { return back_color_; }
   void set_back_color(BackColor color);
+  ForeColor fore_color() const { return fore_color_; }
+  void set_fore_color(ForeColor color);
+  // Text alignment of text boxes and labels.
+  Align alignment() const { return alignment_; }
+  void set_alignment(Align alignment);
   double font_size() const { return font_size_; }
   void set_font_size(double size);
   const Layout& layout() const { return layout_; }
@@ -61,6 +68,9 @@ class Control {
   // The label that names this control in the automatic layout (caption to its left).
   Control* label() const { return label_; }
   void set_label(Control* label) { label_ = label; }
+  // A unit label that stands right of this control in the automatic layout ("ms", "Bytes/sec").
+  Control* unit() const { return unit_; }
+  void set_unit(Control* unit) { unit_ = unit; }
 
   // Events the front end raises; the form attaches the handlers.
   std::function<void()> on_mouse_move;
@@ -74,17 +84,23 @@ class Control {
   void changed();  // tells the view; never runs program reactions
 
  private:
+  friend class Container;
+
+ private:
   Form* form_ = nullptr;
   std::string name_;
   int index_ = -1;
   Container* parent_ = nullptr;
   Control* label_ = nullptr;
+  Control* unit_ = nullptr;
   std::string caption_;
   std::string tool_tip_;
   bool visible_ = true;
   bool enabled_ = true;
   bool locked_ = false;
   BackColor back_color_ = BackColor::Window;
+  ForeColor fore_color_ = ForeColor::WindowText;
+  Align alignment_ = Align::Left;
   double font_size_ = 0;
   Layout layout_;
 };
@@ -92,6 +108,7 @@ class Control {
 // A control that holds others: frames and tab pages.
 class Container : public Control {
  public:
+  ~Container() override;
   const std::vector<Control*>& children() const { return children_; }
   void adopt(Control* child) { children_.push_back(child); }
   void forget(Control* child);

@@ -1,5 +1,7 @@
 #include "ui/form.h"
 
+#include <algorithm>
+
 namespace vh::ui {
 
 Form::Form(Host& host, std::string name) : host_(host), name_(std::move(name)) {}
@@ -96,6 +98,10 @@ void Form::add_status_bar(StatusBar& bar) {
 
 void Form::register_control(Control& control) {
   controls_.push_back(&control);
+}
+
+void Form::unregister_control(Control& control) {
+  controls_.erase(std::remove(controls_.begin(), controls_.end(), &control), controls_.end());
 }
 
 }  // namespace vh::ui

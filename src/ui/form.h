@@ -83,6 +83,7 @@ class Form {
 
   // Called by controls.
   void register_control(Control& control);
+  void unregister_control(Control& control);
   void notify(Control& control) { if (observer_) observer_->control_changed(control); }
   void notify_form() { if (observer_) observer_->form_changed(*this); }
 

@@ -5,6 +5,7 @@
 namespace vh::ui {
 
 void TabStrip::set_tabs(const std::vector<std::string>& captions) {
+  for (auto& page : pages_) form()->unregister_control(*page);
   pages_.clear();
   for (size_t i = 0; i < captions.size(); ++i) {
     auto page = std::make_unique<TabPage>();

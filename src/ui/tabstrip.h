@@ -35,7 +35,10 @@ class StatusBar {
  public:
   explicit StatusBar(std::string name) : name_(std::move(name)) {}
   const std::string& name() const { return name_; }
-  void set_panels(std::vector<Panel> panels) { panels_ = std::move(panels); }
+  void set_panels(std::vector<Panel> panels) {
+    panels_ = std::move(panels);
+    if (on_change) on_change();
+  }
   int panel_count() const { return static_cast<int>(panels_.size()); }
   // Panels are numbered from 1.
   const Panel& panel(int number) const { return panels_.at(static_cast<size_t>(number - 1)); }
@@ -49,6 +52,7 @@ class StatusBar {
 
 class Menu;
 
+// A menu entry. Changing its caption, enabled or visible state: call Form::notify_form() after.
 struct MenuItem {
   std::string name;  // "" for a separator
   int index = -1;

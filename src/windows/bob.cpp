@@ -42,6 +42,7 @@ Bob::Bob(App& app) : ui::Form(app.host(), "Bob"), app_(app) {
     box[i]->set_label(label[i]);
     box[i]->set_text(row.initial);
     box[i]->set_tool_tip(row.cvar);
+    box[i]->set_alignment(ui::Align::Center);
     // Hover: the box and its label show entry 1.15 + i, in the client's and the server's bars.
     const int index = 15 + static_cast<int>(i);
     auto show = [this, index] { show_cvar_info(app_, 1, index); };

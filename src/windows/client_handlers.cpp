@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "binding/binding.h"
+#include "catalogue/catalogue.h"
 #include "catalogue/status_display.h"
 #include "common/text.h"
 #include "windows/client_crosshair.h"
@@ -231,6 +232,17 @@ void Main::attach_hover_help() {
     frame->on_mouse_move = reset;
   tabstrip.on_mouse_move = reset;
   for (int i = 0; i < tabstrip.tab_count(); ++i) tabstrip.page(i).on_mouse_move = reset;
+}
+
+void Main::centre_numeric_boxes() {
+  // A text box is numeric when its entry takes numbers.
+  for (const binding::Row& row : binding::client_rows()) {
+    if (row.window != binding::Win::Main || row.kind != binding::Kind::Text) continue;
+    const int type = catalogue().import_type(row.section, row.index);
+    if (type != kFloat && type != kInteger) continue;
+    if (ui::Control* box = find(row.control, row.first)) box->set_alignment(ui::Align::Center);
+  }
+  label_player_name.set_alignment(ui::Align::Right);
 }
 
 }  // namespace vh

@@ -1,5 +1,8 @@
 // The client window's eight tabs: every control with its caption, items, start value and tool
-// tip, one line per control in row order down each column (left column first).
+// tip, one line per control in row order down each column (left column first). The Input,
+// Connection, Game and Graphics tabs place their controls in twips (units, gun fields and limit
+// lists stand beside their fields, and the Input tab shares its page with the binds editor's
+// fixed frame); the other tabs leave rows of label and field to the automatic layout.
 #include <algorithm>
 #include <span>
 #include <string_view>
@@ -42,6 +45,8 @@ void fill(ui::ItemList& list, Items items) {
   for (const char* item : items) list.add_item(item);
 }
 
+constexpr int kDefaultPitch = 345;  // row to row
+
 // Placement in twips of rows down one column of a container: labels in a column of their own,
 // fields to their right.
 struct Grid {
@@ -49,10 +54,9 @@ struct Grid {
   int y;            // top of the first row
   int label_width;  // the field column starts this far right of x
   int field_width;
-  int pitch = 345;  // row to row
+  int pitch = kDefaultPitch;
 };
 
-constexpr int kPitch = 345;
 constexpr int kTextHeight = 300;
 constexpr int kListHeight = 315;
 constexpr int kCheckHeight = 270;
@@ -364,7 +368,7 @@ void Main::build_game_tab() {
   game_cmbb[0].set_font_size(kSmallFont);
   game_cmbb[0].set_back_color(ui::BackColor::ButtonFace);
   // The previews share one place below the fields, at most one of them visible.
-  const int top = x.bottom() + kPitch / 2;
+  const int top = x.bottom() + kDefaultPitch / 2;
   for (int k = 0; k < kCrosshairCount; ++k) {
     ui::Picture& picture = game_xhair_image[static_cast<size_t>(k)];
     x.fixed(picture, "game_xhair_image", k, 120 + 1700, top, kCrosshairImageWidth, kCrosshairImageHeight);

@@ -71,6 +71,7 @@ Main::Main(App& app) : SettingsWindow(app, "Main") {
   // Start values are in; from here on every change raises its reaction.
   attach_handlers();
   attach_hover_help();
+  centre_numeric_boxes();
 }
 
 void Main::build_menus() {

@@ -161,6 +161,7 @@ class Main : public SettingsWindow {
   void build_user_variables_tab();
   void attach_handlers();
   void attach_hover_help();
+  void centre_numeric_boxes();
   void show_crosshair_preview();
   // Start-up steps.
   void fill_binds_editor();

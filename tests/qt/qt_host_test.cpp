@@ -73,6 +73,9 @@ class TestForm : public ui::Form {
     notes.set_multiline(true);
     picture.setup(*this, "picture", -1, &tabs.page(1));
     picture.set_image("dot");
+    fixed.setup(*this, "fixed", -1, &tabs.page(1));
+    fixed.set_caption("Fixed");
+    fixed.set_position(3000, 120, 1500, 300);
 
     ok.setup(*this, "ok");
     ok.set_caption("OK");
@@ -134,6 +137,7 @@ class TestForm : public ui::Form {
   std::array<ui::OptionButton, 2> option;
   ui::TextBox secret, notes;
   ui::Picture picture;
+  ui::Label fixed;
   ui::Button ok, cancel;
   ui::StatusBar bar2{"StatusBar2"};
   ui::StatusBar bar1{"StatusBar1"};
@@ -594,6 +598,21 @@ TEST_F(QtFrontEnd, WindowHasTheFormsSizeCaptionAndBars) {
   host.form_created(dialog);
   dialog.show();
   EXPECT_FALSE(host.window(dialog)->windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+TEST_F(QtFrontEnd, RowsKeepClearOfFixedControls) {
+  form->tabs.set_tab(1);
+  form->show();
+  QCoreApplication::processEvents();
+  auto* fixed = widget<QLabel>(form->fixed);
+  EXPECT_EQ(fixed->geometry(), QRect(200, 8, 100, 20));
+  auto* page = fixed->parentWidget();
+  for (const ui::Control* row : {static_cast<const ui::Control*>(&form->combo), static_cast<const ui::Control*>(&form->list)}) {
+    QWidget* w = host.widget(*row);
+    const QRect rect(w->mapTo(page, QPoint(0, 0)), w->size());
+    EXPECT_FALSE(rect.intersects(fixed->geometry())) << row->full_name();
+    EXPECT_GT(rect.width(), 20) << row->full_name();
+  }
 }
 
 TEST_F(QtFrontEnd, ShowingModallyReturnsWhenTheFormIsHiddenOrClosed) {

@@ -163,6 +163,16 @@ TEST_F(ClientWindow, PasswordBoxesMaskButHoldTheirText) {
     EXPECT_FALSE(box->password()) << box->full_name();
 }
 
+TEST_F(ClientWindow, NumericBoxesAreCentred) {
+  Main& m = main();
+  for (ui::TextBox* box : {&m.connection_tb[0], &m.connection_socks_tb[1], &m.graphics_rendering_brightness,
+                           &m.misc_avi[0], &m.sound_tb[0], &m.game_tb[3], &app.bob().player_bobroll})
+    EXPECT_EQ(box->alignment(), ui::Align::Center) << box->full_name();
+  for (ui::TextBox* box : {&m.player_tb[0], &m.player_tb[2], &m.game_tb[2], &m.misc_tb[0], &m.connection_tb[10]})
+    EXPECT_EQ(box->alignment(), ui::Align::Left) << box->full_name();
+  EXPECT_EQ(m.label_player_name.alignment(), ui::Align::Right);
+}
+
 TEST_F(ClientWindow, CrosshairPreviewFollowsUseCustomAndTheFile) {
   Main& m = main();
   for (int k = 0; k < kCrosshairCount; ++k)

@@ -1,0 +1,42 @@
+#pragma once
+// The config script reader: sorts each line of a config script and puts what it names into the
+// windows (binds, PunkBuster list items, user variables, catalogue cvars).
+#include <string>
+#include <string_view>
+
+namespace vh {
+
+class App;
+
+// What one line of a config script holds.
+struct ConfigLine {
+  enum class Kind { Skip, Bind, PbListItem, UserVariable, Cvar };
+  Kind kind = Kind::Skip;
+  int list = -1;      // PbListItem: the PunkBuster list 0 to 8
+  std::string name;   // Bind: the key as the binds list holds it; UserVariable, Cvar: the name
+  std::string value;  // Bind: the command; PbListItem: the item text; UserVariable, Cvar: the value
+};
+
+// Sorts one line, given without its line end. Tabs count as blanks and the line is trimmed;
+// then, in this order: a comment is skipped; a bind line is a Bind when import_binds is set
+// (else skipped), and skipped when it has no key or no command; "PB_SV_" and a list keyword
+// followed by a blank is a PbListItem; an empty line is skipped; anything else is a name and
+// value line, after a leading lower-case "set" word of three or four letters: a name starting
+// "ua_" (any case) is a UserVariable, any other a Cvar; a line whose name has no value after it
+// is skipped.
+ConfigLine read_config_line(std::string_view line, bool import_binds);
+
+struct ImportResult {
+  bool ok = false;
+  std::string error;  // readable reason when !ok
+};
+
+// Reads the config script at path into the windows. The whole file is read first; when that
+// fails nothing changes and the reason comes back. Unless merging, the client, server, Q4MAX,
+// X-Battle, RA4 and GTR windows are reset to their defaults first, in that order; with
+// import_binds the client window's binds list is emptied, then takes every bind line. Names are
+// looked up among the sections mode_mask selects; list items and user variables are taken
+// whatever the mask.
+ImportResult config_import(App& app, const std::string& path, int mode_mask, bool import_binds, bool merge);
+
+}  // namespace vh

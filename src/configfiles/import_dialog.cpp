@@ -1,0 +1,129 @@
+#include "configfiles/import_dialog.h"
+
+#include "app/app.h"
+#include "common/text.h"
+#include "configfiles/config_reader.h"
+#include "platform/codepage.h"
+#include "platform/drives.h"
+
+namespace vh {
+
+namespace {
+
+// The bits each box of import_modes adds, alone and with "Include Server CVars".
+struct ModeBits {
+  const char* caption;
+  int client_bit;
+  int server_bit;
+};
+constexpr ModeBits kModeBits[5] = {
+    {"Q4Base", 2048, 1024},
+    {"Q4MAX", 512, 256},
+    {"X-Battle", 128, 64},
+    {"GTR", 2, 1},
+    {"RA4", 8, 4},
+};
+
+// The folder list on the left half, the file list on the right half of the same height.
+constexpr int kListTop = 780;
+constexpr int kListHeight = 2250;
+constexpr int kListWidth = 2955;
+constexpr int kFileLeft = 120 + kListWidth + 120;
+
+}  // namespace
+
+Import::Import(App& app) : FileDialog(app, file_dialogs::kImport, 120, kListHeight, kFileLeft - 180) {
+  accepts_drops = true;
+  cancel.is_cancel = true;
+  dir.set_position(120, kListTop, kListWidth, kListHeight);
+  file.setup(*this, "file");
+  file.set_position(kFileLeft, kListTop, kListWidth, kListHeight);
+  file.set_pattern("*.cfg");
+  file.set_path(dir.path());
+
+  const int top = bottom();
+  frame_import_modes.setup(*this, "frame_import_modes");
+  frame_import_modes.set_caption("Mod Selection");
+  frame_import_modes.set_position(120, top, 3600, 1215);
+  ui::setup_array(import_modes, *this, "import_modes", &frame_import_modes);
+  for (int i = 0; i < 5; ++i) {
+    auto& box = import_modes[static_cast<size_t>(i)];
+    box.set_caption(kModeBits[i].caption);
+    box.set_position(i < 3 ? 120 : 1860, 270 + 300 * (i % 3), 1620, 255);
+    box.set_value(1);
+  }
+  import_servervars.setup(*this, "import_servervars");
+  import_servervars.set_caption("Include Server CVars");
+  import_servervars.set_position(3840, top + 90, 2310, 255);
+  import_servervars.set_value(1);
+  import_binds.setup(*this, "import_binds");
+  import_binds.set_caption("Import Binds");
+  import_binds.set_position(3840, top + 450, 2310, 255);
+  import_binds.set_value(1);
+  import_merge.setup(*this, "import_merge");
+  import_merge.set_caption("Merge with current cfg");
+  import_merge.set_position(3840, top + 810, 2310, 255);
+
+  dir.on_change = [this] { dir_Change(); };
+  file.on_click = [this] { file_Click(); };
+  file.on_dbl_click = [this] { file_DblClick(); };
+  go.on_click = [this] { go_Click(); };
+}
+
+void Import::Form_Load() {
+  // A drop handler has set the lists already.
+  if (!app().options().drop_import) start_folder();
+}
+
+void Import::Form_OLEDragDrop(const std::vector<std::string>& files) {
+  if (!files.empty()) show_folder_of(files.front());
+}
+
+int Import::mode_mask() const {
+  int mask = 0;
+  for (size_t i = 0; i < import_modes.size(); ++i) {
+    if (import_modes[i].value() == 0) continue;
+    mask += kModeBits[i].client_bit;
+    if (import_servervars.value() != 0) mask += kModeBits[i].server_bit;
+  }
+  return mask;
+}
+
+void Import::show_folder_of(const std::string& path) {
+  const std::string target = platform::model_path(platform::drive_of_path(app().drives(), platform::fs_path(path)));
+  drive.set_drive(path);
+  if (target.empty() || drive.drive() != target) return;  // refused by the drive check
+  if (dir.set_path(folder_of_path(path))) return;
+  // A file name without a dot, or a path that is gone: the folder above its last part.
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos || !dir.set_path(slash == 0 ? "/" : path.substr(0, slash)))
+    drive.set_drive(dir.path());
+}
+
+void Import::dir_Change() {
+  FileDialog::dir_Change();
+  file.set_path(dir.path());
+}
+
+void Import::file_Click() {
+  const std::string& name = file.filename();
+  config_filename.set_text(name.size() > 4 ? name.substr(0, name.size() - 4) : std::string());
+}
+
+void Import::go_Click() {
+  if (file.list_index() < 0) {
+    host().message_box({"Choose a config file to import.", "Import Config", ui::Icon::Exclamation, ui::Buttons::Ok});
+    return;
+  }
+  const std::string path = ui::join_path(file.path(), file.filename());
+  const ImportResult result =
+      config_import(app(), path, mode_mask(), import_binds.value() != 0, import_merge.value() != 0);
+  if (!result.ok) {
+    host().message_box({"The file " + path + " could not be read: " + result.error + ".", "Error",
+                        ui::Icon::Critical, ui::Buttons::Ok});
+    return;
+  }
+  close();
+}
+
+}  // namespace vh
