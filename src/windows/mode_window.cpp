@@ -6,6 +6,7 @@
 #include "configfiles/export_s.h"
 #include "server/server_window.h"
 #include "windows/main_window.h"
+#include "windows/mode_windows.h"
 
 namespace vh {
 
@@ -36,6 +37,11 @@ ModeWindow::ModeWindow(App& app, std::string name, const std::string& caption,
   }
   add_help_menu("Help");
 }
+
+ui::Form& ModeWindow::to_q4max(App& app) { return app.q4max(); }
+ui::Form& ModeWindow::to_xbattle(App& app) { return app.xbattle(); }
+ui::Form& ModeWindow::to_gtr(App& app) { return app.gtr(); }
+ui::Form& ModeWindow::to_ra4(App& app) { return app.ra4(); }
 
 void ModeWindow::item_export_Click() {
   if (tabstrip.tab() < server_tab_) app().export_c().show_modal();
