@@ -14,6 +14,7 @@
 #include "windows/about.h"
 #include "windows/bob.h"
 #include "windows/main_window.h"
+#include "windows/mode_config.h"
 #include "windows/mode_windows.h"
 
 namespace vh {
@@ -24,7 +25,8 @@ App::App(ui::Host& host, Environment environment)
       export_s_([this] { return create<ExportS>(); }),
       import_([this] { return create<Import>(); }),
       mapcycle_([this] { return create<Mapcycle>(); }),
-      pb_config_([this] { return create<PBConfig>(); }) {
+      pb_config_([this] { return create<PBConfig>(); }),
+      mode_cfg_([this] { return create<ModeCfg>(); }) {
   if (!drives_) {
     own_drives_ = std::make_unique<platform::SystemDriveTable>();
     drives_ = own_drives_.get();
@@ -56,6 +58,8 @@ Import& App::import_dialog() { return import_.get(); }
 Mapcycle& App::mapcycle() { return mapcycle_.get(); }
 
 PBConfig& App::pb_config() { return pb_config_.get(); }
+
+ModeCfg& App::mode_cfg() { return mode_cfg_.get(); }
 
 binding::Binder& App::binder() {
   if (!binder_) binder_ = std::make_unique<binding::Binder>(*this);

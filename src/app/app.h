@@ -24,6 +24,7 @@ class ExportS;
 class Import;
 class Mapcycle;
 class PBConfig;
+class ModeCfg;
 namespace binding {
 class Binder;
 }
@@ -84,6 +85,7 @@ class App {
   Import& import_dialog();  // "Import Config"
   Mapcycle& mapcycle();     // "Save Mapcycle Script"
   PBConfig& pb_config();    // "Save PB Server Config"
+  ModeCfg& mode_cfg();      // "Save Mode Config"
 
   // The binding of catalogue entries to controls, resolved once the windows exist.
   binding::Binder& binder();
@@ -117,6 +119,7 @@ class App {
   OnDemand<Import> import_;
   OnDemand<Mapcycle> mapcycle_;
   OnDemand<PBConfig> pb_config_;
+  OnDemand<ModeCfg> mode_cfg_;
   std::unique_ptr<binding::Binder> binder_;
 };
 

@@ -160,6 +160,8 @@ std::string Binder::gather(const Row& r) const {
   switch (r.kind) {
     case Kind::Custom:
       return p.gather_hook ? p.gather_hook(app_) : std::string();
+    case Kind::WeaponConfig:
+      return gather_weapon_config(window_of(app_, r.window), r.first, p.fields);
     case Kind::BitSum: {
       if (p.total_label) {
         ui::Control* total = window_of(app_, r.window).find(p.total_label);
@@ -240,6 +242,9 @@ void Binder::apply(const Row& r, const std::string& value) {
     case Kind::Custom:
       if (p.apply_hook) p.apply_hook(app_, value);
       return;
+    case Kind::WeaponConfig:
+      apply_weapon_config(window_of(app_, r.window), r.first, p.fields, value);
+      return;
     case Kind::BitSum: {
       for (int i = 0; i < p.group_size; ++i)
         if (auto* box = static_cast<ui::CheckBox*>(control(r, i))) box->set_value(0);
@@ -285,7 +290,7 @@ void Binder::apply(const Row& r, const std::string& value) {
   if (!c) return;
   switch (r.kind) {
     case Kind::Text:
-      static_cast<ui::TextBox*>(c)->set_text(value);
+      static_cast<ui::TextBox*>(c)->set_text(p.upper_case ? to_upper_ascii(value) : value);
       return;
     case Kind::Check: {
       const long long n = whole(value);

@@ -25,6 +25,7 @@ enum class Kind {
   Keyword,       // drop-down list whose entries stand for words
   BitSum,        // check boxes of weights 2^i (or given weights)
   WordList,      // check boxes that stand for words, plus an optional text box
+  WeaponConfig,  // one row of a weapon grid: fields joined by blanks
   Custom,        // a row of its own: gather and apply hooks
 };
 
@@ -56,6 +57,8 @@ struct Params {
   void (*apply_hook)(App&, const std::string&) = nullptr;  // Custom
   void (*after_apply)(App&) = nullptr;     // runs after the own control is set
   int modulo = 0;                          // bit sum: apply first reduces a value of at least this modulo it
+  bool upper_case = false;                 // text: apply puts the value in upper case
+  int fields = 0;                          // weapon config: 6, or 7 with the mouse accel field
 };
 
 struct Row {
@@ -96,6 +99,11 @@ class Binder {
   std::vector<std::vector<const Row*>> rows_;  // [section][index]
   std::vector<std::vector<ui::Control*>> controls_;  // [section][index]: the row's first control
 };
+
+// The weapon config kind on row k of a window's weapon grid (game_weaponcfg_fov(k) and its
+// neighbours): fov, sens, show gun, crosshair, crosshair size, crosshair colour [, mouse accel].
+std::string gather_weapon_config(ui::Form& window, int row, int fields);
+void apply_weapon_config(ui::Form& window, int row, int fields, const std::string& value);
 
 // Validates a value by the entry's import type; returns the value to apply.
 std::string cvar_validate(int section, int index, std::string value);

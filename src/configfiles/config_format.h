@@ -36,4 +36,8 @@ std::string value_token(std::string_view line);
 // each game the mask selects; ends in a blank pair.
 void write_script_header(platform::TextFileWriter& file, std::string_view title_line, int mode_mask);
 
+// The generator line, an empty line and the project's web address and chat channel, each after
+// the comment prefix ("// " in configs, "  " inside the map cycle script's block comment).
+void write_generator_lines(platform::TextFileWriter& file, std::string_view prefix);
+
 }  // namespace vh

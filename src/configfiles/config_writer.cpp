@@ -1,5 +1,7 @@
 #include "configfiles/config_writer.h"
 
+#include "platform/codepage.h"
+
 #include <initializer_list>
 #include <vector>
 
@@ -329,7 +331,7 @@ platform::WriteResult config_generate(App& app, const std::string& path, int mod
                                       const std::string& config_name) {
   platform::TextFileWriter file;
   write_config(app, file, path, mode_mask, config_name, app_gather(app));
-  return file.commit(path);
+  return file.commit(platform::fs_path(path));
 }
 
 void write_autoexec(App& app, platform::TextFileWriter& file, int mode_mask, const Gather& gather) {
@@ -345,7 +347,7 @@ void write_autoexec(App& app, platform::TextFileWriter& file, int mode_mask, con
 platform::WriteResult autoexec_generate(App& app, const std::string& path, int mode_mask) {
   platform::TextFileWriter file;
   write_autoexec(app, file, mode_mask, app_gather(app));
-  return file.commit(path);
+  return file.commit(platform::fs_path(path));
 }
 
 }  // namespace vh

@@ -8,20 +8,6 @@ namespace vh {
 
 namespace {
 
-// The bits each box of modes adds, alone and with "Include Server CVars".
-struct ModeBits {
-  const char* caption;
-  int client_bit;
-  int server_bit;
-};
-constexpr ModeBits kModeBits[5] = {
-    {"Q4Base", 2048, 1024},
-    {"Q4MAX", 512, 256},
-    {"X-Battle", 128, 64},
-    {"GTR", 2, 1},
-    {"RA4", 8, 4},
-};
-
 constexpr const char* kSetWords[] = {"", "set", "seta"};
 
 }  // namespace
@@ -91,15 +77,7 @@ void ExportC::Form_Load() {
   start_folder();
 }
 
-int ExportC::mode_mask() const {
-  int mask = 0;
-  for (size_t i = 0; i < modes.size(); ++i) {
-    if (modes[i].value() == 0) continue;
-    mask += kModeBits[i].client_bit;
-    if (servervars.value() != 0) mask += kModeBits[i].server_bit;
-  }
-  return mask;
-}
+int ExportC::mode_mask() const { return mode_mask_of(modes, servervars.value() != 0); }
 
 void ExportC::execcfg_Click() {
   const bool ticked = execcfg.value() != 0;

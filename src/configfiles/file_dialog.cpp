@@ -1,5 +1,7 @@
 #include "configfiles/file_dialog.h"
 
+#include "platform/codepage.h"
+
 #include "app/app.h"
 #include "platform/drives.h"
 
@@ -63,14 +65,30 @@ FileDialog::FileDialog(App& app, const FileDialogLook& look, int top, int folder
   cancel.on_click = [this] { cancel_Click(); };
 }
 
+namespace {
+// The mount point of the drive holding a path; both in the code page.
+std::string drive_of(const App& app, const std::string& path) {
+  return platform::model_path(platform::drive_of_path(app.drives(), platform::fs_path(path)));
+}
+}  // namespace
+
+int mode_mask_of(const std::array<ui::CheckBox, 5>& boxes, bool with_server) {
+  int mask = 0;
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    if (boxes[i].value() == 0) continue;
+    mask += kModeBits[i].client_bit;
+    if (with_server) mask += kModeBits[i].server_bit;
+  }
+  return mask;
+}
+
 void FileDialog::drive_Change() {
-  const platform::DriveTable& drives = app_.drives();
-  if (!drives.is_ready(drive.drive())) {
+  if (!drive.ready()) {
     host().message_box({"Drive not ready", "Error", ui::Icon::Critical, ui::Buttons::Ok});
     drive.set_drive(dir.path());
     return;
   }
-  if (platform::drive_of_path(drives, dir.path()) == drive.drive()) return;
+  if (drive_of(app_, dir.path()) == drive.drive()) return;
   if (!dir.set_path(drive.drive())) drive.set_drive(dir.path());
 }
 
@@ -79,14 +97,14 @@ void FileDialog::dir_Change() { drive.set_drive(dir.path()); }
 void FileDialog::start_folder() {
   const std::string install = app_.get_install_path();
   // An install folder that does not exist leaves both lists on the working folder.
-  if (install.empty() || !platform::folder_exists(install)) return;
+  if (install.empty() || !platform::folder_exists(platform::fs_path(install))) return;
   drive.set_drive(install);
   // A drive that was refused leaves the folder where it is.
-  if (drive.drive() == platform::drive_of_path(app_.drives(), install)) dir.set_path(install);
+  if (drive.drive() == drive_of(app_, install)) dir.set_path(install);
 }
 
 bool FileDialog::free_space_check() {
-  const std::string folder_drive = platform::drive_of_path(app_.drives(), dir.path());
+  const std::string folder_drive = platform::fs_path(drive_of(app_, dir.path()));
   if (app_.drives().available_space(folder_drive) != 0) return true;
   host().message_box({"This drive cannot be written to, or insufficient space available.", "Error",
                       ui::Icon::Critical, ui::Buttons::Ok});
@@ -101,7 +119,7 @@ std::string FileDialog::target_path() const {
 }
 
 bool FileDialog::overwrite_question() {
-  if (!platform::fileexists(target_path())) return true;
+  if (!platform::fileexists(platform::fs_path(target_path()))) return true;
   const ui::Message question{name_box.text() + label_extension.caption() +
                                  " already exists.\r\n\r\nDo you wish to overwrite?",
                              "Overwrite Existing File?", ui::Icon::None, ui::Buttons::YesNo, 1};

@@ -2,6 +2,7 @@
 // The pattern every file dialog shares: drive list, folder list, name box with a fixed
 // extension, action and cancel buttons; start folder, drive check, free-space check, path
 // rule, overwrite question and the report of a write.
+#include <array>
 #include <string>
 
 #include "platform/textfile.h"
@@ -48,6 +49,24 @@ inline constexpr FileDialogLook kPBConfig = {
     "PBConfig", "Save PB Server Config", 6390, 4710, "Drive1", "Dir1", "Choose a location for the PB Config:",
     "label_name", "Enter a name for the PB Config:", "pbconfig_name", "pbsv", ".cfg", "Save", "Cancel"};
 }  // namespace file_dialogs
+
+// The game boxes of the config dialogs, in the order they stand, with the mask bits each adds
+// alone and with "Include Server CVars".
+struct ModeBits {
+  const char* caption;
+  int client_bit;
+  int server_bit;
+};
+inline constexpr std::array<ModeBits, 5> kModeBits = {{
+    {"Q4Base", 2048, 1024},
+    {"Q4MAX", 512, 256},
+    {"X-Battle", 128, 64},
+    {"GTR", 2, 1},
+    {"RA4", 8, 4},
+}};
+
+// The mode_mask of the ticked game boxes.
+int mode_mask_of(const std::array<ui::CheckBox, 5>& boxes, bool with_server);
 
 class FileDialog : public ui::Form {
  public:

@@ -10,20 +10,6 @@ namespace vh {
 
 namespace {
 
-// The bits each box of import_modes adds, alone and with "Include Server CVars".
-struct ModeBits {
-  const char* caption;
-  int client_bit;
-  int server_bit;
-};
-constexpr ModeBits kModeBits[5] = {
-    {"Q4Base", 2048, 1024},
-    {"Q4MAX", 512, 256},
-    {"X-Battle", 128, 64},
-    {"GTR", 2, 1},
-    {"RA4", 8, 4},
-};
-
 // The folder list on the left half, the file list on the right half of the same height.
 constexpr int kListTop = 780;
 constexpr int kListHeight = 2250;
@@ -79,15 +65,7 @@ void Import::Form_OLEDragDrop(const std::vector<std::string>& files) {
   if (!files.empty()) show_folder_of(files.front());
 }
 
-int Import::mode_mask() const {
-  int mask = 0;
-  for (size_t i = 0; i < import_modes.size(); ++i) {
-    if (import_modes[i].value() == 0) continue;
-    mask += kModeBits[i].client_bit;
-    if (import_servervars.value() != 0) mask += kModeBits[i].server_bit;
-  }
-  return mask;
-}
+int Import::mode_mask() const { return mode_mask_of(import_modes, import_servervars.value() != 0); }
 
 void Import::show_folder_of(const std::string& path) {
   const std::string target = platform::model_path(platform::drive_of_path(app().drives(), platform::fs_path(path)));

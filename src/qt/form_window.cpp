@@ -25,6 +25,8 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QStyle>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -37,6 +39,7 @@
 #include "qt/qt_host.h"
 #include "qt/text.h"
 #include "qt/widgets.h"
+#include "ui/fslists.h"
 
 namespace vh::qt {
 
@@ -53,6 +56,21 @@ bool automatic(const ui::Control& control) { return control.layout().x < 0 || co
 
 bool has_base(Kind kind) {
   return kind == Kind::TextBox || kind == Kind::DropDown || kind == Kind::ComboBox || kind == Kind::ListBox;
+}
+
+// Kinds whose own text takes the control's fore colour (containers would pass it to children).
+bool has_text(Kind kind) {
+  return kind != Kind::Frame && kind != Kind::TabPage && kind != Kind::TabStrip && kind != Kind::Picture &&
+         kind != Kind::ImageStack;
+}
+
+Qt::Alignment horizontal(ui::Align align) {
+  switch (align) {
+    case ui::Align::Left: return Qt::AlignLeft;
+    case ui::Align::Center: return Qt::AlignHCenter;
+    case ui::Align::Right: return Qt::AlignRight;
+  }
+  return Qt::AlignLeft;
 }
 
 // Kinds that name themselves; the others are named by their label.
@@ -182,6 +200,9 @@ void FormWindow::build_body() {
   column->setSpacing(0);
   auto* content = new Area<QWidget>(body_);
   content->set_clamp(true);
+  content->setMouseTracking(true);  // moves over disabled top-level controls reach it
+  content->installEventFilter(this);
+  content_ = content;
   column->addWidget(content, 1);
   build_container(content, content, form_->top_level());
 
@@ -249,6 +270,25 @@ void FormWindow::build_container(QWidget* area, Placer* placer, const std::vecto
       ++it;
     }
   }
+  // Unit labels stand right of their control in its row.
+  std::unordered_map<const ui::Control*, ui::Control*> unit_of;
+  for (ui::Control* control : children) {
+    ui::Control* unit = control->unit();
+    if (!unit || unit == control || !here.count(unit) || !automatic(*control) || !automatic(*unit) ||
+        row_labels.count(control) || row_labels.count(unit) || !can_be_row_label(unit->kind()))
+      continue;
+    unit_of[control] = unit;
+    row_labels.insert(unit);
+  }
+  // A unit has no row of its own, so it cannot have a unit either.
+  for (auto it = unit_of.begin(); it != unit_of.end();) {
+    if (row_labels.count(it->first)) {
+      row_labels.erase(it->second);
+      it = unit_of.erase(it);
+    } else {
+      ++it;
+    }
+  }
 
   std::map<int, QFormLayout*> columns;
   for (ui::Control* control : children)
@@ -279,10 +319,22 @@ void FormWindow::build_container(QWidget* area, Placer* placer, const std::vecto
     QWidget* widget = create(*control, in_rows ? rows_parent : area, placer, false);
     if (!widget || !in_rows) continue;
     QFormLayout* form = columns.at(control->layout().column);
+    QWidget* const buddy = widget;
+    if (auto unit = unit_of.find(control); unit != unit_of.end()) {
+      auto* field = new QWidget(rows_parent);
+      field->setProperty(kFlowProperty, true);  // its empty part is the container's
+      field->setMouseTracking(true);
+      auto* line = new QHBoxLayout(field);
+      line->setContentsMargins(0, 0, 0, 0);
+      line->setSpacing(6);
+      line->addWidget(widget, 1);
+      if (QWidget* unit_widget = create(*unit->second, field, nullptr, true)) line->addWidget(unit_widget);
+      widget = field;
+    }
     auto label = label_of.find(control);
     QWidget* label_widget = label == label_of.end() ? nullptr : create(*label->second, rows_parent, nullptr, true);
     if (label_widget) {
-      if (auto* text = qobject_cast<QLabel*>(label_widget)) text->setBuddy(widget);
+      if (auto* text = qobject_cast<QLabel*>(label_widget)) text->setBuddy(buddy);
       form->addRow(label_widget, widget);
     } else {
       form->addRow(widget);
@@ -312,6 +364,8 @@ QWidget* FormWindow::create(ui::Control& control, QWidget* parent, Placer* place
       auto* label = new QLabel(parent);
       label->setTextFormat(Qt::PlainText);
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      label->setAutoFillBackground(false);  // what lies below shows through
+      label->setAttribute(Qt::WA_NoSystemBackground);
       watch(label, control, true);
       widget = label;
       break;
@@ -442,7 +496,7 @@ QWidget* FormWindow::create(ui::Control& control, QWidget* parent, Placer* place
     }
     case Kind::TabStrip: {
       auto& strip = static_cast<ui::TabStrip&>(control);
-      auto* tabs = new QTabWidget(parent);
+      auto* tabs = new PageTabs(parent);
       tabs->setUsesScrollButtons(true);
       watch(tabs->tabBar(), control, true);
       for (int i = 0; i < strip.tab_count(); ++i) {
@@ -453,7 +507,7 @@ QWidget* FormWindow::create(ui::Control& control, QWidget* parent, Placer* place
         auto* canvas = new Area<QWidget>;
         scroll->setWidget(canvas);
         scroll->setObjectName(from_cp1252(page.full_name()));
-        tabs->addTab(scroll, QString());
+        tabs->add_page(scroll, canvas);
         Item page_item;
         page_item.control = &page;
         page_item.outer = page_item.widget = scroll;
@@ -472,10 +526,51 @@ QWidget* FormWindow::create(ui::Control& control, QWidget* parent, Placer* place
       widget = tabs;
       break;
     }
+    case Kind::DriveList: {
+      auto& drives = static_cast<ui::DriveList&>(control);
+      auto* combo = new QComboBox(parent);
+      combo->setEditable(false);
+      connect(combo, &QComboBox::activated, combo, [this, &drives](int index) {
+        if (!alive()) return;
+        drives.user_choose(index);
+        after_user(drives);
+      });
+      watch(combo, control, false);
+      widget = combo;
+      break;
+    }
+    case Kind::FolderList: {
+      auto& folders = static_cast<ui::FolderList&>(control);
+      auto* view = new QListWidget(parent);
+      view->setSelectionMode(QAbstractItemView::SingleSelection);
+      view->setItemDelegate(new IndentDelegate(view));
+      connect(view, &QListWidget::itemDoubleClicked, view, [this, &folders, view](QListWidgetItem* entry) {
+        if (!alive()) return;
+        folders.user_open(view->row(entry));
+        after_user(folders);
+      });
+      watch(view, control, false);
+      watch(view->viewport(), control, false);
+      widget = view;
+      break;
+    }
+    case Kind::FileList: {
+      auto& files = static_cast<ui::FileList&>(control);
+      auto* view = new QListWidget(parent);
+      view->setSelectionMode(QAbstractItemView::SingleSelection);
+      connect(view, &QListWidget::itemSelectionChanged, view, [this, &files, view] {
+        if (!alive()) return;
+        const auto selected = view->selectedItems();
+        const int row = selected.isEmpty() ? -1 : view->row(selected.first());
+        if (row != files.list_index()) files.user_choose(row);
+        after_user(files);
+      });
+      watch(view, control, false);
+      watch(view->viewport(), control, false);
+      widget = view;
+      break;
+    }
     case Kind::TabPage:
-    case Kind::DriveList:
-    case Kind::FolderList:
-    case Kind::FileList:
       break;
   }
   if (!widget) return nullptr;
@@ -544,14 +639,23 @@ void FormWindow::apply_common(Item& item) {
       widget->setFont(QFont());  // the window's again
     }
   }
-  const int back = static_cast<int>(control.back_color());
-  if (has_base(control.kind()) && back != item.back_color) {
-    item.back_color = back;
+  const int back = has_base(control.kind()) ? static_cast<int>(control.back_color()) : -1;
+  const int fore = has_text(control.kind()) ? static_cast<int>(control.fore_color()) : 0;
+  if (back != item.back_color || fore != item.fore_color) {
     const QPalette standard = QApplication::palette(widget);
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Base, control.back_color() == ui::BackColor::ButtonFace
-                                         ? standard.color(QPalette::Button)
-                                         : standard.color(QPalette::Base));
+    if (back != item.back_color)
+      palette.setColor(QPalette::Base, control.back_color() == ui::BackColor::ButtonFace
+                                           ? standard.color(QPalette::Button)
+                                           : standard.color(QPalette::Base));
+    if (fore != item.fore_color) {
+      const bool gray = control.fore_color() == ui::ForeColor::GrayText;
+      for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+          palette.setColor(group, role, gray ? standard.color(QPalette::Disabled, role) : standard.color(group, role));
+    }
+    item.back_color = back;
+    item.fore_color = fore;
     widget->setPalette(palette);
   }
   item.outer->setVisible(control.visible());
@@ -587,7 +691,7 @@ void FormWindow::apply_kind(Item& item) {
       const QString text = display_text(control.caption());
       if (label->text() != text) label->setText(text);
       label->setWordWrap(item.absolute && control.layout().width > 0);
-      label->setAlignment(Qt::AlignLeft | (item.absolute ? Qt::AlignTop : Qt::AlignVCenter));
+      label->setAlignment(horizontal(control.alignment()) | (item.absolute ? Qt::AlignTop : Qt::AlignVCenter));
       break;
     }
     case Kind::Picture:
@@ -612,9 +716,15 @@ void FormWindow::apply_kind(Item& item) {
         edit->setEchoMode(box.password() ? QLineEdit::Password : QLineEdit::Normal);
         edit->setMaxLength(box.max_length() > 0 ? box.max_length() : kNoLimit);
         edit->setReadOnly(box.locked());
+        edit->setAlignment(horizontal(control.alignment()) | Qt::AlignVCenter);
         if (edit->text() != text) edit->setText(text);
       } else if (auto* plain = qobject_cast<QPlainTextEdit*>(item.widget)) {
         plain->setReadOnly(box.locked());
+        QTextOption option = plain->document()->defaultTextOption();
+        if (option.alignment() != horizontal(control.alignment())) {
+          option.setAlignment(horizontal(control.alignment()));
+          plain->document()->setDefaultTextOption(option);
+        }
         QString shown = text;
         shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         if (plain->toPlainText() != shown) plain->setPlainText(shown);
@@ -664,11 +774,64 @@ void FormWindow::apply_kind(Item& item) {
       if (tabs->currentIndex() != strip.tab()) tabs->setCurrentIndex(strip.tab());
       break;
     }
-    case Kind::TabPage:
     case Kind::DriveList:
-    case Kind::FolderList:
-    case Kind::FileList:
+      apply_drives(item);
       break;
+    case Kind::FolderList:
+      apply_folders(item);
+      break;
+    case Kind::FileList:
+      apply_lists(item);
+      break;
+    case Kind::TabPage:
+      break;
+  }
+}
+
+void FormWindow::apply_drives(Item& item) {
+  const auto& drives = static_cast<const ui::DriveList&>(*item.control);
+  auto* combo = static_cast<QComboBox*>(item.widget);
+  std::vector<std::string> names;
+  for (const platform::Drive& drive : drives.drives()) names.push_back(drive.name);
+  if (names != item.items) {
+    combo->clear();
+    combo->addItems(shown_items(names, 0));
+    item.items = std::move(names);
+  }
+  if (combo->currentIndex() != drives.list_index()) combo->setCurrentIndex(drives.list_index());
+}
+
+// The chain from the root down to the folder shows open folders, its subfolders closed ones;
+// entries are updated in place, as the list may be reporting a double-click on one of them.
+void FormWindow::apply_folders(Item& item) {
+  const auto& folders = static_cast<const ui::FolderList&>(*item.control);
+  auto* view = static_cast<QListWidget*>(item.widget);
+  const std::vector<ui::FolderList::Entry>& entries = folders.entries();
+  int current = -1;
+  for (size_t i = 0; i < entries.size(); ++i)
+    if (entries[i].path == folders.path()) current = static_cast<int>(i);
+
+  std::vector<std::string> shown;
+  for (const auto& entry : entries) shown.push_back(std::to_string(entry.depth) + ":" + entry.path);
+  if (shown != item.items) {
+    const int count = static_cast<int>(entries.size());
+    while (view->count() > count) delete view->takeItem(view->count() - 1);
+    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    for (int i = 0; i < count; ++i) {
+      const auto& entry = entries[static_cast<size_t>(i)];
+      QListWidgetItem* row = i < view->count() ? view->item(i) : new QListWidgetItem(view);
+      row->setText(from_cp1252(entry.caption));
+      row->setData(IndentDelegate::kDepthRole, entry.depth);
+      row->setIcon(current < 0 || i <= current ? open : closed);
+    }
+    item.items = std::move(shown);
+  }
+  if (current < 0) {
+    view->selectionModel()->clear();
+  } else if (view->currentRow() != current || !view->item(current)->isSelected()) {
+    view->setCurrentRow(current);
+    view->scrollToItem(view->item(current));
   }
 }
 
@@ -848,10 +1011,19 @@ void FormWindow::sync_bar(BarView& view) {
   }
 }
 
+// The outer size as given; where the controls at fixed places reach past the room between the
+// menus and the status bars (which the old toolkit laid over them), the window grows to show them.
 void FormWindow::fix_size() {
   if (form_->width() <= 0 || form_->height() <= 0) return;
   const QSize outer(px(form_->width()), px(form_->height()));
-  setFixedSize((outer - host_.frame_extra()).expandedTo(QSize(1, 1)));
+  QSize client = (outer - host_.frame_extra()).expandedTo(QSize(1, 1));
+  if (content_) {
+    int bars = menu_bar_ ? menu_bar_->sizeHint().height() : 0;
+    for (const BarView& view : bars_) bars += view.widget->sizeHint().height();
+    const QRect fixed = content_->fixed_rect();
+    if (!fixed.isNull()) client = client.expandedTo(QSize(fixed.right() + 1, fixed.bottom() + 1 + bars));
+  }
+  setFixedSize(client);
 }
 
 void FormWindow::present(bool modal) {
@@ -941,8 +1113,64 @@ void FormWindow::press_cancel() {
   }
 }
 
+// Raises a move over the control; a frame or tab page takes only moves over its empty area.
+bool FormWindow::hover(ui::Control& control, bool over_child) {
+  switch (control.kind()) {
+    case Kind::TextBox:
+    case Kind::CheckBox:
+    case Kind::Label:
+    case Kind::OptionButton:
+    case Kind::Picture:
+    case Kind::ImageStack:
+    case Kind::TabStrip:
+      control.mouse_move();
+      return true;
+    case Kind::Frame:
+    case Kind::TabPage:
+      if (over_child) return false;
+      control.mouse_move();
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool FormWindow::enabled_widget(const ui::Control& control) const {
+  auto item = items_.find(&control);
+  return item == items_.end() || !item->second.widget || item->second.widget->isEnabled();
+}
+
+// A move over a disabled control is raised for it once, by whichever sees it first: the widget
+// itself (disabled buttons keep their mouse events) or an ancestor Qt hands it on to.
+void FormWindow::hover_disabled(ui::Control& control, const QMouseEvent& event, bool over_child) {
+  const HoverKey key{&control, event.timestamp(), event.globalPosition()};
+  if (key == last_disabled_hover_) return;
+  last_disabled_hover_ = key;
+  hover(control, over_child);
+}
+
+// The disabled control under the point, unless a nearer enabled watched widget holds it.
+ui::Control* FormWindow::disabled_under(QWidget* watched, QPoint at) const {
+  ui::Control* target = nullptr;
+  for (QWidget* widget = watched->childAt(at); widget && widget != watched; widget = widget->parentWidget()) {
+    auto found = watched_.constFind(widget);
+    if (found == watched_.constEnd()) continue;
+    if (enabled_widget(**found)) return nullptr;  // a nearer enabled one: it is that one's move
+    if (!target) target = *found;
+  }
+  return target;
+}
+
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   if (!alive()) return false;
+  if (event->type() == QEvent::MouseMove && watched == content_) {
+    const auto* move = static_cast<QMouseEvent*>(event);
+    if (ui::Control* disabled = disabled_under(content_, move->position().toPoint())) {
+      hover_disabled(*disabled, *move, false);
+      if (alive() && rebuild_needed_) rebuild_body();
+    }
+    return false;
+  }
   auto found = watched_.constFind(watched);
   if (found == watched_.constEnd()) return false;
   ui::Control& control = **found;
@@ -955,25 +1183,16 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
       return form_->accepts_drops && handle_drag(event);
     case QEvent::MouseMove: {
       auto* widget = static_cast<QWidget*>(watched);
-      const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+      const auto* move = static_cast<QMouseEvent*>(event);
+      const QPoint at = move->position().toPoint();
       const QWidget* child = widget->childAt(at);
       const bool over_child = child && !child->property(kFlowProperty).toBool();
-      switch (kind) {
-        case Kind::TextBox:
-        case Kind::CheckBox:
-        case Kind::Label:
-        case Kind::OptionButton:
-        case Kind::Picture:
-        case Kind::ImageStack:
-        case Kind::TabStrip:
-          control.mouse_move();
-          break;
-        case Kind::Frame:
-        case Kind::TabPage:
-          if (!over_child) control.mouse_move();  // only its empty area
-          break;
-        default:
-          break;
+      if (ui::Control* disabled = disabled_under(widget, at)) {
+        hover_disabled(*disabled, *move, false);
+      } else if (!enabled_widget(control)) {
+        hover_disabled(control, *move, over_child);
+      } else {
+        hover(control, over_child);
       }
       if (alive() && rebuild_needed_) rebuild_body();
       return false;
@@ -981,21 +1200,39 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusIn: {
       auto item = items_.find(&control);
       if (item == items_.end() || item->second.widget != watched) return false;
-      if (kind == Kind::TextBox || kind == Kind::DropDown || kind == Kind::ComboBox || kind == Kind::ListBox)
-        control.got_focus();
+      switch (kind) {
+        case Kind::TextBox:
+        case Kind::DropDown:
+        case Kind::ComboBox:
+        case Kind::ListBox:
+        case Kind::DriveList:
+        case Kind::FolderList:
+        case Kind::FileList:
+          control.got_focus();
+          break;
+        default:
+          break;
+      }
       if (alive() && rebuild_needed_) rebuild_body();
       return false;
     }
     case QEvent::MouseButtonDblClick:
-      if (kind == Kind::Label || kind == Kind::ListBox) {
+      if (kind == Kind::Label || kind == Kind::ListBox || kind == Kind::FileList) {
         control.dbl_click();
         if (alive() && rebuild_needed_) rebuild_body();
       }
       return false;
     case QEvent::KeyPress: {
       auto* key = static_cast<QKeyEvent*>(event);
+      const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+      if (kind == Kind::FolderList && enter) {  // opens the entry; not the window's Enter
+        auto* view = static_cast<QListWidget*>(items_.at(&control).widget);
+        static_cast<ui::FolderList&>(control).user_open(view->currentRow());
+        after_user(control);
+        return true;
+      }
       if (kind == Kind::TextBox) return text_box_key(static_cast<ui::TextBox&>(control), watched, key);
-      if (kind == Kind::ComboBox && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+      if (kind == Kind::ComboBox && enter) {
         press_default();  // Enter chooses nothing in the list: it is the window's
         return true;
       }

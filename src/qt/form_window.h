@@ -2,6 +2,7 @@
 // One form as a Qt window: widgets for its controls, menus and status bars. Model changes
 // reach the widgets through the form's observer; user edits go to the model's setters.
 #include <QHash>
+#include <QPointF>
 #include <QPointer>
 #include <QWidget>
 #include <string>
@@ -15,6 +16,7 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class QMimeData;
+class QMouseEvent;
 class QStatusBar;
 class QTabWidget;
 class QVBoxLayout;
@@ -23,6 +25,8 @@ namespace vh::qt {
 
 class QtHost;
 class Placer;
+template <class Base>
+class Area;
 class FormWindow;
 
 // The observer the host attaches to a form; builds the window on the form's first showing.
@@ -87,6 +91,7 @@ class FormWindow : public QWidget {
     int page_index = -1;
     double font_size = 0;  // font size and back colour last given to the widget
     int back_color = -1;
+    int fore_color = 0;  // the palette's own text colour
   };
   struct BarView {
     ui::StatusBar* bar = nullptr;
@@ -105,7 +110,13 @@ class FormWindow : public QWidget {
   void apply_kind(Item& item);
   void apply_page(Item& item);
   void apply_lists(Item& item);
+  void apply_drives(Item& item);
+  void apply_folders(Item& item);
   void after_user(ui::Control& control);
+  bool hover(ui::Control& control, bool over_child);
+  bool enabled_widget(const ui::Control& control) const;
+  ui::Control* disabled_under(QWidget* watched, QPoint at) const;
+  void hover_disabled(ui::Control& control, const QMouseEvent& event, bool over_child);
   void build_menus();
   void sync_menus();
   void sync_bar(BarView& view);
@@ -122,12 +133,20 @@ class FormWindow : public QWidget {
   QVBoxLayout* layout_ = nullptr;
   QMenuBar* menu_bar_ = nullptr;
   QWidget* body_ = nullptr;
+  Area<QWidget>* content_ = nullptr;  // the client area below the menus
   std::unordered_map<const ui::Control*, Item> items_;
   QHash<QObject*, ui::Control*> watched_;
   std::vector<BarView> bars_;
   std::vector<QMenu*> menus_;
   std::vector<std::pair<ui::MenuItem*, QAction*>> actions_;
   std::vector<const void*> menu_shape_;
+  struct HoverKey {
+    const ui::Control* control = nullptr;
+    quint64 time = 0;
+    QPointF at;
+    bool operator==(const HoverKey&) const = default;
+  };
+  HoverKey last_disabled_hover_;  // the last move raised for a disabled control
   bool rebuild_needed_ = false;
   bool replacing_key_ = false;
   bool placed_ = false;

@@ -3,11 +3,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEventLoop>
+#include <QIcon>
+#include <QPixmap>
 #include <QMessageBox>
 #include <QThread>
 #include <algorithm>
 
 #include "qt/form_window.h"
+#include "qt/pictures.h"
 #include "qt/text.h"
 
 namespace vh::qt {
@@ -46,6 +49,8 @@ QMessageBox::Icon box_icon(ui::Icon icon) {
 
 QtHost::QtHost(QApplication& application) : application_(application) {
   QApplication::setQuitOnLastWindowClosed(false);
+  register_pictures(*this);
+  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(*image("program_icon"))));
 }
 
 QtHost::~QtHost() {

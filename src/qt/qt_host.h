@@ -24,6 +24,7 @@ class FormView;
 class QtHost : public ui::Host {
  public:
   // Turns off quitting on the last window closed: the program ends through end_program().
+  // Registers the pictures the windows name (see pictures.h).
   explicit QtHost(QApplication& application);
   QtHost(const QtHost&) = delete;
   QtHost& operator=(const QtHost&) = delete;

@@ -7,6 +7,9 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QStackedWidget>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
 #include <QWidget>
 #include <algorithm>
 #include <utility>
@@ -33,12 +36,14 @@ class ModelRadioButton : public QRadioButton {
 };
 
 // A container of children at fixed positions (in pixels) and of automatically laid out rows,
-// which live in its flow widget.
+// which live in its flow widget. The origin is where positions are measured from, in the
+// container's own coordinates (a tab page's positions count from its tab widget's corner).
 class Placer {
  public:
   virtual ~Placer() = default;
   virtual void place(QWidget* child, QRect rect) = 0;
   virtual QWidget* flow() = 0;
+  virtual void set_origin(QPoint origin) = 0;
 };
 
 // Marks a flow widget: a move over it is a move over its container's empty area.
@@ -74,6 +79,23 @@ class Area : public Base, public Placer {
     return flow_;
   }
 
+  void set_origin(QPoint origin) override {
+    if (origin == origin_) return;
+    origin_ = origin;
+    for (auto& [child, rect] : placed_)
+      if (child) apply(child, rect);
+    arrange();
+    this->updateGeometry();
+  }
+
+  // Where the visible children at fixed places reach, as given (before the origin and clamping).
+  QRect fixed_rect() const {
+    QRect all;
+    for (const auto& [child, rect] : placed_)
+      if (child && !child->isHidden()) all = all.united(rect);
+    return all;
+  }
+
   QSize sizeHint() const override { return extend(Base::sizeHint()); }
   QSize minimumSizeHint() const override { return extend(Base::minimumSizeHint()); }
 
@@ -99,7 +121,16 @@ class Area : public Base, public Placer {
   static constexpr int kMinBand = 120;
   static constexpr int kGap = 4;
 
+  // A position before the origin stays inside the container.
+  QRect shifted(QRect rect) const {
+    if (origin_.isNull()) return rect;
+    rect.translate(-origin_);
+    rect.moveTo(std::max(rect.x(), 0), std::max(rect.y(), 0));
+    return rect;
+  }
+
   void apply(QWidget* child, QRect rect) {
+    rect = shifted(rect);
     if (clamp_ && this->width() > 0 && this->height() > 0) {
       rect.setWidth(std::max(std::min(rect.width(), this->width() - rect.x()), std::min(rect.width(), kMinClamped)));
       rect.setHeight(std::max(std::min(rect.height(), this->height() - rect.y()), std::min(rect.height(), kMinClamped)));
@@ -110,7 +141,7 @@ class Area : public Base, public Placer {
   QRect taken() const {
     QRect all;
     for (const auto& [child, rect] : placed_)
-      if (child && !child->isHidden()) all = all.united(rect);
+      if (child && !child->isHidden()) all = all.united(shifted(rect));
     return all;
   }
 
@@ -153,7 +184,65 @@ class Area : public Base, public Placer {
 
   std::vector<std::pair<QPointer<QWidget>, QRect>> placed_;
   QPointer<QWidget> flow_;
+  QPoint origin_;
   bool clamp_ = false;
+};
+
+// A tab widget whose pages place their children from its own top-left corner, tab row
+// included: each page's origin follows the page's offset inside the tab widget.
+class PageTabs : public QTabWidget {
+ public:
+  explicit PageTabs(QWidget* parent = nullptr) : QTabWidget(parent) {
+    if (auto* stack = findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly)) stack->installEventFilter(this);
+  }
+
+  void add_page(QWidget* page, Placer* canvas) {
+    addTab(page, QString());
+    pages_.emplace_back(page, canvas);
+    update_origins();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) update_origins();
+    return QTabWidget::eventFilter(watched, event);
+  }
+  void resizeEvent(QResizeEvent* event) override {
+    QTabWidget::resizeEvent(event);
+    update_origins();
+  }
+  void showEvent(QShowEvent* event) override {
+    QTabWidget::showEvent(event);
+    update_origins();
+  }
+
+ private:
+  void update_origins() {
+    for (auto& [page, canvas] : pages_)
+      if (page) canvas->set_origin(page->mapTo(this, QPoint(0, 0)));
+  }
+
+  std::vector<std::pair<QPointer<QWidget>, Placer*>> pages_;
+};
+
+// Indents each row by the depth its item carries (folder lists).
+class IndentDelegate : public QStyledItemDelegate {
+ public:
+  static constexpr int kDepthRole = Qt::UserRole + 1;
+  static constexpr int kIndent = 12;
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem indented(option);
+    indented.rect.setLeft(option.rect.left() + indent(index));
+    QStyledItemDelegate::paint(painter, indented, index);
+  }
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return QStyledItemDelegate::sizeHint(option, index) + QSize(indent(index), 0);
+  }
+
+ private:
+  static int indent(const QModelIndex& index) { return kIndent * index.data(kDepthRole).toInt(); }
 };
 
 }  // namespace vh::qt

@@ -1,6 +1,8 @@
 #include "server/server_window.h"
 
 #include "app/app.h"
+#include "server/mapcycle.h"
+#include "server/pb_config.h"
 #include "configfiles/export_s.h"
 #include "catalogue/catalogue.h"
 #include "server/layout.h"
@@ -95,7 +97,7 @@ void Server::Form_Load() {
 
 void Server::Form_Unload() { app().main().close(); }
 
-void Server::Form_OLEDragDrop(const std::vector<std::string>& /*files*/) {}
+void Server::Form_OLEDragDrop(const std::vector<std::string>& files) { drop_into_import(app(), files); }
 
 void Server::item_default_Click() {
   map_clear_Click();
@@ -139,9 +141,11 @@ void Server::vote_flags_Click(int /*index*/) {
 }
 
 // The map cycle script and its save dialog come with the script generator.
-void Server::map_gen_Click() {}
+void Server::map_gen_Click() {
+  if (rotation.map_list.list_count() > 0) app().mapcycle().show_modal();
+}
 
 // The PunkBuster server config and its save dialog come with the config generator.
-void Server::pb_cvars_gen_Click() {}
+void Server::pb_cvars_gen_Click() { app().pb_config().show_modal(); }
 
 }  // namespace vh

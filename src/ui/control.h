@@ -151,6 +151,8 @@ class TextBox : public Control {
   int key_press(int key_ascii);
   std::function<void()> on_change;
   std::function<void(int& key_ascii)> on_key_press;
+  std::function<void()> on_click;  // a mouse click into the box
+  void click() { if (on_click) on_click(); }
 
   int max_length() const { return max_length_; }
   void set_max_length(int length) { max_length_ = length; }

@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "configfiles/export_c.h"
+#include "configfiles/import_dialog.h"
 #include "catalogue/catalogue.h"
 #include "server/server_window.h"
 #include "windows/bob.h"
@@ -129,13 +130,12 @@ void Main::fill_binds_editor() {
 }
 
 void Main::fill_player_models() {
-  // Lists that are emptied first. Q4MAX's player_enemymodel and player_teammodel join them when
-  // that window has its lists.
+  // Lists that are emptied first, the Q4MAX window's enemy and team model lists among them.
   std::vector<ui::ComboBox*> emptied = {&player_model[0], &player_model[1], &player_model[2], &player_model[3],
-                                        &player_model[4]};
-  // Lists that are filled without being emptied: RA4's client_cmbb(2) and client_cmbb(3), when
-  // that window has its lists.
-  std::vector<ui::ComboBox*> appended;
+                                        &player_model[4], &app().q4max().player_enemymodel,
+                                        &app().q4max().player_teammodel};
+  // Lists that are filled without being emptied: RA4's enemy and team model lists.
+  std::vector<ui::ComboBox*> appended = {&app().ra4().client_cmbb[2], &app().ra4().client_cmbb[3]};
   for (ui::ComboBox* list : emptied) list->clear();
   for (const char* name : kPlayerModels) {
     for (ui::ComboBox* list : emptied) list->add_item(name);
@@ -155,7 +155,7 @@ void Main::select_startup_entries() {
 
 void Main::Form_Unload() { app().close_all_but_main(); }
 
-void Main::Form_OLEDragDrop(const std::vector<std::string>& /*files*/) {}
+void Main::Form_OLEDragDrop(const std::vector<std::string>& files) { drop_into_import(app(), files); }
 
 void Main::item_default_Click() {
   // 1. The binds editor's "Clear All".
@@ -171,7 +171,7 @@ void Main::item_default_Click() {
       app().cvar_apply(section, index, cat.entry(section, index).default_value);
 }
 
-void Main::item_open_Click() {}
+void Main::item_open_Click() { app().import_dialog().show_modal(); }
 
 void Main::item_export_Click() { app().export_c().show_modal(); }
 

@@ -1,6 +1,8 @@
 #include "windows/q4max_window.h"
 
 #include "app/app.h"
+#include "catalogue/catalogue.h"
+#include "windows/mode_config.h"
 
 namespace vh {
 
@@ -10,9 +12,53 @@ Q4MAX::Q4MAX(App& app)
                  {{"item_xbattlemode", "&X-Battle Mode", to_xbattle},
                   {"item_gtrmode", "&GTR Mode", to_gtr},
                   {"item_ra4mode", "&RA4 Mode", to_ra4}},
-                 binds::BindsWindow::Q4MAX, 1) {}
+                 binds::BindsWindow::Q4MAX, 1) {
+  build_client_tab();
+  build_server_tab();
+  build_modecfg_tab();
+  // Start values are in; from here on every change raises its reaction.
+  attach_handlers();
+  attach_hover_help();
+}
 
-void Q4MAX::Form_Load() { fill_binds_editor(); }
-void Q4MAX::item_default_Click() { binds.reset(); }
+ui::ItemList& Q4MAX::client_cmbb(int index) {
+  switch (index) {
+    case 0: return client_cmbb_0;
+    case 1: return client_cmbb_1;
+    case 2: return client_cmbb_2;
+    case 3: return client_cmbb_3;
+    default: return client_cmbb_4;
+  }
+}
+
+void Q4MAX::Form_Load() {
+  // 1.
+  fill_binds_editor();
+  // 2. Only crosshair 1 reacts: it hides its previews and answers the client's crosshair.
+  player_hud.set_list_index(1);     // "cpmhud1"
+  modecfg_cmbb[0].set_list_index(0);  // "Default"
+  modecfg_cmbb[1].set_list_index(0);  // "FFA"
+  client_cmbb_0.set_list_index(2);  // "DM, Orange/Green for Team games"
+  client_cmbb_2.set_list_index(0);  // "16"
+  client_cmbb_3.set_list_index(0);  // "0 - Auto"
+}
+
+void Q4MAX::item_default_Click() {
+  // 1. to 4. The binds editor; this window has no default binds.
+  binds.reset();
+  // 5.
+  server_modes_other.set_text("");
+  // 6. and 7.
+  const Catalogue& cat = catalogue();
+  for (int section : {13, 14, 19})
+    for (int index = 1; index <= cat.count(section); ++index)
+      app().cvar_apply(section, index, cat.entry(section, index).default_value);
+  // 8. Through the mirror the client window's crosshair follows.
+  client_cmbb_3.set_list_index(0);
+  client_tb[3].set_text("1 1 1 1");
+  client_cmbb_4.set_text("100");
+}
+
+void Q4MAX::modecfg_gen_Click() { app().mode_cfg().show_modal(); }
 
 }  // namespace vh

@@ -1,17 +1,69 @@
 #include "windows/ra4_window.h"
 
 #include "app/app.h"
+#include "binding/binding.h"
+#include "windows/xbattle_gtr_window.h"
 
 namespace vh {
+
+using namespace mod_layout;
 
 RA4::RA4(App& app)
     : ModeWindow(app, "RA4", "Varnhold by dorv - RA4 Mode", {"Client", "Binds", "Server"}, 2, 10935,
                  {{"item_q4maxmode", "Q4&MAX Mode", to_q4max},
                   {"item_xbattlemode", "&X-Battle Mode", to_xbattle},
                   {"item_gtrmode", "&GTR Mode", to_gtr}},
-                 binds::BindsWindow::RA4, 1) {}
+                 binds::BindsWindow::RA4, 1) {
+  build_client_tab();
+  build_server_tab();
+  attach_bound_hover(*this, app, binding::ra4_gtr_rows(), binding::Win::RA4);
+  ui::Frame* const resets[] = {&frame_brightskins};
+  attach_hover_resets(*this, resets);
+}
+
+void RA4::build_client_tab() {
+  ui::TabPage& page = tabstrip.page(0);
+  Column left(*this, page, 120, kPageTop, 4560, 1800);
+  left.set_check_width(2400);
+  left.check({&client_chkb[0], "client_chkb", 0, "Ambient Light Only", 0, "r_ambientOnly"});
+  left.check({&client_chkb[1], "client_chkb", 1, "Force Hitscan Tint", 0, "ra4_forceHitscanTint"});
+  left.field({&label_client[0], "label_client", 0, "HUD Style", &client_cmbb[0], "client_cmbb", 0, nullptr, "ra4_hudStyle"});
+  left.field({&label_client[1], "label_client", 1, "Scoreboard Style", &client_cmbb[1], "client_cmbb", 1, nullptr, "ra4_scoreBoardStyle"});
+  left.skip(Column::kFrameGap);
+  ui::Frame& trails = left.frame(frame_client_projectile, "frame_client_projectile", "Projectile Trails");
+  Column t(*this, trails, Column::kInset, Column::kFrameTop, left.width() - 2 * Column::kInset);
+  t.checks_across({{&client_chkb[2], "client_chkb", 2, "Rocket", 1, "ra4_projectileTrails"},
+                   {&client_chkb[3], "client_chkb", 3, "Grenade", 1, "ra4_projectileTrails"}},
+                  1200);
+  left.end_frame(trails, t);
+
+  Column right(*this, page, 4920, kPageTop - 60, 5820);
+  ui::Frame& skins = right.frame(frame_brightskins, "frame_brightskins", "Skins");
+  Column s(*this, skins, Column::kInset, Column::kFrameTop, right.width() - 2 * Column::kInset, Column::kInset + 1500);
+  // The model lists get the player models at start-up; a name of one's own may be typed.
+  s.field({&label_client[2], "label_client", 2, "Enemy Model", &client_cmbb[2], "client_cmbb", 2, nullptr, "g_forceEnemyModel"});
+  s.field({&label_client[3], "label_client", 3, "Enemy Color", &client_tb[0], "client_tb", 0, "0.0;0.0;0.0", "ra4_enemyColor"}, 1800);
+  s.field({&label_client[4], "label_client", 4, "Team Model", &client_cmbb[3], "client_cmbb", 3, nullptr, "g_forceTeamModel"});
+  s.field({&label_client[5], "label_client", 5, "Team Color", &client_tb[1], "client_tb", 1, "0.0;0.0;0.0", "ra4_teamColor"}, 1800);
+  right.end_frame(skins, s);
+  client_cmbb[2].set_text("0");
+  client_cmbb[3].set_text("0");
+  for (ui::TextBox& box : client_tb) box.set_alignment(ui::Align::Center);
+}
+
+void RA4::build_server_tab() {
+  Column c(*this, tabstrip.page(2), 120, kPageTop, 5160, 1800);
+  c.set_check_width(2400);
+  c.check({&server_chkb[0], "server_chkb", 0, "Banlist As Whitelist", 0, "si_banlistAsWhitelist"});
+  c.field({&label_server[0], "label_server", 0, "Server Script", &server_tb[0], "server_tb", 0, "scripts/server.script", "ra4_serverScript"});
+}
 
 void RA4::Form_Load() { fill_binds_editor(); }
-void RA4::item_default_Click() { binds.reset(); }
+
+void RA4::item_default_Click() {
+  binds.reset();
+  apply_section_defaults(app(), 20);
+  apply_section_defaults(app(), 21);
+}
 
 }  // namespace vh

@@ -1,18 +1,242 @@
 #include "windows/xbattle_window.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "app/app.h"
 
 namespace vh {
 
-XBattle::XBattle(App& app)
-    : ModeWindow(app, "XBattle", "Varnhold by dorv - X-Battle Mode", {"Client", "Client 2", "Binds", "Server"}, 3,
-                 10905,
-                 {{"item_q4maxmode", "Q4&Max Mode", to_q4max},
-                  {"item_gtrmode", "&GTR Mode", to_gtr},
-                  {"item_ra4mode", "&RA4 Mode", to_ra4}},
-                 binds::BindsWindow::XBattle, 2) {}
+using namespace mod_layout;
 
-void XBattle::Form_Load() { fill_binds_editor(); }
-void XBattle::item_default_Click() { binds.reset(); }
+namespace {
+
+constexpr double kSmallFont = 6.75;
+
+constexpr const char* kHudItems[] = {"quake4", "xbm"};
+constexpr const char* kFirstPowerupItems[] = {"Normal", "Random with icon", "Random, no icon"};
+constexpr const char* kSpawnTypeItems[] = {"Furthest from killer (vq4)", "Furthest from corpse", "Random",
+                                           "Random excluding 3 nearest to killer"};
+constexpr const char* kWeaponSwitchItems[] = {"Wait for Reload", "VQ4"};
+constexpr const char* kAutoConfigItems[] = {"Quake4", "XBattle", "ClanBase", "Kuh3Liga", "Server", "Voteable"};
+constexpr const char* kStatsLogItems[] = {"Off", "Non-Synced", "Synced"};
+
+// The load's selections, in order.
+constexpr StartPosition kStartPositions[] = {
+    {"player_ammobar", -1, 0},       {"player_ammovisible", -1, 2},     {"player_hud", -1, 0},
+    {"player_teamoverlay", -1, 1},   {"player_weaponswitch", -1, 0},    {"player_weaponvisible", -1, 2},
+    {"player_weaponhighlight", -1, 0}, {"player_drawtimer", -1, 1},     {"client_cmbb", 0, 1},
+    {"client_cmbb", 1, 0},           {"server_cmbb", 0, 0},             {"server_cmbb", 1, 1},
+    {"server_cmbb", 2, 5},           {"server_cmbb", 3, 1},             {"server_cmbb", 4, 0},
+    {"server_cmbb", 5, 0},
+};
+
+// "Votes Allowed": server_vote(i), caption, start, tool tip.
+struct Vote {
+  const char* caption;
+  int start;
+  const char* tip;
+};
+constexpr Vote kVotes[] = {
+    {"Min Respawn Time", 0, "vote_allow_altminrespawnlimit"},  // 0
+    {"Auto Balance", 1, "vote_allow_autobalance"},
+    {"Capture Limit", 1, "vote_allow_capturelimit"},
+    {"Falling Damage", 0, "vote_allow_fallingdamage"},
+    {"Fast Switch", 0, "vote_allow_fastswitch"},
+    {"1st PU Respawn", 0, "vote_allow_pubehavior"},           // 5
+    {"Frag Limit", 1, "vote_allow_fraglimit"},
+    {"Free Models", 0, "vote_allow_freemodels"},
+    {"Instagib", 0, "vote_allow_instagib"},
+    {"Kick", 1, "vote_allow_kick"},
+    {"Map", 1, "vote_allow_map"},                             // 10
+    {"Max Respawn time", 0, "vote_allow_maxrespawntime"},
+    {"Min Players", 1, "vote_allow_minplayers"},
+    {"Nextmap", 0, "vote_allow_nextmap"},
+    {"Overtime", 0, "vote_allow_overtime"},
+    {"Referee", 0, "vote_allow_ref"},                         // 15
+    {"Restart", 1, "vote_allow_restart"},
+    {"Round Limit", 0, "vote_allow_roundlimit"},
+    {"Self Damage", 0, "vote_allow_selfdamage"},
+    {"Set Config", 0, "vote_allow_setconfig"},
+    {"Shaft in Water", 0, "vote_allow_shaftinwater"},         // 20
+    {"Shuffle Teams", 1, "vote_allow_shuffleteams"},
+    {"Box Jumps", 0, "vote_allow_smoothboxjumps"},
+    {"Spawn Type", 0, "vote_allow_spawntype"},
+    {"Team Damage", 0, "vote_allow_teamdamage"},
+    {"Time Limit", 1, "vote_allow_timelimit"},                // 25
+    {"Tourney Limit", 1, "vote_allow_tourneylimit"},
+    {"Warmup", 0, "vote_allow_warmup"},
+    {"All Captain", 0, "vote_allow_allcaptain"},
+};
+
+// "Game Type": caption, place in its three columns, start; "Reserved" boxes are hidden.
+struct GameType {
+  const char* caption;
+  int column, row;
+  bool visible;
+  const char* tip;
+};
+constexpr GameType kGameTypes[] = {
+    {"FFA", 0, 0, true, ""},
+    {"Tourney", 0, 1, true, ""},
+    {"TDM", 0, 2, true, "vote_allow_gametype"},
+    {"CTF", 1, 0, true, "vote_allow_gametype"},
+    {"Reserved", 2, 1, false, "vote_allow_gametype"},
+    {"Arena CTF", 1, 1, true, "vote_allow_gametype"},
+    {"Reserved", 2, 2, false, "vote_allow_gametype"},
+    {"Clan Arena", 1, 2, true, "vote_allow_gametype"},
+    {"Duel", 2, 0, true, "vote_allow_gametype"},
+};
+
+}  // namespace
+
+XBattle::XBattle(App& app)
+    : BattleWindow(app, {"XBattle",
+                         "Varnhold by dorv - X-Battle Mode",
+                         {{"item_q4maxmode", "Q4&Max Mode", to_q4max},
+                          {"item_gtrmode", "&GTR Mode", to_gtr},
+                          {"item_ra4mode", "&RA4 Mode", to_ra4}},
+                         binds::BindsWindow::XBattle,
+                         binding::Win::XBattle,
+                         binding::xbattle_rows(),
+                         15,
+                         16,
+                         kStartPositions}) {
+  build_client_tab({player_hud, kHudItems, "cl_hud", player_teamforcecolors, "FF0000", "0000FF", "1", client_chkb,
+                    "Gimmick Mod", "cl_gimmickMod", client_cmbb, client_tb, label_client});
+  Column left = build_client2_tab(label_game_weaponcfg_title, game_weaponcfg_maccel);
+  build_client2_extras(left);
+  build_server_tab();
+  ui::Frame* const resets[] = {&frame_brightskins,    &frame_client_overlay,  &frame_game_weaponcfgs,
+                               &frame_client_follow,  &frame_client_stats,    &frame_server_timeout,
+                               &frame_server_overtime, &frame_server_statslog, &frame_server_vote};
+  ui::TextBox* const left_aligned[] = {&player_statsuser, &client_tb[0], &server_tb[4], &server_tb[9]};
+  finish(server_chkb, server_tb[3], resets, left_aligned);
+  client_tb[0].set_password(true);
+  server_tb[4].set_password(true);
+}
+
+void XBattle::build_client2_extras(Column& left) {
+  const int inner = left.width() - 2 * Column::kInset;
+  ui::Frame& nomip = left.frame(frame_client_nomip, "frame_client_nomip", "No Mip", "cl_nomip");
+  Column n(*this, nomip, Column::kInset, Column::kFrameTop, 1980);
+  n.check({&client_nomip[0], "client_nomip", 0, "LG Shaft", 0, "cl_nomip"});
+  n.check({&client_nomip[1], "client_nomip", 1, "Rail Trail", 0, "cl_nomip"});
+  left.end_frame(nomip, n);
+
+  ui::Frame& stats = left.frame(frame_client_stats, "frame_client_stats", "Stats");
+  Column s(*this, stats, Column::kInset, Column::kFrameTop, inner, Column::kInset + 1140);
+  s.field({&label_player_statsuser, "label_player_statsuser", -1, "Username", &player_statsuser, "player_statsuser", -1, "", "cl_statsUsername"});
+  s.field({&label_client[0], "label_client", 0, "Password", &client_tb[0], "client_tb", 0, "", "cl_statsPassword"});
+  left.end_frame(stats, s);
+
+  ui::Frame& follow = left.frame(frame_client_follow, "frame_client_follow", "Follow");
+  Column f(*this, follow, Column::kInset, Column::kFrameTop, inner);
+  f.set_check_width(1980);
+  f.check({&client_chkb[2], "client_chkb", 2, "Follow Killer", 0, "cl_followKiller"});
+  f.check({&client_chkb[3], "client_chkb", 3, "Follow PU", 0, "cl_followPU"});
+  ui::Frame& item = f.frame(frame_client_follow_item, "frame_client_follow_item", "Follow Item", "cl_followItem");
+  Column i(*this, item, Column::kInset, Column::kFrameTop, 1980);
+  i.check({&client_followitem[0], "client_followitem", 0, "Red Armor", 0, "cl_followItem"});
+  i.check({&client_followitem[1], "client_followitem", 1, "Mega Health", 0, "cl_followItem"});
+  f.end_frame(item, i);
+  left.end_frame(follow, f.y() - Column::kFrameGap);
+}
+
+void XBattle::build_server_tab() {
+  ui::TabPage& page = tabstrip.page(3);
+  auto& C = server_chkb;
+  auto& T = server_tb;
+  auto& L = label_server;
+  auto add_items = [](ui::ItemList& list, std::span<const char* const> items) {
+    for (const char* item : items) list.add_item(item);
+  };
+
+  Column left(*this, page, 120, kPageTop, 3120, 1800);
+  left.set_check_width(2400);
+  constexpr int kShort = 720;
+  left.check({&C[0], "server_chkb", 0, "Free Models", 0, "si_freeModels"});
+  left.check({&C[1], "server_chkb", 1, "Lock Marine Team", 0, "g_lockMarine"});
+  left.check({&C[2], "server_chkb", 2, "Lock Strogg Team", 0, "g_lockStrogg"});
+  left.check({&C[3], "server_chkb", 3, "Only Armor Team Dmg", 1, "g_onlyArmorTD"});
+  left.check({&C[4], "server_chkb", 4, "Allow Shaft in Water", 0, "g_allowShaftInWater"});
+  left.check({&C[5], "server_chkb", 5, "Allow Late Joining", 0, "match_lateJoin"});
+  left.check({&C[6], "server_chkb", 6, "Instagib", 0, "g_instaGib"});
+  left.check({&C[7], "server_chkb", 7, "Falling Damage", 1, "match_fallingDamage"});
+  left.check({&C[8], "server_chkb", 8, "Self Damage", 1, "match_selfDamage"});
+  left.field({&L[15], "label_server", 15, "First Powerup", &server_cmbb[5], "server_cmbb", 5, nullptr, "g_PUbehavior"}, -1, 345);
+  add_items(server_cmbb[5], kFirstPowerupItems);
+  left.field({&L[0], "label_server", 0, "Round Limit", &T[0], "server_tb", 0, "7", "si_roundLimit"}, kShort);
+  left.field({&L[1], "label_server", 1, "Smooth Box Jumps", &T[1], "server_tb", 1, "1", "pm_smoothBoxJumps"}, kShort);
+  left.check({&C[9], "server_chkb", 9, "Alt Min Respawn Limit", 0, "g_altMinRespawnLimit"});
+  left.field({&L[2], "label_server", 2, "Max Respawn Time", &T[2], "server_tb", 2, "10", "g_maxRespawnTime"}, kShort);
+  left.check({&C[10], "server_chkb", 10, "ScoreBot Support", 1, "si_scoreBotSupport"});
+  left.field({&L[3], "label_server", 3, "ScoreBot Refresh", &T[3], "server_tb", 3, "10", "si_scoreBotRefreshRate"}, kShort);
+  L[3].set_alignment(ui::Align::Right);
+  left.skip(Column::kFrameGap);
+  ui::Frame& team = left.frame(frame_server_team, "frame_server_team", "Team Settings");
+  Column t(*this, team, Column::kInset, Column::kFrameTop, 2280);
+  t.check({&C[12], "server_chkb", 12, "All Captain", 1, "team_allCaptain"});
+  t.check({&C[13], "server_chkb", 13, "No Controls", 1, "team_noControls"});
+  t.check({&C[14], "server_chkb", 14, "No Team Ready", 1, "team_noTeamReady"});
+  left.end_frame(team, t);
+
+  Column mid(*this, page, 3360, kPageTop, 3240, 4800);
+  mid.field({&L[4], "label_server", 4, "Spawn Type", &server_cmbb[0], "server_cmbb", 0, nullptr, "g_spawnType"}, -1, 345);
+  add_items(server_cmbb[0], kSpawnTypeItems);
+  mid.field({&L[5], "label_server", 5, "Weapon Switch", &server_cmbb[1], "server_cmbb", 1, nullptr, "g_fastWeaponSwitch"}, -1, 345);
+  add_items(server_cmbb[1], kWeaponSwitchItems);
+  mid.field({&L[6], "label_server", 6, "Auto Config", &server_cmbb[2], "server_cmbb", 2, nullptr, "g_autoConfig"}, -1, 345);
+  add_items(server_cmbb[2], kAutoConfigItems);
+  mid.field({&L[7], "label_server", 7, "Ref Password", &T[4], "server_tb", 4, "", "net_serverRefereePassword"}, -1, 345);
+  mid.skip(Column::kFrameGap);
+  build_timeouts_overtime(mid, T, L, server_cmbb,
+                          {.timeout_count = 5, .timeout_length = 6, .timeout_labels = 8, .overtime_type = 3,
+                           .overtime_count = 7, .overtime_length = 8, .overtime_labels = 10});
+  ui::Frame& statslog = mid.frame(frame_server_statslog, "frame_server_statslog", "Stats Log");
+  Column s(*this, statslog, Column::kInset, Column::kFrameTop, mid.width() - 2 * Column::kInset, Column::kInset + 900);
+  s.set_check_width(2100);
+  s.field({&L[13], "label_server", 13, "Path", &T[9], "server_tb", 9, "", "fs_statsPath"});
+  s.field({&L[14], "label_server", 14, "Method", &server_cmbb[4], "server_cmbb", 4, nullptr, "g_statsLog"}, -1, 345);
+  add_items(server_cmbb[4], kStatsLogItems);
+  s.check({&C[11], "server_chkb", 11, "Log Empty Games", 1, "g_statsLogEmptyGames"});
+  mid.end_frame(statslog, s);
+
+  Column right(*this, page, 6720, kPageTop - 60, 4020);
+  build_force_autoaction(right);
+  ui::Frame& votes = right.frame(frame_server_vote, "frame_server_vote", "Votes Allowed", "g_voteFlags");
+  constexpr int kVotePitch = 240;
+  Column v_left(*this, votes, Column::kInset, Column::kFrameTop, 1920);
+  Column v_right(*this, votes, 2100, Column::kFrameTop, 1800);
+  auto vote = [&](Column& column, int i) {
+    const Vote& v = kVotes[i];
+    column.check({&server_vote[static_cast<size_t>(i)], "server_vote", i, v.caption, v.start, v.tip}, kVotePitch);
+  };
+  vote(v_left, 28);
+  for (int i = 0; i <= 12; ++i) vote(v_left, i);
+  for (int i = 13; i <= 27; ++i) vote(v_right, i);
+  const int types_top = std::max(v_left.y(), v_right.y()) + 30;
+  ui::Frame& types = frame_server_vote_gametype;
+  types.setup(*this, "frame_server_vote_gametype", -1, &votes);
+  types.set_caption("Game Type");
+  types.set_tool_tip("vote_allow_gametype");
+  constexpr int kTypeWidth = 1140;
+  for (int i = 0; i < 9; ++i) {
+    const GameType& g = kGameTypes[i];
+    ui::CheckBox& box = server_vote_gametype[static_cast<size_t>(i)];
+    place_check(*this, types, {&box, "server_vote_gametype", i, g.caption, g.visible ? 1 : 0, g.tip},
+                Column::kInset + g.column * (kTypeWidth + 60), Column::kFrameTop + g.row * kVotePitch, kTypeWidth,
+                kVotePitch);
+    box.set_visible(g.visible);
+    box.set_font_size(kSmallFont);
+  }
+  types.set_position(Column::kInset, types_top, right.width() - 2 * Column::kInset,
+                     Column::kFrameTop + 3 * kVotePitch + Column::kFrameBottom);
+  right.end_frame(votes, types_top + types.layout().height);
+
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&server_cmbb[0], &C[3], &C[11], &C[12], &C[13], &C[14],
+                                                            &server_vote[0], &server_vote[11], &server_vote[17]})
+    c->set_font_size(kSmallFont);
+}
 
 }  // namespace vh

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -61,14 +62,19 @@ class ReaderOutcomes : public test::ProgramTest {
     return app->options().cvar_values[static_cast<size_t>(section)][static_cast<size_t>(index)];
   }
 
-  // The client window's state after a non-merging import: its defaults, then the file's
-  // values. The Q4MAX window's reset will change the crosshair entries through its mirror.
-  void expect_client_defaults_except_r_mode() {
-    const CvarAddress r_mode = find_cvar("r_mode", 2048);
+  // The client window's state after a non-merging import of a file that sets only r_mode:
+  // its defaults, except what the later resets of the other windows change through their
+  // forwards and mirrors.
+  void expect_client_after_reset() {
+    const std::map<std::string, std::string> changed_by_later_resets = {
+        {"g_crosshairSize", "100"},  // the Q4MAX reset, through the crosshair mirror
+        {"r_mode", "6"},             // the file
+    };
     for (int s = 1; s <= 8; ++s)
       for (int i = 1; i <= catalogue().count(s); ++i) {
-        if (s == r_mode.section && i == r_mode.index) continue;
-        EXPECT_EQ(value(s, i), catalogue().entry(s, i).default_value) << catalogue().entry(s, i).name;
+        const cvar_info& entry = catalogue().entry(s, i);
+        const auto found = changed_by_later_resets.find(entry.name);
+        EXPECT_EQ(value(s, i), found != changed_by_later_resets.end() ? found->second : entry.default_value) << entry.name;
       }
   }
 
@@ -97,8 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ReaderOutcomes, WithoutMergingEveryWindowStartsFromItsDefaults) {
   ASSERT_TRUE(config_import(*app, path, 4047, true, false).ok);
-  expect_client_defaults_except_r_mode();
-  EXPECT_EQ(value(6, find_cvar("r_mode", 2048).index), "6");
+  expect_client_after_reset();
   EXPECT_EQ(app->server().server_tb[3].text(), "Quake 4 Server");
   EXPECT_EQ(app->main().uv_list.items(), Lines{"ua_a \"1\""});
   for (int n = 0; n < 9; ++n)

@@ -21,6 +21,12 @@ namespace {
 using Entry = std::pair<int, int>;
 using Lines = std::vector<std::string>;
 
+// A text of the entry's import type that depends on n.
+std::string text_for(int section, int index, int n) {
+  const int type = catalogue().import_type(section, index);
+  return type == 4 ? std::to_string(n % 2) : type == 1 ? "v" + std::to_string(n) : std::to_string(n % 10);
+}
+
 // Gives every bound control of a section a value of its kind that depends on the seed, so that
 // two seeds give different values wherever the control allows it.
 void scramble(App& app, int section, int seed) {
@@ -32,17 +38,14 @@ void scramble(App& app, int section, int seed) {
     if (!c) continue;
     const int n = seed + i;
     switch (row->kind) {
-      case binding::Kind::Text: {
-        const int type = catalogue().import_type(section, i);
-        auto* box = static_cast<ui::TextBox*>(c);
-        box->set_text(type == 4 ? std::to_string(n % 2) : type == 1 ? "v" + std::to_string(n) : std::to_string(n % 10));
+      case binding::Kind::Text:
+        static_cast<ui::TextBox*>(c)->set_text(text_for(section, i, n));
         break;
-      }
       case binding::Kind::Check:
         static_cast<ui::CheckBox*>(c)->set_value(n % 2);
         break;
       case binding::Kind::ComboText:
-        static_cast<ui::ComboBox*>(c)->set_text("c" + std::to_string(n));
+        static_cast<ui::ComboBox*>(c)->set_text(text_for(section, i, n));
         break;
       case binding::Kind::ListPosition:
       case binding::Kind::ValueList:
@@ -74,15 +77,17 @@ struct RoundTrip {
 };
 
 // Entries the formats lose: net_master0 is never applied; under 3072 the names of section 11
-// that section 8 holds too all land in section 8; server configs for Q4MAX leave out
-// si_weaponStay, si_voteFlags and g_gamelog, those for X-Battle si_voteFlags.
+// that section 8 holds too all land in section 8, so that section 8 ends with section 11's
+// values and section 11 keeps its own, except r_useSMP (11.6), which its forward from 8.6
+// sets; server configs for Q4MAX leave out si_weaponStay, si_voteFlags and g_gamelog, those
+// for X-Battle si_voteFlags.
 std::vector<Entry> shared_by_8_and_11() {
   std::vector<Entry> shared;
   for (int i = 1; i <= catalogue().count(8); ++i)
     for (int j = 1; j <= catalogue().count(11); ++j)
       if (catalogue().entry(8, i).name == catalogue().entry(11, j).name) {
         shared.push_back({8, i});
-        shared.push_back({11, j});
+        if (j != 6) shared.push_back({11, j});
       }
   return shared;
 }
@@ -174,7 +179,7 @@ TEST_P(ReaderRoundTrip, WhatIsWrittenReadsBack) {
   if (t.kind == Kind::Config && (t.mask & 2048)) {
     EXPECT_EQ(other.main().binds.binds_list.items(),
               (Lines{"bind \"ESCAPE\" \"togglemenu\"", "bind \"~\" \"toggleconsole\"", "bind \"`\" \"toggleconsole\"",
-                     "bind \"MOUSE1\" \"_attack\"", "bind \"a\" \"say \"hi there\"\""}));
+                     "bind \"MOUSE1\" \"_attack\"", "bind \"a\" \"say hi there\""}));
   }
   if (t.mask & 2048) {
     EXPECT_EQ(other.main().uv_list.items(), Lines{"ua_x \"1 2\""});

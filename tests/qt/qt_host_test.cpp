@@ -75,7 +75,7 @@ class TestForm : public ui::Form {
     picture.set_image("dot");
     fixed.setup(*this, "fixed", -1, &tabs.page(1));
     fixed.set_caption("Fixed");
-    fixed.set_position(3000, 120, 1500, 300);
+    fixed.set_position(3000, 720, 1500, 300);
 
     ok.setup(*this, "ok");
     ok.set_caption("OK");
@@ -605,7 +605,8 @@ TEST_F(QtFrontEnd, RowsKeepClearOfFixedControls) {
   form->show();
   QCoreApplication::processEvents();
   auto* fixed = widget<QLabel>(form->fixed);
-  EXPECT_EQ(fixed->geometry(), QRect(200, 8, 100, 20));
+  const QPoint page_offset = widget<QScrollArea>(form->tabs.page(1))->mapTo(widget<QTabWidget>(form->tabs), QPoint());
+  EXPECT_EQ(fixed->geometry(), QRect(QPoint(200, 48) - page_offset, QSize(100, 20)));
   auto* page = fixed->parentWidget();
   for (const ui::Control* row : {static_cast<const ui::Control*>(&form->combo), static_cast<const ui::Control*>(&form->list)}) {
     QWidget* w = host.widget(*row);

@@ -1,0 +1,125 @@
+// The Q4MAX window's reactions: the brand twin, the shading of "Skins", the crosshair previews,
+// the Q4MAX side of the crosshair mirror with the client window, and the hover help.
+#include "app/app.h"
+#include "binding/binding.h"
+#include "catalogue/status_display.h"
+#include "windows/main_window.h"
+#include "windows/q4max_window.h"
+
+namespace vh {
+
+namespace {
+
+// Window colour while the governing box is ticked, button face otherwise; never disabled.
+void shade(ui::Control& field, const ui::CheckBox& governor) {
+  field.set_back_color(governor.value() == 1 ? ui::BackColor::Window : ui::BackColor::ButtonFace);
+}
+
+// Hides every picture of a preview stack, then shows picture k (none for k outside 0 to 17).
+void show_preview(std::array<ui::Picture, kCrosshairCount>& pictures, int k) {
+  for (ui::Picture& picture : pictures) picture.set_visible(false);
+  if (k >= 0 && k < kCrosshairCount) pictures[static_cast<size_t>(k)].set_visible(true);
+}
+
+// Positions 1 to 18 of both crosshair lists stand for crosshair file position - 1.
+constexpr int kNoneCrosshair = 19;  // "19 - None" of crosshair 1: a file that is no list entry
+bool names_file(int position) { return position >= 1 && position <= kCrosshairCount; }
+
+}  // namespace
+
+void Q4MAX::attach_handlers() {
+  server_brand.on_click = [this] { server_brand_Click(); };
+  player_forcemodels.on_click = [this] { player_forcemodels_Click(); };
+  player_forcecolors.on_click = [this] { player_forcecolors_Click(); };
+  for (int i = 0; i < 5; ++i) client_cmbb(i).on_click = [this, i] { client_cmbb_Click(i); };
+  client_cmbb_2.on_change = [this] { client_cmbb_Change(2); };
+  client_cmbb_4.on_change = [this] { client_cmbb_Change(4); };
+  for (int i = 0; i < static_cast<int>(client_tb.size()); ++i)
+    client_tb[static_cast<size_t>(i)].on_change = [this, i] { client_tb_Change(i); };
+  modecfg_gen.on_click = [this] { modecfg_gen_Click(); };
+}
+
+void Q4MAX::server_brand_Click() { server_brand2.set_list_index(server_brand.list_index()); }
+
+void Q4MAX::player_forcemodels_Click() {
+  shade(player_enemymodel, player_forcemodels);
+  shade(player_teammodel, player_forcemodels);
+}
+
+void Q4MAX::player_forcecolors_Click() {
+  shade(player_enemycolor, player_forcecolors);
+  shade(player_teamcolor, player_forcecolors);
+}
+
+void Q4MAX::client_cmbb_Click(int index) {
+  if (index == 1) {
+    const int p = client_cmbb_1.list_index();
+    show_preview(game_xhair2_image, names_file(p) ? p - 1 : -1);
+  } else if (index == 3) {
+    // Crosshair 1 stands for the client's "Use Custom" and crosshair file. Each step reads the
+    // position anew, since the client's answer to the step before may have moved it.
+    Main& main = app().main();
+    ui::CheckBox& use_custom = main.game_chkb[9];
+    ui::ComboBox& file = main.game_cmbb[0];
+    int q = client_cmbb_3.list_index();
+    show_preview(game_xhair_image, names_file(q) ? q - 1 : -1);
+    if (q == 0 && use_custom.value() == 1) use_custom.set_value(0);
+    else if (q >= 1 && q <= kNoneCrosshair && use_custom.value() == 0) use_custom.set_value(1);
+    q = client_cmbb_3.list_index();
+    if (q == kNoneCrosshair && file.list_index() >= 0) file.set_text("");
+    q = client_cmbb_3.list_index();
+    if (names_file(q) && file.list_index() != q - 1) file.set_list_index(q - 1);
+  } else if (index == 4) {
+    client_cmbb_Change(4);
+  }
+}
+
+void Q4MAX::client_cmbb_Change(int index) {
+  if (index != 4) return;
+  ui::ComboBox& size = app().main().game_cmbb[1];
+  if (size.text() != client_cmbb_4.text()) size.set_text(client_cmbb_4.text());
+}
+
+void Q4MAX::client_tb_Change(int index) {
+  if (index != 3) return;
+  ui::TextBox& color = app().main().game_tb[2];
+  if (color.text() != client_tb[3].text()) color.set_text(client_tb[3].text());
+}
+
+void Q4MAX::attach_hover_help() {
+  // Every control bound to one entry shows it: text and check boxes on mouse move, lists on
+  // focus; the label naming a field shows the field's entry. Groups show theirs through their frame.
+  for (const binding::Row& row : binding::q4max_rows()) {
+    if (row.kind == binding::Kind::WordList || row.kind == binding::Kind::BitSum || row.kind == binding::Kind::Custom)
+      continue;
+    ui::Control* control = find(row.control, row.first);
+    if (!control) continue;
+    const int section = row.section, index = row.index;
+    auto show = [this, section, index] { show_cvar_info(app(), section, index); };
+    if (control->kind() == ui::Kind::DropDown || control->kind() == ui::Kind::ComboBox) control->on_got_focus = show;
+    else control->on_mouse_move = show;
+    if (ui::Control* label = control->label()) label->on_mouse_move = show;
+  }
+  struct Shows {
+    ui::Control* control;
+    int section, index;
+  };
+  const Shows groups[] = {
+      {&frame_player_autoaction, 13, 11}, {&player_autoaction[0], 13, 11}, {&player_autoaction[1], 13, 11},
+      {&frame_server_autoaction, 14, 6},  {&frame_server_modes, 14, 7},    {&frame_modecfg_selfdamage, 19, 17},
+      {&frame_modecfg_teamdamage, 19, 18},
+  };
+  for (const Shows& g : groups) {
+    const int section = g.section, index = g.index;
+    g.control->on_mouse_move = [this, section, index] { show_cvar_info(app(), section, index); };
+  }
+  // These frames and the tab strip put the captions back into every settings window's bars.
+  auto reset = [this] { show_cvar_info(app(), 0, 0); };
+  for (ui::Frame* frame : {&frame_brightskins, &frame_client_hitscan, &frame_client_xhair2, &frame_server_stats,
+                           &frame_server_timeouts, &frame_server_voting, &frame_server_voteflags})
+    frame->on_mouse_move = reset;
+  tabstrip.on_mouse_move = reset;
+  for (int i = 0; i < tabstrip.tab_count(); ++i) tabstrip.page(i).on_mouse_move = reset;
+}
+
+}  // namespace vh

@@ -1,0 +1,258 @@
+// The tabs the X-Battle and GTR windows share, built once for both: every control with its
+// caption, items, start value and tool tip, in row order down each column. The X-Battle window's
+// extra rows stand where its tables put them; the GTR window passes none.
+#include <string>
+
+#include "windows/xbattle_gtr_window.h"
+
+namespace vh {
+
+using namespace mod_layout;
+
+namespace {
+
+using Items = std::span<const char* const>;
+
+constexpr double kSmallFont = 6.75;
+
+constexpr const char* kAmmoBarItems[] = {"Bottom-Left Bar", "Number on HUD", "Both"};
+constexpr const char* kVisibleItems[] = {"Never", "3 seconds", "Always"};
+constexpr const char* kHighlightItems[] = {"Border Only", "Blue", "Grey"};
+constexpr const char* kWeaponSwitchItems[] = {"Middle", "Left", "Right", "Middle (Q3 OSP)"};
+constexpr const char* kDrawTimerItems[] = {"Off", "Countdown Timer", "Countup Timer"};
+constexpr const char* kRailColorItems[] = {"Individual player colors", "Team color",
+                                           "cl_teamColorRail / cl_enemyColorRail"};
+constexpr const char* kEnemySoundItems[] = {"Q4 Default", "Alternate 1", "Alternate 2"};
+constexpr const char* kOverlayItems[] = {"Off", "Upper Right", "Lower Right", "Lower Left"};
+constexpr const char* kOvertimeItems[] = {"None", "Sudden Death", "Timed/Sudden Death", "Timed"};
+constexpr const char* kCrosshairSizeItems[] = {"16", "24", "32", "40", "48"};
+
+// The weapon grid: row labels and start colours, then the columns.
+struct WeaponRowSpec {
+  const char* label;
+  const char* color;
+};
+constexpr WeaponRowSpec kWeaponRows[] = {
+    {"Gauntlet", "00D8FF"},       {"Machinegun", "FFFF00"},   {"Shotgun", "FF8C00"},
+    {"Hyperblaster", "0073FF"},   {"Grenade Lau...", "338F12"}, {"Nailgun", "99CCCC"},
+    {"Rocket Laun...", "FF0000"}, {"Railgun", "00FF00"},      {"Lightning Gun", "FFFF99"},
+    {"Dark Matter ...", "C433FF"},
+};
+constexpr const char* kWeaponTitles[] = {"FOV", "Sens", "Show Gun", "Crosshair", "Crosshair Size",
+                                         "Crosshair Color", "Mouse Accel"};
+// Left edge and width of the grid's label column and of its seven field columns, in the frame.
+constexpr int kGridLabelX = 120, kGridLabelWidth = 1260;
+constexpr int kGridX[] = {1440, 2070, 2700, 3330, 4890, 5670, 6600};
+constexpr int kGridWidth[] = {570, 570, 570, 1500, 720, 870, 720};
+constexpr int kGridTitleY = 870, kGridTitleHeight = 390;
+constexpr int kGridTop = 1290, kGridPitch = 360;
+
+void fill(ui::ItemList& list, Items items) {
+  for (const char* item : items) list.add_item(item);
+}
+
+}  // namespace
+
+void BattleWindow::build_client_tab(const ClientTab& t) {
+  ui::TabPage& page = tabstrip.page(0);
+  const bool xb = !t.client_cmbb.empty();  // the X-Battle window's extra rows
+  auto& chkb = t.client_chkb;
+
+  Column left(*this, page, 120, kPageTop, 2520, 1800);
+  constexpr int kPitch = 270;
+  left.check({&game_blood, "game_blood", -1, "Blood", 1, "cl_blood"}, kPitch);
+  left.check({&game_gibs, "game_gibs", -1, "Gibs", 1, "cl_gibs"}, kPitch);
+  left.check({&game_grenadetrail, "game_grenadetrail", -1, "Grenade Smoke Trail", 1, "cl_grenadeTrail"}, kPitch);
+  left.check({&game_nailtrail, "game_nailtrail", -1, "Nail Smoke Trail", 1, "cl_nailTrail"}, kPitch);
+  left.check({&game_rockettrail, "game_rockettrail", -1, "Rocket Smoke Trail", 1, "cl_rocketTrail"}, kPitch);
+  left.check({&game_tinyrail, "game_tinyrail", -1, "Tiny Rail Trail", 0, "cl_tinyRailTrail"}, kPitch);
+  if (xb) left.check({&chkb[4], "client_chkb", 4, "Muzzle Flash", 1, "cl_muzzleFlash"}, kPitch);
+  left.check({&player_weaponbob, "player_weaponbob", -1, "Weapon Bobbing", 1, "cl_weaponBobbing"}, kPitch);
+  left.check({&player_viewbob, "player_viewbob", -1, "View Bobbing", 1, "cl_viewBobbing"}, kPitch);
+  left.check({&sound_althitsounds, "sound_althitsounds", -1, "Q3-style Hit Sounds", 0, "s_altHitSounds"}, kPitch);
+  if (xb) {
+    left.check({&chkb[5], "client_chkb", 5, "Ambient Sounds", 1, "s_ambient"}, kPitch);
+    left.check({&chkb[6], "client_chkb", 6, "Ammo Check on Switch", 1, "cl_ammoCheck"}, kPitch);
+    left.check({&chkb[7], "client_chkb", 7, "Q3-Style Zoom", 0, "cl_q3Zoom"}, kPitch);
+  }
+  left.check({&player_ammocolor, "player_ammocolor", -1, "Color Ammo", 1, "hud_ammoColor"}, kPitch);
+  if (xb) left.check({&chkb[1], "client_chkb", 1, "Alt Simple Items", 0, "cl_altSimpleItems"}, kPitch);
+  left.check({&player_showjumps, "player_showjumps", -1, "Show Jumps", 0, "hud_showJumps"}, kPitch);
+  left.check({&player_showspeed, "player_showspeed", -1, "Show Speed", 0, "hud_showSpeed"}, kPitch);
+  left.check({&player_showteamhealth, "player_showteamhealth", -1, "Show Team Health", 0, "hud_showTeamHealth"}, kPitch);
+  left.field({&label_player_lagopos, "label_player_lagopos", -1, "LagOMeter Position", &player_lagopos, "player_lagopos", -1, "10 380", "hud_lagometerPosition"});
+  left.field({&label_rendering_ambientonly, "label_rendering_ambientonly", -1, "Ambient Light Only", &rendering_ambientonly, "rendering_ambientonly", -1, "0", "r_ambientLightOnly"});
+
+  Column mid(*this, page, 2820, kPageTop, 4080, 4560);
+  mid.set_check_width(2700);
+  constexpr int kListPitch = 345;
+  auto list = [&](ui::Label& label, const char* label_name, int label_index, const char* caption, ui::ItemList& l,
+                  const char* name, int index, Items items, const char* tip) {
+    mid.field({&label, label_name, label_index, caption, &l, name, index, nullptr, tip}, -1, kListPitch);
+    fill(l, items);
+  };
+  list(label_player_ammobar, "label_player_ammobar", -1, "Ammo Bar", player_ammobar, "player_ammobar", -1, kAmmoBarItems, "hud_ammoBar");
+  list(label_player_ammovisible, "label_player_ammovisible", -1, "Ammo Visible", player_ammovisible, "player_ammovisible", -1, kVisibleItems, "hud_ammoVisible");
+  list(label_player_hud, "label_player_hud", -1, "HUD", t.player_hud, "player_hud", -1, t.hud_items, t.hud_tip);
+  list(label_player_weaponhighlight, "label_player_weaponhighlight", -1, "Weapon Hightlight", player_weaponhighlight, "player_weaponhighlight", -1, kHighlightItems, "hud_weaponHighlight");
+  list(label_player_weaponswitch, "label_player_weaponswitch", -1, "Weapon Position", player_weaponswitch, "player_weaponswitch", -1, kWeaponSwitchItems, "hud_weaponSwitch");
+  list(label_player_weaponvisible, "label_player_weaponvisible", -1, "Weapon Visible", player_weaponvisible, "player_weaponvisible", -1, kVisibleItems, "hud_weaponVisible");
+  list(label_player_drawtimer, "label_player_drawtimer", -1, "Draw Timer", player_drawtimer, "player_drawtimer", -1, kDrawTimerItems, "hud_drawTimer");
+  if (xb) {
+    list(t.label_client[1], "label_client", 1, "Rail Colors", t.client_cmbb[0], "client_cmbb", 0, kRailColorItems, "cl_teamRails");
+    list(t.label_client[4], "label_client", 4, "Alt Enemy Sounds", t.client_cmbb[1], "client_cmbb", 1, kEnemySoundItems, "s_altEnemySounds");
+    for (ui::DropDown& l : t.client_cmbb) l.set_font_size(kSmallFont);
+  }
+  mid.check({&player_editmaplocations, "player_editmaplocations", -1, "Edit Map Locations", 0, "cl_editMapLocations"}, kPitch);
+  mid.check({&game_jpeg, "game_jpeg", -1, "Use JPEG Screenshots", 1, "cl_useScreenShotJPEG"}, kPitch);
+  mid.check({&chkb[0], "client_chkb", 0, t.gimmick_caption, 0, t.gimmick_tip}, kPitch);
+  mid.skip(Column::kFrameGap);
+  ui::Frame& overlay = mid.frame(frame_client_overlay, "frame_client_overlay", "Team Overlay");
+  Column o(*this, overlay, Column::kInset, Column::kFrameTop, mid.width() - 2 * Column::kInset, 1620);
+  o.set_check_width(1800);
+  o.field({&label_player_teamoverlay, "label_player_teamoverlay", -1, "Draw Overlay", &player_teamoverlay, "player_teamoverlay", -1, nullptr, "hud_drawTeamOverlay"}, -1, kListPitch);
+  fill(player_teamoverlay, kOverlayItems);
+  o.field({&label_player_overlayalpha, "label_player_overlayalpha", -1, "Alpha", &player_overlayalpha, "player_overlayalpha", -1, "1 0.5", "hud_teamOverlayAlpha"}, 900);
+  o.check({&player_drawself, "player_drawself", -1, "Draw Self", 1, "hud_teamOverlayDrawSelf"});
+  mid.end_frame(overlay, o);
+
+  Column right(*this, page, 7020, kPageTop - 60, 3720);
+  ui::Frame& skins = right.frame(frame_brightskins, "frame_brightskins", "Skins");
+  Column s(*this, skins, Column::kInset, Column::kFrameTop, right.width() - 2 * Column::kInset, 2340);
+  auto color = [&](ui::Label& label, const char* label_name, int label_index, const char* caption, ui::TextBox& box,
+                   const char* name, int index, const char* start, const char* tip) {
+    s.field({&label, label_name, label_index, caption, &box, name, index, start, tip}, 1140);
+  };
+  color(label_player_enemylegs, "label_player_enemylegs", -1, "Enemy Legs Color", player_enemylegs, "player_enemylegs", -1, t.enemy_color, "cl_enemyColorLegs");
+  color(label_player_enemyarms, "label_player_enemyarms", -1, "Enemy Arms Color", player_enemyarms, "player_enemyarms", -1, t.enemy_color, "cl_enemyColorArms");
+  color(label_player_enemytorso, "label_player_enemytorso", -1, "Enemy Torso Color", player_enemytorso, "player_enemytorso", -1, t.enemy_color, "cl_enemyColorTorso");
+  if (xb) color(t.label_client[2], "label_client", 2, "Enemy Rail Color", t.client_tb[1], "client_tb", 1, "FF0000", "cl_enemyColorRail");
+  color(Label1, "Label1", -1, "Enemy Color Intensity", player_enemyintensity, "player_enemyintensity", -1, t.intensity, "cl_enemyColorIntensity");
+  color(label_player_teamlegs, "label_player_teamlegs", -1, "Team Legs Color", player_teamlegs, "player_teamlegs", -1, t.team_color, "cl_teamColorLegs");
+  color(label_player_teamarms, "label_player_teamarms", -1, "Team Arms Color", player_teamarms, "player_teamarms", -1, t.team_color, "cl_teamColorArms");
+  color(label_player_teamtorso, "label_player_teamtorso", -1, "Team Torso Color", player_teamtorso, "player_teamtorso", -1, t.team_color, "cl_teamColorTorso");
+  if (xb) color(t.label_client[3], "label_client", 3, "Team Rail Color", t.client_tb[2], "client_tb", 2, "0000FF", "cl_teamColorRail");
+  color(label_player_teamintensity, "label_player_teamintensity", -1, "Team Color Intensity", player_teamintensity, "player_teamintensity", -1, t.intensity, "cl_teamColorIntensity");
+  s.skip(Column::kFrameGap);
+  ui::Frame& force = s.frame(frame_forceteamcolors, "frame_forceteamcolors", "Force Team Colors");
+  Column f(*this, force, Column::kInset, Column::kFrameTop, s.width() - 2 * Column::kInset);
+  auto& fc = t.player_teamforcecolors;
+  constexpr int kForceBox = 1260;
+  f.checks_across({{&fc[0], "player_teamforcecolors", 0, "Legs", 1, "cl_teamForceColors"},
+                   {&fc[1], "player_teamforcecolors", 1, "Arms", 1, "cl_teamForceColors"}},
+                  kForceBox, kPitch);
+  if (fc.size() > 3)
+    f.checks_across({{&fc[2], "player_teamforcecolors", 2, "Torso", 1, "cl_teamForceColors"},
+                     {&fc[3], "player_teamforcecolors", 3, "Rail", 1, "cl_teamForceColors"}},
+                    kForceBox, kPitch);
+  else
+    f.checks_across({{&fc[2], "player_teamforcecolors", 2, "Torso", 1, "cl_teamForceColors"}}, kForceBox, kPitch);
+  s.end_frame(force, f);
+  right.end_frame(skins, s);
+  ui::Frame& autoaction = right.frame(frame_player_autoaction, "frame_player_autoaction", "Auto Action", "cl_autoAction");
+  Column a(*this, autoaction, Column::kInset, Column::kFrameTop, 1800);
+  a.check({&player_autoaction[0], "player_autoaction", 0, "Stats Dump", 0, "cl_autoAction"}, kPitch);
+  a.check({&player_autoaction[1], "player_autoaction", 1, "Screenshot", 0, "cl_autoAction"}, kPitch);
+  a.check({&player_autoaction[2], "player_autoaction", 2, "Demo", 0, "cl_autoAction"}, kPitch);
+  right.end_frame(autoaction, a);
+}
+
+Column BattleWindow::build_client2_tab(std::span<ui::Label> titles, std::span<ui::TextBox> maccel) {
+  ui::TabPage& page = tabstrip.page(1);
+  Column left(*this, page, 120, kPageTop - 60, 3000);
+  ui::Frame& skipfx = left.frame(frame_game_skipfx, "frame_game_skipfx", "Skip World Effects", "r_skipWorldFX");
+  Column x(*this, skipfx, Column::kInset, Column::kFrameTop, 1980);
+  const char* captions[] = {"Glow FX", "Item Spawn FX", "Jump Pad FX", "Teleporter FX", "Fog/Spark FX"};
+  for (int i = 0; i < 5; ++i)
+    x.check({&game_skipfx[static_cast<size_t>(i)], "game_skipfx", i, captions[i], 0, "r_skipWorldFX"});
+  game_skipfx_total.setup(*this, "game_skipfx_total", -1, &skipfx);
+  game_skipfx_total.set_caption("0");
+  game_skipfx_total.set_position(2220, Column::kFrameTop, 540, 255);
+  game_skipfx_total.set_visible(false);
+  left.end_frame(skipfx, x);
+
+  ui::Frame& grid = frame_game_weaponcfgs;
+  grid.setup(*this, "frame_game_weaponcfgs", -1, &page);
+  grid.set_caption("Weapon Configs");
+  place_check(*this, grid, {&game_weaponcfgs, "game_weaponcfgs", -1, "Enable Weapon Configs", 0, "cl_weaponConfigs"},
+              kGridLabelX, 300, 2580);
+  Label2.setup(*this, "Label2", -1, &grid);
+  Label2.set_caption("Note: A value of \"-1\" indicates no change from current value.");
+  Label2.set_position(kGridLabelX, 600, 7200, 255);
+  for (size_t c = 0; c < titles.size(); ++c) {
+    ui::Label& title = titles[c];
+    title.setup(*this, "label_game_weaponcfg_title", static_cast<int>(c), &grid);
+    title.set_caption(kWeaponTitles[c]);
+    title.set_alignment(ui::Align::Center);
+    title.set_font_size(kSmallFont);
+    title.set_position(kGridX[c], kGridTitleY, kGridWidth[c], kGridTitleHeight);
+  }
+  for (int k = 0; k < 10; ++k) {
+    const auto i = static_cast<size_t>(k);
+    const int y = kGridTop + k * kGridPitch;
+    const std::string tip = "cl_weaponConfig" + std::to_string(k);
+    ui::Label& label = label_game_weaponcfg[i];
+    label.setup(*this, "label_game_weaponcfg", k, &grid);
+    label.set_caption(kWeaponRows[i].label);
+    label.set_font_size(kSmallFont);
+    label.set_position(kGridLabelX, y + 30, kGridLabelWidth, 255);
+    auto field = [&](ui::Control& c, const char* name, size_t column) {
+      c.setup(*this, name, k, &grid);
+      c.set_tool_tip(tip);
+      c.set_position(kGridX[column], y, kGridWidth[column], c.kind() == ui::Kind::TextBox ? 285 : 315);
+    };
+    field(game_weaponcfg_fov[i], "game_weaponcfg_fov", 0);
+    game_weaponcfg_fov[i].set_text("-1");
+    field(game_weaponcfg_sens[i], "game_weaponcfg_sens", 1);
+    game_weaponcfg_sens[i].set_text("-1");
+    field(game_weaponcfg_showgun[i], "game_weaponcfg_showgun", 2);
+    game_weaponcfg_showgun[i].set_text("-1");
+    field(game_weaponcfg_xhaircustomfile[i], "game_weaponcfg_xhaircustomfile", 3);  // filled by the load
+    game_weaponcfg_xhaircustomfile[i].set_font_size(kSmallFont);
+    field(game_weaponcfg_xhairsize[i], "game_weaponcfg_xhairsize", 4);
+    fill(game_weaponcfg_xhairsize[i], kCrosshairSizeItems);
+    game_weaponcfg_xhairsize[i].set_text(k == 0 ? "48" : "24");
+    field(game_weaponcfg_xhaircolor[i], "game_weaponcfg_xhaircolor", 5);
+    game_weaponcfg_xhaircolor[i].set_text(kWeaponRows[i].color);
+    game_weaponcfg_xhaircolor[i].set_font_size(kSmallFont);
+    if (!maccel.empty()) {
+      field(maccel[i], "game_weaponcfg_maccel", 6);
+      maccel[i].set_text("-1");
+    }
+  }
+  const int right = left.x() + left.width() + Column::kInset;
+  grid.set_position(right, kPageTop - 60, 10740 - right, kGridTop + 10 * kGridPitch + Column::kFrameBottom);
+  return left;
+}
+
+void BattleWindow::build_timeouts_overtime(Column& column, std::span<ui::TextBox> tb, std::span<ui::Label> label,
+                                           std::span<ui::DropDown> cmbb, const OvertimeFields& f) {
+  constexpr int kShort = 720;
+  const int inner_width = column.width() - 2 * Column::kInset;
+  const int field_x = Column::kInset + 900;
+  ui::Frame& timeouts = column.frame(frame_server_timeout, "frame_server_timeout", "Timeouts");
+  Column t(*this, timeouts, Column::kInset, Column::kFrameTop, inner_width, field_x);
+  t.field({&label[f.timeout_labels], "label_server", f.timeout_labels, "Count", &tb[f.timeout_count], "server_tb", f.timeout_count, "3", "match_timeoutCount"}, kShort);
+  t.field({&label[f.timeout_labels + 1], "label_server", f.timeout_labels + 1, "Length", &tb[f.timeout_length], "server_tb", f.timeout_length, "60", "match_timeoutLength"}, kShort);
+  column.end_frame(timeouts, t);
+  ui::Frame& overtime = column.frame(frame_server_overtime, "frame_server_overtime", "Overtime");
+  Column o(*this, overtime, Column::kInset, Column::kFrameTop, inner_width, field_x);
+  o.field({&label[f.overtime_labels], "label_server", f.overtime_labels, "Type", &cmbb[f.overtime_type], "server_cmbb", f.overtime_type, nullptr, "match_overtime"});
+  fill(cmbb[f.overtime_type], kOvertimeItems);
+  o.field({&label[f.overtime_labels + 1], "label_server", f.overtime_labels + 1, "Count", &tb[f.overtime_count], "server_tb", f.overtime_count, "0", "match_overtimeCount"}, kShort);
+  o.field({&label[f.overtime_labels + 2], "label_server", f.overtime_labels + 2, "Length", &tb[f.overtime_length], "server_tb", f.overtime_length, "5", "match_overtimeLength"}, kShort);
+  column.end_frame(overtime, o);
+}
+
+void BattleWindow::build_force_autoaction(Column& column) {
+  ui::Frame& frame = column.frame(frame_server_autoaction, "frame_server_autoaction", "Force Autoaction", "si_autoAction");
+  Column a(*this, frame, Column::kInset, Column::kFrameTop, column.width() - 2 * Column::kInset);
+  constexpr int kBox = 1560;
+  a.checks_across({{&server_autoaction[0], "server_autoaction", 0, "Stats Dump", 0, "si_autoAction"},
+                   {&server_autoaction[1], "server_autoaction", 1, "Screenshot", 0, "si_autoAction"}},
+                  kBox);
+  a.checks_across({{&server_autoaction[2], "server_autoaction", 2, "Demo", 0, "si_autoAction"}}, kBox);
+  column.end_frame(frame, a);
+}
+
+}  // namespace vh

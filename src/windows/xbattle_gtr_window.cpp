@@ -1,0 +1,242 @@
+// The X-Battle and GTR windows' shared behaviour: load, "Load Mode Defaults", the Skip World
+// Effects total, the ScoreBot shading, hover help; and the placement helpers of the mod windows.
+#include "windows/xbattle_gtr_window.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "app/app.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/status_display.h"
+
+namespace vh {
+
+using namespace mod_layout;
+
+namespace {
+
+constexpr int kCheckHeight = 255;
+constexpr int kTextHeight = 285;
+constexpr int kListHeight = 315;
+constexpr int kLabelHeight = 255;
+constexpr int kLabelGap = 60;
+
+// The crosshair numbers -1 to 17 of a weapon config, in list order.
+constexpr const char* kCrosshairItems[] = {"-1",      "Blaster", "Grenade Launcher", "Lightning Gun", "Machinegun",
+                                           "Nailgun", "Railgun", "Rocket Launcher",  "Shotgun",       "Q3 1",
+                                           "Q3 2",    "Q3 3",    "Q3 4",             "Q3 5",          "Q3 6",
+                                           "Q3 7",    "Q3 8",    "Q3 9",             "Q3 10"};
+
+// The controls of a weapon grid row besides its label, by array name.
+constexpr const char* kWeaponFields[] = {"game_weaponcfg_fov",     "game_weaponcfg_sens",
+                                         "game_weaponcfg_showgun", "game_weaponcfg_xhaircustomfile",
+                                         "game_weaponcfg_xhairsize", "game_weaponcfg_xhaircolor",
+                                         "game_weaponcfg_maccel"};
+
+int height_of(const ui::Control& c) {
+  switch (c.kind()) {
+    case ui::Kind::TextBox: return kTextHeight;
+    case ui::Kind::DropDown:
+    case ui::Kind::ComboBox: return kListHeight;
+    case ui::Kind::CheckBox: return kCheckHeight;
+    default: return kLabelHeight;
+  }
+}
+
+// Text and check boxes show their entry on mouse move, lists when they get the focus.
+void hover(ui::Control& control, const std::function<void()>& show) {
+  switch (control.kind()) {
+    case ui::Kind::TextBox:
+    case ui::Kind::CheckBox:
+    case ui::Kind::Label:
+    case ui::Kind::Frame:
+      control.on_mouse_move = show;
+      break;
+    case ui::Kind::DropDown:
+    case ui::Kind::ComboBox:
+      control.on_got_focus = show;
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+namespace mod_layout {
+
+Column::Column(ui::Form& form, ui::Container& parent, int x, int y, int width, int field_x)
+    : form_(form), parent_(parent), x_(x), y_(y), width_(width), field_x_(field_x) {}
+
+Column& Column::check(const CheckSpec& c, int pitch) {
+  place_check(form_, parent_, c, x_, y_, check_width_ > 0 ? check_width_ : width_, std::min(pitch, kCheckHeight));
+  y_ += pitch;
+  return *this;
+}
+
+Column& Column::checks_across(std::initializer_list<CheckSpec> checks, int box_width, int pitch) {
+  int x = x_;
+  for (const CheckSpec& c : checks) {
+    place_check(form_, parent_, c, x, y_, box_width, std::min(pitch, kCheckHeight));
+    x += box_width + kLabelGap;
+  }
+  y_ += pitch;
+  return *this;
+}
+
+Column& Column::field(const FieldSpec& f, int field_width, int pitch) {
+  f.label->setup(form_, f.label_name, f.label_index, &parent_);
+  f.label->set_caption(f.caption);
+  f.label->set_position(x_, y_ + 30, field_x_ - x_ - kLabelGap, kLabelHeight);
+  f.field->setup(form_, f.name, f.index, &parent_);
+  f.field->set_label(f.label);
+  if (*f.tip) f.field->set_tool_tip(f.tip);
+  if (f.start && f.field->kind() == ui::Kind::TextBox) static_cast<ui::TextBox*>(f.field)->set_text(f.start);
+  const int w = field_width > 0 ? field_width : x_ + width_ - field_x_;
+  f.field->set_position(field_x_, y_, w, height_of(*f.field));
+  y_ += pitch;
+  return *this;
+}
+
+ui::Frame& Column::frame(ui::Frame& frame, const char* name, const char* caption, const char* tip) {
+  frame.setup(form_, name, -1, &parent_);
+  frame.set_caption(caption);
+  if (*tip) frame.set_tool_tip(tip);
+  frame.set_position(x_, y_, width_, kFrameTop);
+  return frame;
+}
+
+void Column::end_frame(ui::Frame& frame, int inner_bottom) {
+  const ui::Layout& l = frame.layout();
+  const int height = inner_bottom + kFrameBottom;
+  frame.set_position(l.x, l.y, l.width, height);
+  y_ = l.y + height + kFrameGap;
+}
+
+void place_check(ui::Form& form, ui::Container& parent, const CheckSpec& c, int x, int y, int width, int height) {
+  c.box->setup(form, c.name, c.index, &parent);
+  c.box->set_caption(c.caption);
+  c.box->set_value(c.start);
+  if (*c.tip) c.box->set_tool_tip(c.tip);
+  c.box->set_position(x, y, width, height);
+}
+
+}  // namespace mod_layout
+
+void shade(ui::Control& field, const ui::CheckBox& governor) {
+  field.set_back_color(governor.value() == 1 ? ui::BackColor::Window : ui::BackColor::ButtonFace);
+}
+
+void select_start_positions(ui::Form& window, std::span<const StartPosition> positions) {
+  for (const StartPosition& p : positions) {
+    ui::Control* control = window.find(p.control, p.index);
+    if (!control) continue;
+    if (control->kind() == ui::Kind::ComboBox) static_cast<ui::ComboBox*>(control)->set_list_index(p.position);
+    else if (control->kind() == ui::Kind::DropDown) static_cast<ui::DropDown*>(control)->set_list_index(p.position);
+  }
+}
+
+void apply_section_defaults(App& app, int section) {
+  const Catalogue& cat = catalogue();
+  for (int i = 1; i <= cat.count(section); ++i) app.cvar_apply(section, i, cat.entry(section, i).default_value);
+}
+
+void centre_text_boxes(ui::Form& window, std::span<const binding::Row> rows, binding::Win win) {
+  for (const binding::Row& row : rows) {
+    if (row.window != win) continue;
+    if (row.kind == binding::Kind::Text) {
+      if (ui::Control* box = window.find(row.control, row.first)) box->set_alignment(ui::Align::Center);
+    } else if (row.kind == binding::Kind::WeaponConfig) {
+      for (const char* name : kWeaponFields) {
+        ui::Control* c = window.find(name, row.first);
+        if (c && c->kind() == ui::Kind::TextBox) c->set_alignment(ui::Align::Center);
+      }
+    }
+  }
+}
+
+void attach_bound_hover(ui::Form& window, App& app, std::span<const binding::Row> rows, binding::Win win) {
+  for (const binding::Row& row : rows) {
+    if (row.window != win) continue;
+    const int section = row.section, index = row.index;
+    const std::function<void()> show = [&app, section, index] { show_cvar_info(app, section, index); };
+    ui::Control* control = window.find(row.control, row.first);
+    if (!control) continue;
+    switch (row.kind) {
+      case binding::Kind::BitSum:
+        // The boxes stay silent; the frame around them stands for the whole group.
+        if (control->parent()) hover(*control->parent(), show);
+        break;
+      case binding::Kind::WeaponConfig:
+        for (const char* name : kWeaponFields)
+          if (ui::Control* field = window.find(name, row.first)) hover(*field, show);
+        if (ui::Control* label = window.find("label_game_weaponcfg", row.first)) hover(*label, show);
+        break;
+      default:
+        hover(*control, show);
+        if (control->label()) hover(*control->label(), show);
+        break;
+    }
+  }
+}
+
+void attach_hover_resets(SettingsWindow& window, std::span<ui::Frame* const> frames) {
+  App& app = window.app();
+  auto reset = [&app] { show_cvar_info(app, 0, 0); };
+  for (ui::Frame* frame : frames) frame->on_mouse_move = reset;
+  window.tabstrip.on_mouse_move = reset;
+  for (int i = 0; i < window.tabstrip.tab_count(); ++i) window.tabstrip.page(i).on_mouse_move = reset;
+}
+
+BattleWindow::BattleWindow(App& app, const Shape& shape)
+    : ModeWindow(app, shape.name, shape.caption, {"Client", "Client 2", "Binds", "Server"}, 3, 10905,
+                 shape.mode_items, shape.binds_window, 2),
+      client_section_(shape.client_section), server_section_(shape.server_section),
+      start_positions_(shape.start_positions), win_(shape.win), rows_(shape.rows) {}
+
+void BattleWindow::finish(std::span<ui::CheckBox> server_chkb, ui::TextBox& scorebot_refresh,
+                          std::span<ui::Frame* const> reset_frames, std::span<ui::TextBox* const> left_aligned) {
+  server_chkb_ = server_chkb;
+  scorebot_refresh_ = &scorebot_refresh;
+  for (int i = 0; i < static_cast<int>(game_skipfx.size()); ++i)
+    game_skipfx[static_cast<size_t>(i)].on_click = [this, i] { game_skipfx_Click(i); };
+  for (int i = 0; i < static_cast<int>(server_chkb.size()); ++i)
+    server_chkb[static_cast<size_t>(i)].on_click = [this, i] { server_chkb_Click(i); };
+  attach_bound_hover(*this, app(), rows_, win_);
+  attach_hover_resets(*this, reset_frames);
+  centre_text_boxes(*this, rows_, win_);
+  for (ui::TextBox* box : left_aligned) box->set_alignment(ui::Align::Left);
+}
+
+void BattleWindow::Form_Load() {
+  fill_binds_editor();
+  select_start_positions(*this, start_positions_);
+  for (int k = 0; k < static_cast<int>(game_weaponcfg_xhaircustomfile.size()); ++k) {
+    ui::DropDown& list = game_weaponcfg_xhaircustomfile[static_cast<size_t>(k)];
+    list.clear();
+    for (const char* item : kCrosshairItems) list.add_item(item);
+    list.set_list_index(k + 1);  // row k starts on crosshair number k
+  }
+}
+
+void BattleWindow::item_default_Click() {
+  binds.reset();
+  apply_section_defaults(app(), client_section_);
+  apply_section_defaults(app(), server_section_);
+}
+
+void BattleWindow::game_skipfx_Click(int /*index*/) {
+  game_skipfx_total.set_caption("0");
+  for (int i = 0; i < static_cast<int>(game_skipfx.size()); ++i) {
+    const long long sum =
+        std::stoll(game_skipfx_total.caption()) + (1LL << i) * game_skipfx[static_cast<size_t>(i)].value();
+    game_skipfx_total.set_caption(std::to_string(sum));
+  }
+}
+
+void BattleWindow::server_chkb_Click(int index) {
+  if (index == 10 && scorebot_refresh_ && server_chkb_.size() > 10) shade(*scorebot_refresh_, server_chkb_[10]);
+}
+
+}  // namespace vh

@@ -1,0 +1,229 @@
+#pragma once
+// What the X-Battle and GTR windows share. GTR is a copy of X-Battle with fewer controls: this
+// base holds the controls both have and builds them, with the differences passed in; each window
+// adds its own controls and lays out its own server tab.
+#include <array>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "binding/binding.h"
+#include "windows/mode_window.h"
+
+namespace vh {
+
+// A list selected by a window's load: control name, array index (-1 for a single control) and
+// the position chosen.
+struct StartPosition {
+  const char* control;
+  int index;
+  int position;
+};
+
+namespace mod_layout {
+
+// Page positions count from the tab control's corner, tab row included: rows start below it.
+constexpr int kPageTop = 480;
+
+// A check box of the layout tables: caption to the left of the box, start state, tool tip.
+struct CheckSpec {
+  ui::CheckBox* box;
+  const char* name;
+  int index;
+  const char* caption;
+  int start;
+  const char* tip;
+};
+
+// A field with the label that names it; start is the text of a text box, null for a list.
+struct FieldSpec {
+  ui::Label* label;
+  const char* label_name;
+  int label_index;
+  const char* caption;
+  ui::Control* field;
+  const char* name;
+  int index;
+  const char* start;
+  const char* tip;
+};
+
+// Places controls down one column of a container, in twips: check boxes across the column (or
+// check_width), labels at the left and fields from field_x on.
+class Column {
+ public:
+  Column(ui::Form& form, ui::Container& parent, int x, int y, int width, int field_x = 0);
+  void set_check_width(int width) { check_width_ = width; }
+  // A check box; pitch is the row height it takes.
+  Column& check(const CheckSpec& c, int pitch = kCheckPitch);
+  // Check boxes side by side in one row, each box_width wide.
+  Column& checks_across(std::initializer_list<CheckSpec> checks, int box_width, int pitch = kCheckPitch);
+  // A label and its field, field_width wide (-1: to the column's right edge).
+  Column& field(const FieldSpec& f, int field_width = -1, int pitch = kFieldPitch);
+  // A frame across the column at the current row; end_frame gives it the height of its rows.
+  ui::Frame& frame(ui::Frame& frame, const char* name, const char* caption, const char* tip = "");
+  void end_frame(ui::Frame& frame, int inner_bottom);
+  void end_frame(ui::Frame& frame, const Column& inner) { end_frame(frame, inner.y()); }
+  void skip(int twips) { y_ += twips; }
+  int x() const { return x_; }
+  int y() const { return y_; }
+  int width() const { return width_; }
+
+  static constexpr int kCheckPitch = 255;
+  static constexpr int kFieldPitch = 330;
+  static constexpr int kFrameTop = 255;    // a frame's caption above its first row
+  static constexpr int kFrameBottom = 75;  // below a frame's last row
+  static constexpr int kFrameGap = 60;     // between a frame and what follows
+  static constexpr int kInset = 120;       // a frame's rows from its left edge
+
+ private:
+  ui::Form& form_;
+  ui::Container& parent_;
+  int x_, y_, width_, field_x_;
+  int check_width_ = 0;
+};
+
+// One check box at a place of its own.
+void place_check(ui::Form& form, ui::Container& parent, const CheckSpec& c, int x, int y, int width,
+                 int height = Column::kCheckPitch);
+
+}  // namespace mod_layout
+
+// The entry (section, index) shown by the controls of the given rows, per the hover rule: text
+// and check boxes and the labels naming them on mouse move, lists on focus; a bit-sum group's
+// boxes show nothing while the frame around them shows the group's entry; a weapon grid row
+// shows its entry on every field and on its row label.
+void attach_bound_hover(ui::Form& window, App& app, std::span<const binding::Row> rows, binding::Win win);
+
+// Frames and the tab strip (with its pages' empty area) that put the captions back.
+void attach_hover_resets(SettingsWindow& window, std::span<ui::Frame* const> frames);
+
+// Window colour when the governing box is ticked, button face otherwise; the field stays editable.
+void shade(ui::Control& field, const ui::CheckBox& governor);
+
+// The load's list selections, in table order; each raises the list's Click.
+void select_start_positions(ui::Form& window, std::span<const StartPosition> positions);
+
+// Every entry of the section gets its catalogue default through cvar_apply, in index order.
+void apply_section_defaults(App& app, int section);
+
+// Settings text boxes centre their text: the text rows of the given window and its weapon grid.
+void centre_text_boxes(ui::Form& window, std::span<const binding::Row> rows, binding::Win win);
+
+class BattleWindow : public ModeWindow {
+ public:
+  // Tab 0 "Client", left column.
+  ui::CheckBox game_blood, game_gibs, game_grenadetrail, game_nailtrail, game_rockettrail, game_tinyrail,
+      player_weaponbob, player_viewbob, sound_althitsounds, player_ammocolor, player_showjumps, player_showspeed,
+      player_showteamhealth;
+  ui::Label label_player_lagopos, label_rendering_ambientonly;
+  ui::TextBox player_lagopos, rendering_ambientonly;
+  // Tab 0, middle column (player_hud is the window's own: X-Battle's is editable).
+  ui::Label label_player_ammobar, label_player_ammovisible, label_player_hud, label_player_weaponhighlight,
+      label_player_weaponswitch, label_player_weaponvisible, label_player_drawtimer;
+  ui::DropDown player_ammobar, player_ammovisible, player_weaponhighlight, player_weaponswitch,
+      player_weaponvisible, player_drawtimer;
+  ui::CheckBox player_editmaplocations, game_jpeg;
+  ui::Frame frame_client_overlay;
+  ui::Label label_player_teamoverlay, label_player_overlayalpha;
+  ui::DropDown player_teamoverlay;
+  ui::TextBox player_overlayalpha;
+  ui::CheckBox player_drawself;
+  // Tab 0, right column.
+  ui::Frame frame_brightskins;
+  ui::Label label_player_enemylegs, label_player_enemyarms, label_player_enemytorso, Label1,
+      label_player_teamlegs, label_player_teamarms, label_player_teamtorso, label_player_teamintensity;
+  ui::TextBox player_enemylegs, player_enemyarms, player_enemytorso, player_enemyintensity, player_teamlegs,
+      player_teamarms, player_teamtorso, player_teamintensity;
+  ui::Frame frame_forceteamcolors;
+  ui::Frame frame_player_autoaction;
+  std::array<ui::CheckBox, 3> player_autoaction;
+
+  // Tab 1 "Client 2".
+  ui::Frame frame_game_skipfx;
+  std::array<ui::CheckBox, 5> game_skipfx;
+  ui::Label game_skipfx_total;  // hidden: the bit sum of the ticked boxes
+  ui::Frame frame_game_weaponcfgs;
+  ui::CheckBox game_weaponcfgs;
+  ui::Label Label2;
+  std::array<ui::Label, 10> label_game_weaponcfg;
+  std::array<ui::TextBox, 10> game_weaponcfg_fov, game_weaponcfg_sens, game_weaponcfg_showgun;
+  std::array<ui::DropDown, 10> game_weaponcfg_xhaircustomfile;
+  std::array<ui::ComboBox, 10> game_weaponcfg_xhairsize;
+  std::array<ui::TextBox, 10> game_weaponcfg_xhaircolor;
+
+  // Tab 3 "Server": the frames both windows have.
+  ui::Frame frame_server_timeout, frame_server_overtime, frame_server_autoaction;
+  std::array<ui::CheckBox, 3> server_autoaction;
+
+  void item_default_Click() override;
+  void game_skipfx_Click(int index);
+  // Only member 10, "ScoreBot Support", acts: it shades the "ScoreBot Refresh" field.
+  void server_chkb_Click(int index);
+
+ protected:
+  // What the window passes in beyond the shell.
+  struct Shape {
+    const char* name;
+    const char* caption;
+    std::vector<ModeItem> mode_items;
+    binds::BindsWindow binds_window;
+    binding::Win win;
+    std::span<const binding::Row> rows;  // the binding table holding the window's rows
+    int client_section;
+    int server_section;
+    std::span<const StartPosition> start_positions;
+  };
+  explicit BattleWindow(App& app, const Shape& shape);
+
+  // The differences of tab 0: the window's own controls, and X-Battle's extra rows (empty spans in
+  // the GTR window).
+  struct ClientTab {
+    ui::ItemList& player_hud;
+    std::span<const char* const> hud_items;
+    const char* hud_tip;
+    std::span<ui::CheckBox> player_teamforcecolors;  // Legs, Arms, Torso [, Rail]
+    const char* enemy_color;                         // start texts of the "Skins" boxes
+    const char* team_color;
+    const char* intensity;
+    std::span<ui::CheckBox> client_chkb;             // X-Battle 8; GTR only "Gimmik Mod"
+    const char* gimmick_caption;
+    const char* gimmick_tip;
+    std::span<ui::DropDown> client_cmbb;  // X-Battle: "Rail Colors", "Alt Enemy Sounds"
+    std::span<ui::TextBox> client_tb;     // X-Battle: stats password, enemy and team rail colours
+    std::span<ui::Label> label_client;
+  };
+  void build_client_tab(const ClientTab& tab);
+  // Tab 1: the "Skip World Effects" frame at the top of the left column, which continues below it
+  // (the returned column), and the weapon grid with its column titles and mouse accel fields
+  // (none in the GTR window).
+  mod_layout::Column build_client2_tab(std::span<ui::Label> titles, std::span<ui::TextBox> maccel);
+  // The frames "Timeouts" and "Overtime" in a column of the server tab.
+  struct OvertimeFields {
+    int timeout_count, timeout_length;    // server_tb members
+    int timeout_labels;                   // label_server of "Count", then "Length"
+    int overtime_type;                    // server_cmbb member
+    int overtime_count, overtime_length;  // server_tb members
+    int overtime_labels;                  // label_server of "Type", "Count", "Length"
+  };
+  void build_timeouts_overtime(mod_layout::Column& column, std::span<ui::TextBox> server_tb,
+                               std::span<ui::Label> label_server, std::span<ui::DropDown> server_cmbb,
+                               const OvertimeFields& f);
+  void build_force_autoaction(mod_layout::Column& column);
+  // After every tab is built: the reactions, the hover help and the text alignment.
+  void finish(std::span<ui::CheckBox> server_chkb, ui::TextBox& scorebot_refresh,
+              std::span<ui::Frame* const> reset_frames, std::span<ui::TextBox* const> left_aligned);
+
+  void Form_Load() override;
+
+ private:
+  int client_section_, server_section_;
+  std::span<const StartPosition> start_positions_;
+  binding::Win win_;
+  std::span<const binding::Row> rows_;
+  std::span<ui::CheckBox> server_chkb_;
+  ui::TextBox* scorebot_refresh_ = nullptr;
+};
+
+}  // namespace vh

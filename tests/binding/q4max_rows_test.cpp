@@ -1,0 +1,303 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/app.h"
+#include "binding/binding.h"
+#include "catalogue/catalogue.h"
+#include "support/scripted_host.h"
+#include "windows/q4max_window.h"
+
+namespace vh::binding {
+namespace {
+
+std::string state(const ui::Control& c) {
+  switch (c.kind()) {
+    case ui::Kind::TextBox: return static_cast<const ui::TextBox&>(c).text();
+    case ui::Kind::CheckBox: return std::to_string(static_cast<const ui::CheckBox&>(c).value());
+    case ui::Kind::DropDown: return static_cast<const ui::DropDown&>(c).text();
+    case ui::Kind::ComboBox: return static_cast<const ui::ComboBox&>(c).text();
+    default: return "";
+  }
+}
+
+std::string where(const Row& r) { return std::to_string(r.section) + "." + std::to_string(r.index); }
+
+// The controls a row reads and sets: its control, or every member of its group (and the group's
+// text box).
+std::vector<ui::Control*> controls_of(App& app, const Row& r) {
+  ui::Form& w = window_of(app, r.window);
+  const int members = r.params ? r.params->group_size : 0;
+  if (members == 0) return {w.find(r.control, r.first)};
+  std::vector<ui::Control*> controls;
+  for (int i = 0; i < members; ++i) controls.push_back(w.find(r.control, r.first + i));
+  if (r.params->text_box) controls.push_back(w.find(r.params->text_box));
+  return controls;
+}
+
+struct Q4maxBinding : ::testing::Test {
+  test::ScriptedHost host;
+  App app{host};
+  void SetUp() override { app.start(); }
+
+  Q4MAX& q() { return app.q4max(); }
+  const std::string& gathered(int section, int index) {
+    return app.options().cvar_values[static_cast<size_t>(section)][static_cast<size_t>(index)];
+  }
+  // The X-Battle control that entry (section, index) is bound to.
+  ui::Control* xbattle_control(int section, int index) {
+    const Row* r = app.binder().row(section, index);
+    return r ? window_of(app, r->window).find(r->control, r->first) : nullptr;
+  }
+};
+
+TEST(Q4maxRows, EveryEntryOfSections13_14_19HasOneRowInCatalogueOrder) {
+  std::vector<std::pair<int, int>> expected, actual;
+  for (int s : {13, 14, 19})
+    for (int i = 1; i <= catalogue().count(s); ++i) expected.emplace_back(s, i);
+  for (const Row& r : q4max_rows()) {
+    actual.emplace_back(r.section, r.index);
+    EXPECT_EQ(r.window, Win::Q4MAX) << where(r);
+  }
+  EXPECT_EQ(actual, expected);
+}
+
+TEST(Q4maxRows, KindsAgreeWithImportTypes) {
+  for (const Row& r : q4max_rows()) {
+    const int type = catalogue().import_type(r.section, r.index);
+    switch (r.kind) {
+      case Kind::Check: EXPECT_EQ(type, kBoolean) << where(r); break;
+      case Kind::ListPosition:
+      case Kind::BitSum: EXPECT_EQ(type, kInteger) << where(r); break;
+      case Kind::Keyword:
+      case Kind::WordList:
+      case Kind::Custom: EXPECT_EQ(type, kString) << where(r); break;
+      case Kind::Text:
+      case Kind::ComboText: EXPECT_NE(type, kBoolean) << where(r); break;
+      default: ADD_FAILURE() << where(r) << ": no Q4MAX row uses this kind";
+    }
+  }
+}
+
+TEST(Q4maxRows, ForwardsLeadToTheXBattleEntryOfTheSameName) {
+  std::vector<std::pair<int, int>> sources;
+  for (const Row& r : q4max_rows()) {
+    if (!r.params || r.params->forwards.empty()) continue;
+    ASSERT_EQ(r.params->forwards.size(), 1u) << where(r);
+    const Entry f = r.params->forwards[0];
+    EXPECT_TRUE(f.section == 15 || f.section == 16) << where(r);
+    EXPECT_EQ(catalogue().entry(f.section, f.index).name, catalogue().entry(r.section, r.index).name) << where(r);
+    EXPECT_FALSE(r.params->forward_first) << where(r);
+    sources.emplace_back(r.section, r.index);
+  }
+  const std::vector<std::pair<int, int>> expected = {{13, 7},  {14, 12}, {14, 19}, {14, 20}, {14, 21}, {14, 23},
+                                                     {14, 24}, {14, 29}, {14, 31}, {14, 32}, {14, 33}, {14, 34}};
+  EXPECT_EQ(sources, expected);
+}
+
+TEST_F(Q4maxBinding, EachRowNamesControlsOfItsKindWhoseToolTipIsTheCvar) {
+  std::set<const ui::Control*> bound;
+  for (const Row& r : q4max_rows()) {
+    const std::string& cvar = catalogue().entry(r.section, r.index).name;
+    const bool group = r.kind == Kind::WordList || r.kind == Kind::BitSum || r.kind == Kind::Custom;
+    for (ui::Control* c : controls_of(app, r)) {
+      ASSERT_NE(c, nullptr) << where(r) << " " << r.control << "(" << r.first << ")";
+      EXPECT_TRUE(bound.insert(c).second) << where(r) << ": " << c->full_name() << " bound twice";
+      if (c->name() != "server_modes_other") EXPECT_EQ(c->tool_tip(), cvar) << where(r) << " " << c->full_name();
+      ui::Kind expected = ui::Kind::CheckBox;
+      if (r.kind == Kind::Text || c->name() == "server_modes_other") expected = ui::Kind::TextBox;
+      if (r.kind == Kind::ComboText) expected = ui::Kind::ComboBox;
+      if (r.kind == Kind::ListPosition || r.kind == Kind::Keyword) expected = ui::Kind::DropDown;
+      EXPECT_EQ(c->kind(), expected) << where(r) << " " << c->full_name();
+      if (!group) EXPECT_EQ(controls_of(app, r).size(), 1u);
+    }
+  }
+  // Every settings control of the window is bound, but the binds editor's, the "Crosshair 1"
+  // group that mirrors the client window, and the brand's hidden twin.
+  const std::set<const ui::Control*> unbound = {&q().client_cmbb_3, &q().client_tb[3], &q().client_cmbb_4,
+                                                &q().server_brand2};
+  for (ui::Control* c : q().controls()) {
+    const auto k = c->kind();
+    if (k != ui::Kind::TextBox && k != ui::Kind::CheckBox && k != ui::Kind::DropDown && k != ui::Kind::ComboBox)
+      continue;
+    if (c->parent() == &q().binds.frame) continue;
+    EXPECT_NE(bound.count(c), unbound.count(c)) << c->full_name();
+  }
+}
+
+TEST_F(Q4maxBinding, StartUpDiffersFromTheDefaultsOnlyWhereTheWindowSaysSo) {
+  app.gather_values(512 + 256);
+  const std::set<std::pair<int, int>> differ = {{13, 9}, {13, 26}, {13, 28}, {19, 19}};
+  for (int s : {13, 14, 19})
+    for (int i = 1; i <= catalogue().count(s); ++i)
+      EXPECT_EQ(gathered(s, i) == catalogue().entry(s, i).default_value, !differ.count({s, i}))
+          << s << "." << i << " " << gathered(s, i);
+  EXPECT_EQ(gathered(13, 9), "cpmhud1");
+  EXPECT_EQ(gathered(13, 26), "-1");  // "Crosshair 2": nothing chosen
+  EXPECT_EQ(gathered(13, 28), "16");
+  EXPECT_EQ(gathered(19, 19), "10");
+  EXPECT_EQ(q().server_brand.list_index(), -1);
+  EXPECT_EQ(q().server_brand2.list_index(), -1);
+}
+
+TEST_F(Q4maxBinding, LoadModeDefaultsRestoresEveryEntryAndTheXBattleTwins) {
+  for (int s : {13, 14, 19})
+    for (int i = 1; i <= catalogue().count(s); ++i) app.cvar_apply(s, i, "0");
+  q().server_modes_other.set_text("x");
+  q().tabstrip.set_tab(2);
+
+  q().find_menu("menu_file")->find("item_default")->click();
+
+  app.gather_values(512 + 256);
+  for (int s : {13, 14, 19})
+    for (int i = 1; i <= catalogue().count(s); ++i)
+      EXPECT_EQ(gathered(s, i), catalogue().entry(s, i).default_value) << s << "." << i;
+  EXPECT_EQ(q().player_hud.text(), "cmphud1");
+  EXPECT_EQ(q().client_cmbb_1.text(), "0 - None");
+  EXPECT_EQ(q().client_cmbb_2.text(), "100");
+  EXPECT_EQ(q().server_brand.text(), "Default");
+  EXPECT_EQ(q().server_brand2.list_index(), 0);
+  EXPECT_EQ(q().server_modes_other.text(), "");
+  for (const auto& box : q().modecfg_selfdamage) EXPECT_EQ(box.value(), 1);
+  for (const auto& box : q().modecfg_teamdamage) EXPECT_EQ(box.value(), 1);
+  EXPECT_EQ(q().tabstrip.tab(), 2);
+  for (const Row& r : q4max_rows()) {
+    if (!r.params) continue;
+    for (const Entry& f : r.params->forwards) {
+      ui::Control* c = xbattle_control(f.section, f.index);
+      ASSERT_NE(c, nullptr) << f.section << "." << f.index;
+      EXPECT_EQ(state(*c), "1") << c->full_name();
+    }
+  }
+}
+
+TEST_F(Q4maxBinding, ApplyThenGatherFollowsEachRowsRule) {
+  struct Case {
+    int section, index;
+    const char* value;
+    const char* gathered;
+  };
+  // Applied in this order to one program.
+  const Case cases[] = {
+      // word lists without a text box
+      {13, 11, "demo ss", "DEMO SS"},
+      {13, 11, "SS", "SS"},
+      {13, 11, "other", ""},
+      {13, 11, "  Ss   x  DEMO ", "DEMO SS"},
+      {14, 6, "ss demo", "DEMO SS"},
+      {14, 6, "", ""},
+      // si_modes: unmatched words go to "Others"
+      {14, 7, "ctf duel  foo bar", "Duel CTF foo bar"},
+      {14, 7, "foo  bar", "foo  bar"},
+      {14, 7, " tourney ICTF ", "Tourney iCTF"},
+      {14, 7, "", ""},
+      // brand keyword
+      {14, 5, "cal", "cal"},
+      {14, 5, "GGL", "ggl"},
+      {14, 5, "Speakeasy", "speakeasy"},
+      {14, 5, "esl", ""},
+      {14, 5, "CPL", "cpl"},
+      {14, 5, "", ""},
+      // list positions
+      {19, 9, "7", "7"},
+      {19, 9, "12", "7"},
+      {19, 9, "-1", "0"},
+      {19, 8, "1", "1"},
+      {19, 8, "5", "1"},
+      {13, 22, "2.5", "2"},
+      {13, 22, "9", "5"},
+      {13, 26, "25", "18"},
+      {13, 26, "abc", "0"},
+      // bit sums
+      {19, 17, "3", "3"},
+      {19, 17, "2", "2"},
+      {19, 17, "1", "1"},
+      {19, 17, "7", "3"},
+      {19, 18, "-2", "0"},
+      {19, 18, "2.5", "2"},
+      // checks take Booleans
+      {13, 1, "7", "1"},
+      {13, 1, "-3", "0"},
+      {14, 36, "1.5", "1"},
+      // texts and editable lists
+      {14, 8, "03", "3"},
+      {14, 8, "abc", "3"},
+      {19, 15, "", ""},
+      {19, 15, "30", "30"},
+      {19, 19, "x", "5"},
+      {13, 10, " 1 2 ", " 1 2 "},
+      {13, 9, "MYHUD", "MYHUD"},
+      {14, 2, "iCTF", "iCTF"},
+      {14, 4, "secret", "secret"},
+      {13, 28, "24", "24"},
+  };
+  for (const Case& c : cases) {
+    app.cvar_apply(c.section, c.index, c.value);
+    app.gather_values(512 + 256);
+    EXPECT_EQ(gathered(c.section, c.index), c.gathered) << c.section << "." << c.index << " \"" << c.value << "\"";
+  }
+}
+
+TEST_F(Q4maxBinding, WordListsSetTheirBoxesAndText) {
+  app.cvar_apply(14, 7, "ctf duel  foo bar");
+  for (int i = 0; i < 12; ++i)
+    EXPECT_EQ(q().server_modes[static_cast<size_t>(i)].value(), i == 0 || i == 3 ? 1 : 0) << i;
+  EXPECT_EQ(q().server_modes_other.text(), "foo bar");
+  app.cvar_apply(13, 11, "ss");
+  EXPECT_EQ(q().player_autoaction[0].value(), 0);
+  EXPECT_EQ(q().player_autoaction[1].value(), 1);
+  app.cvar_apply(19, 17, "2");
+  EXPECT_EQ(q().modecfg_selfdamage[0].value(), 0);
+  EXPECT_EQ(q().modecfg_selfdamage[1].value(), 1);
+}
+
+TEST_F(Q4maxBinding, AppliedCrosshair2ShowsItsPreview) {
+  app.cvar_apply(13, 26, "25");
+  EXPECT_EQ(q().client_cmbb_1.text(), "18 - Q3 10");
+  EXPECT_TRUE(q().game_xhair2_image[17].visible());
+  app.cvar_apply(13, 26, "0");
+  for (const auto& p : q().game_xhair2_image) EXPECT_FALSE(p.visible());
+}
+
+TEST_F(Q4maxBinding, ForwardsReachXBattleOneWay) {
+  ui::Control* kick = xbattle_control(16, 39);
+  ui::Control* ambient = xbattle_control(15, 61);
+  ASSERT_NE(kick, nullptr);
+  ASSERT_NE(ambient, nullptr);
+  app.cvar_apply(14, 20, "0");
+  EXPECT_EQ(q().server_voteflags[10].value(), 0);
+  EXPECT_EQ(state(*kick), "0");
+  app.cvar_apply(16, 39, "1");  // the X-Battle entry itself forwards nothing back
+  EXPECT_EQ(q().server_voteflags[10].value(), 0);
+  app.cvar_apply(13, 7, "0");
+  EXPECT_EQ(q().sound_ambient.value(), 0);
+  EXPECT_EQ(state(*ambient), "0");
+  // 14.22 vote_allow_mutespecs is Q4MAX's alone.
+  app.gather_values(128 + 64);
+  const auto before15 = app.options().cvar_values[15], before16 = app.options().cvar_values[16];
+  app.cvar_apply(14, 22, "0");
+  app.gather_values(128 + 64);
+  EXPECT_EQ(app.options().cvar_values[15], before15);
+  EXPECT_EQ(app.options().cvar_values[16], before16);
+  EXPECT_EQ(q().server_voteflags[12].value(), 0);
+}
+
+TEST_F(Q4maxBinding, EachServerBitGathersItsOwnSections) {
+  q().game_blood.set_value(0);
+  q().server_scorebot.set_value(0);
+  q().modecfg_chkb[0].set_value(0);
+  app.gather_values(256);
+  EXPECT_EQ(gathered(13, 1), "");
+  EXPECT_EQ(gathered(14, 1), "0");
+  EXPECT_EQ(gathered(19, 1), "0");
+  q().server_scorebot.set_value(1);
+  app.gather_values(512);
+  EXPECT_EQ(gathered(13, 1), "0");
+  EXPECT_EQ(gathered(14, 1), "0");  // kept from the earlier gather
+}
+
+}  // namespace
+}  // namespace vh::binding

@@ -1,0 +1,386 @@
+// Self-tests of the mod windows' binding tables (X-Battle 15, 16; RA4 20, 21; GTR 22, 23), and
+// apply and gather through their rows: the X-Battle rows with their forwards to GTR, then the RA4
+// and GTR rows.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "binding/binding.h"
+#include "catalogue/catalogue.h"
+#include "common/text.h"
+#include "support/scripted_host.h"
+#include "windows/gtr_window.h"
+#include "windows/ra4_window.h"
+#include "windows/xbattle_window.h"
+
+namespace vh::binding {
+namespace {
+
+constexpr const char* kWeaponFields[] = {"game_weaponcfg_fov",       "game_weaponcfg_sens",
+                                         "game_weaponcfg_showgun",   "game_weaponcfg_xhaircustomfile",
+                                         "game_weaponcfg_xhairsize", "game_weaponcfg_xhaircolor",
+                                         "game_weaponcfg_maccel"};
+
+std::string where(const Row& r) { return std::to_string(r.section) + "." + std::to_string(r.index); }
+
+// Every control a row reads and sets: the control, a group's boxes, a weapon grid row's fields.
+std::vector<ui::Control*> controls_of(App& app, const Row& r) {
+  ui::Form& w = window_of(app, r.window);
+  std::vector<ui::Control*> out;
+  if (r.kind == Kind::BitSum) {
+    for (int i = 0; i < r.params->group_size; ++i) out.push_back(w.find(r.control, r.first + i));
+  } else if (r.kind == Kind::WeaponConfig) {
+    for (int f = 0; f < r.params->fields; ++f) out.push_back(w.find(kWeaponFields[f], r.first));
+  } else {
+    out.push_back(w.find(r.control, r.first));
+  }
+  return out;
+}
+
+// What a control shows: a text box's or combo's text, a check box's state, a list's item.
+std::string state(const ui::Control& c) {
+  switch (c.kind()) {
+    case ui::Kind::TextBox: return static_cast<const ui::TextBox&>(c).text();
+    case ui::Kind::CheckBox: return std::to_string(static_cast<const ui::CheckBox&>(c).value());
+    case ui::Kind::DropDown: return static_cast<const ui::DropDown&>(c).text();
+    case ui::Kind::ComboBox: return static_cast<const ui::ComboBox&>(c).text();
+    default: return "";
+  }
+}
+
+// A row's controls as one text: a group's box states side by side ("1011"), a weapon grid row's
+// fields joined by "|", else the control's state.
+std::string shown(App& app, const Row& r) {
+  std::string out;
+  const auto controls = controls_of(app, r);
+  for (size_t i = 0; i < controls.size(); ++i) {
+    if (i > 0 && r.kind == Kind::WeaponConfig) out += "|";
+    out += state(*controls[i]);
+  }
+  return out;
+}
+
+struct ModTable {
+  const char* name;
+  std::span<const Row> (*rows)();
+  std::vector<int> sections;
+};
+
+class ModRows : public ::testing::TestWithParam<ModTable> {
+ protected:
+  void SetUp() override { app.start(); }
+  test::ScriptedHost host;
+  App app{host};
+};
+
+TEST_P(ModRows, EveryEntryOfTheSectionsHasOneRowInCatalogueOrder) {
+  std::vector<std::pair<int, int>> expected, actual;
+  for (int s : GetParam().sections)
+    for (int i = 1; i <= catalogue().count(s); ++i) expected.emplace_back(s, i);
+  for (const Row& r : GetParam().rows()) actual.emplace_back(r.section, r.index);
+  EXPECT_EQ(actual, expected);
+}
+
+TEST_P(ModRows, KindsAgreeWithImportTypes) {
+  for (const Row& r : GetParam().rows()) {
+    const int type = catalogue().import_type(r.section, r.index);
+    switch (r.kind) {
+      case Kind::Check:
+        EXPECT_EQ(type, kBoolean) << where(r);
+        break;
+      case Kind::ListPosition:  // g_fastWeaponSwitch, a two-entry list, takes Booleans
+        EXPECT_EQ(type, r.section == 16 && r.index == 17 ? kBoolean : kInteger) << where(r);
+        break;
+      case Kind::BitSum:
+        EXPECT_EQ(type, kInteger) << where(r);
+        break;
+      case Kind::Text:
+        EXPECT_NE(type, kBoolean) << where(r);
+        break;
+      case Kind::ComboText:
+      case Kind::WeaponConfig:
+      case Kind::Custom:  // g_autoConfig's keywords
+        EXPECT_EQ(type, kString) << where(r);
+        break;
+      default:
+        ADD_FAILURE() << where(r) << ": no mod row uses this kind";
+    }
+  }
+}
+
+TEST_P(ModRows, EachRowNamesControlsOfItsKindWhoseToolTipIsTheCvar) {
+  std::set<const ui::Control*> bound;
+  for (const Row& r : GetParam().rows()) {
+    const std::string& name = catalogue().entry(r.section, r.index).name;
+    for (ui::Control* c : controls_of(app, r)) {
+      ASSERT_NE(c, nullptr) << where(r) << " " << r.control << "(" << r.first << ")";
+      EXPECT_TRUE(bound.insert(c).second) << where(r) << ": " << c->full_name() << " bound twice";
+      // The windows spell a few names in their own letter case (cl_altSimpleItems).
+      const bool untipped = c->name() == "server_vote_gametype" && c->index() < 2;  // "FFA", "Tourney"
+      if (untipped) EXPECT_EQ(c->tool_tip(), "") << c->full_name();
+      else EXPECT_TRUE(iequals(c->tool_tip(), name)) << where(r) << " " << c->full_name() << " " << c->tool_tip();
+      ui::Kind expected = ui::Kind::DropDown;
+      if (r.kind == Kind::Text) expected = ui::Kind::TextBox;
+      if (r.kind == Kind::Check || r.kind == Kind::BitSum) expected = ui::Kind::CheckBox;
+      if (r.kind == Kind::ComboText) expected = ui::Kind::ComboBox;
+      if (r.kind == Kind::WeaponConfig) expected = c->kind();  // the grid's own mix, checked below
+      EXPECT_EQ(c->kind(), expected) << where(r) << " " << c->full_name();
+    }
+  }
+  // Every settings control of these windows is bound; only the binds editors hold others.
+  for (Win win : {Win::XBattle, Win::GTR, Win::RA4}) {
+    auto& w = static_cast<ModeWindow&>(window_of(app, win));
+    bool in_table = false;
+    for (const Row& r : GetParam().rows()) in_table |= r.window == win;
+    if (!in_table) continue;
+    for (ui::Control* c : w.controls()) {
+      const auto k = c->kind();
+      if (k != ui::Kind::TextBox && k != ui::Kind::CheckBox && k != ui::Kind::DropDown && k != ui::Kind::ComboBox)
+        continue;
+      if (c->parent() == &w.binds.frame) continue;
+      EXPECT_TRUE(bound.count(c)) << w.name() << " " << c->full_name() << " is bound to no entry";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, ModRows,
+                         ::testing::Values(ModTable{"XBattle", xbattle_rows, {15, 16}},
+                                           ModTable{"RA4andGTR", ra4_gtr_rows, {20, 21, 22, 23}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ModRowsGrid, WeaponRowsHoldTheirFieldsInOrder) {
+  test::ScriptedHost host;
+  App app{host};
+  app.start();
+  const std::vector<ui::Kind> kinds = {ui::Kind::TextBox,  ui::Kind::TextBox,  ui::Kind::TextBox, ui::Kind::DropDown,
+                                       ui::Kind::ComboBox, ui::Kind::TextBox,  ui::Kind::TextBox};
+  for (auto table : {xbattle_rows(), ra4_gtr_rows()}) {
+    for (const Row& r : table) {
+      if (r.kind != Kind::WeaponConfig) continue;
+      EXPECT_EQ(r.params->fields, r.window == Win::XBattle ? 7 : 6) << where(r);
+      EXPECT_EQ(r.index - r.first, r.window == Win::XBattle ? 43 : 41) << where(r);
+      const auto fields = controls_of(app, r);
+      for (size_t f = 0; f < fields.size(); ++f) EXPECT_EQ(fields[f]->kind(), kinds[f]) << where(r) << " field " << f;
+    }
+  }
+  EXPECT_EQ(app.gtr().find("game_weaponcfg_maccel", 0), nullptr);
+}
+
+TEST(XBattleForwards, LeadToTheirGtrTwins) {
+  // Runs of X-Battle entries and the GTR entries they pass their value to.
+  struct Run {
+    int section, from, to, target_section, target_from;
+  };
+  const Run runs[] = {{15, 1, 33, 22, 1},  {15, 35, 39, 22, 34}, {15, 41, 42, 22, 39}, {15, 43, 52, 22, 41},
+                      {16, 1, 4, 23, 1},   {16, 8, 9, 23, 7},    {16, 10, 10, 23, 11}, {16, 12, 16, 23, 12},
+                      {16, 18, 24, 23, 17}};
+  std::map<std::pair<int, int>, std::pair<int, int>> expected;
+  for (const Run& run : runs)
+    for (int i = run.from; i <= run.to; ++i) expected[{run.section, i}] = {run.target_section, run.target_from + i - run.from};
+  const std::set<std::pair<int, int>> first = {{15, 32}, {15, 33}, {15, 39}, {15, 43}, {15, 44}, {15, 45},
+                                               {15, 46}, {15, 47}, {15, 48}, {15, 49}, {15, 50}, {15, 51},
+                                               {15, 52}, {16, 16}, {16, 18}, {16, 22}};
+  // Where the two mods name the same setting differently.
+  const std::set<std::pair<int, int>> renamed = {{15, 19}, {15, 41}};  // cl_hud, cl_gimmickMod
+  std::map<std::pair<int, int>, std::pair<int, int>> actual;
+  for (const Row& r : xbattle_rows()) {
+    if (!r.params || r.params->forwards.empty()) continue;
+    ASSERT_EQ(r.params->forwards.size(), 1u) << where(r);
+    const Entry f = r.params->forwards[0];
+    actual[{r.section, r.index}] = {f.section, f.index};
+    EXPECT_EQ(r.params->forward_first, first.count({r.section, r.index}) == 1) << where(r);
+    const std::string& from = catalogue().entry(r.section, r.index).name;
+    const std::string& to = catalogue().entry(f.section, f.index).name;
+    if (renamed.count({r.section, r.index})) EXPECT_NE(from, to) << where(r);
+    else EXPECT_EQ(from, to) << where(r);
+  }
+  EXPECT_EQ(actual, expected);
+  for (const Row& r : ra4_gtr_rows()) EXPECT_TRUE(!r.params || r.params->forwards.empty()) << where(r);
+}
+
+struct ModBinding : ::testing::Test {
+  test::ScriptedHost host;
+  App app{host};
+  void SetUp() override { app.start(); }
+  const std::string& gathered(int section, int index) {
+    return app.options().cvar_values[static_cast<size_t>(section)][static_cast<size_t>(index)];
+  }
+};
+
+TEST_F(ModBinding, ApplyThenGatherFollowsEachRowAndItsForward) {
+  struct Case {
+    int section, index;
+    const char* value;
+    const char* shown;     // the row's controls afterwards
+    const char* gathered;  // what gather then writes
+    const char* twin_shown = nullptr;     // the GTR twin's controls, where the row forwards
+    const char* twin_gathered = nullptr;
+  };
+  // Applied in this order to one program.
+  const Case cases[] = {
+      // check (Boolean import types, the Integer-typed s_altHitSounds included)
+      {15, 9, "7", "1", "1", "1", "1"},
+      {15, 1, "0", "0", "0", "0", "0"},
+      {15, 38, "abc", "1", "1", "1", "1"},
+      {16, 5, "-3", "0", "0"},
+      // list position
+      {15, 11, "7", "Lower Left", "3", "Lower Left", "3"},
+      {15, 11, "-1", "Off", "0", "Off", "0"},
+      {16, 17, "1", "VQ4", "1"},
+      {16, 22, "5", "Timed", "3", "Timed", "3"},
+      {16, 22, "-2", "None", "0", "None", "0"},
+      {15, 56, "2.5", "cl_teamColorRail / cl_enemyColorRail", "2"},
+      {15, 56, "0.5", "Individual player colors", "0"},
+      // combo text; the GTR list takes it as a number
+      {15, 19, "xbm", "xbm", "xbm", "Q4 Style", "0"},
+      {15, 19, "1", "1", "1", "CPM Style", "1"},
+      {15, 19, "my hud", "my hud", "my hud", "Q4 Style", "0"},
+      // text: colours upper-cased by apply (rail colours not), numbers by their import type
+      {15, 24, "abcdef", "ABCDEF", "ABCDEF", "ABCDEF", "ABCDEF"},
+      {15, 54, "abcdef", "abcdef", "abcdef"},
+      {15, 16, "abc", "0", "0", "0", "0"},
+      {15, 16, "1e2", "1e2", "1e2", "1e2", "1e2"},
+      {16, 10, "2.5", "2", "2", "2", "2"},
+      {16, 19, " secret ", " secret ", " secret ", " secret ", " secret "},
+      // bit sums: the X-Battle group has "Rail", its twin not
+      {15, 32, "13", "1011", "13", "111", "7"},
+      {15, 32, "-1", "0000", "0", "000", "0"},
+      {15, 33, "abc", "000", "0", "000", "0"},
+      {15, 33, "6", "011", "6", "011", "6"},
+      {15, 39, "4", "00100", "4", "00100", "4"},
+      {15, 39, "24", "00011", "24", "00011", "24"},
+      {15, 39, "31", "11111", "31", "11111", "31"},
+      {15, 57, "3", "11", "3"},
+      {15, 65, "2", "01", "2"},
+      {16, 28, "5", "101", "5"},
+      {16, 37, "431", "111101011", "431"},
+      {16, 37, "511", "111111111", "511"},
+      // keywords
+      {16, 18, "k3l", "Kuh3Liga", "Kuh3Liga", "GTR", "GTR"},
+      {16, 18, "xyz", "Quake4", "Quake4", "GTR", "GTR"},
+      {16, 18, "VoteAble", "Voteable", "Voteable", "Voteable", "Voteable"},
+      {16, 18, "q4", "Quake4", "Quake4", "Quake4", "Quake4"},
+      {16, 18, " server", "Quake4", "Quake4", "GTR", "GTR"},
+      // weapon configs: seven fields here, the first six in the GTR twin
+      {15, 43, "-1 -1 -1 0 48 00d8ff -1", "-1|-1|-1|Blaster|48|00D8FF|-1", "-1 -1 -1 0 48 00D8FF -1",
+       "-1|-1|-1|Blaster|48|00D8FF", "-1 -1 -1 0 48 00D8FF"},
+      {15, 44, "90 2 1 7 32 ff0000 0.5", "90|2|1|Shotgun|32|FF0000|0", "90 2 1 7 32 FF0000 0",
+       "90|2|1|Shotgun|32|FF0000", "90 2 1 7 32 FF0000"},
+      {15, 45, "1 1 1 0 1 1 2.9", "1|1|1|Blaster|1|1|2", "1 1 1 0 1 1 2", "1|1|1|Blaster|1|1", "1 1 1 0 1 1"},
+      {15, 46, "1 1 1 0 1 1 -2.9", "1|1|1|Blaster|1|1|-2", "1 1 1 0 1 1 -2"},
+      {15, 47, "1 1 1 1 1 1 abc", "1|1|1|Grenade Launcher|1|1|-1", "1 1 1 1 1 1 -1"},
+      {15, 48, "-1 -1 -1 0 48 00d8ff", "-1|-1|-1|Blaster|48|00D8FF|-1", "-1 -1 -1 0 48 00D8FF -1"},
+      {15, 49, "90", "90|90|90|Q3 10|90|90|90", "90 90 90 17 90 90 90"},
+      {15, 50, "", "|||-1|||-1", "   -1   -1", "|||-1||", "   -1  "},
+  };
+  for (const Case& c : cases) {
+    app.cvar_apply(c.section, c.index, c.value);
+    app.gather_values(128 + 64 + 2 + 1);
+    const Row& row = *app.binder().row(c.section, c.index);
+    const auto at = std::to_string(c.section) + "." + std::to_string(c.index) + " \"" + c.value + "\"";
+    EXPECT_EQ(shown(app, row), c.shown) << at;
+    EXPECT_EQ(gathered(c.section, c.index), c.gathered) << at;
+    if (!c.twin_shown) continue;
+    const Entry twin = row.params->forwards[0];
+    EXPECT_EQ(shown(app, *app.binder().row(twin.section, twin.index)), c.twin_shown) << at << " twin";
+    EXPECT_EQ(gathered(twin.section, twin.index), c.twin_gathered) << at << " twin";
+  }
+}
+
+TEST_F(ModBinding, Ra4AndGtrRowsApplyAndGatherByTheirKinds) {
+  struct Case {
+    int section, index;
+    const char* value;
+    const char* shown;
+    const char* gathered;
+  };
+  const Case cases[] = {
+      // RA4: check, combo text, text, bit sum
+      {20, 1, "2", "1", "1"},
+      {20, 3, "my style", "my style", "my style"},
+      {20, 6, "model_player_corpse", "model_player_corpse", "model_player_corpse"},
+      {20, 7, " 1.0;0.5;0.0 ", " 1.0;0.5;0.0 ", " 1.0;0.5;0.0 "},
+      {20, 5, "2", "01", "2"},
+      {20, 5, "1", "10", "1"},
+      {20, 5, "3", "11", "3"},
+      {20, 5, "0", "00", "0"},
+      {20, 5, "-4", "00", "0"},
+      {21, 2, "", "", ""},
+      // GTR: bit sums
+      {22, 38, "4", "00100", "4"},
+      {22, 38, "20", "00101", "20"},
+      {22, 38, "31", "11111", "31"},
+      {22, 38, "40", "11111", "31"},
+      {22, 32, "8", "111", "7"},
+      {23, 24, "2", "010", "2"},
+      // list positions
+      {22, 19, "1", "CPM Style", "1"},
+      {22, 19, "5", "CPM Style", "1"},
+      {22, 19, "-1", "Q4 Style", "0"},
+      {23, 10, "12", "All Weapons", "10"},
+      {23, 10, "-3", "Off", "0"},
+      {23, 16, "3.5", "Random excluding 3 nearest to killer", "3"},
+      // keyword
+      {23, 17, "q4w", "Q4W", "Q4W"},
+      {23, 17, "Gtr", "GTR", "GTR"},
+      {23, 17, "quake4", "Quake4", "Quake4"},
+      {23, 17, "k3l", "GTR", "GTR"},
+      {23, 17, "", "GTR", "GTR"},
+      // text: colours upper-cased, numbers by their import type
+      {22, 28, "00ff00", "00FF00", "00FF00"},
+      {22, 16, "abc", "0", "0"},
+      {22, 27, "0.5", "0.5", "0.5"},
+      {23, 11, "abc", "7", "7"},
+      // weapon configs: six fields
+      {22, 41, "-1 -1 -1 0 48 00d8ff -1", "-1|-1|-1|Blaster|48|00D8FF", "-1 -1 -1 0 48 00D8FF"},
+      {22, 41, "90", "90|90|90|Q3 10|90|90", "90 90 90 17 90 90"},
+      {22, 41, "90  2 1 5 32 ff0000", "90||2|Grenade Launcher|5|32", "90  2 1 5 32"},
+      {22, 42, "1 1 1 abc 24 ff", "1|1|1|-1|24|FF", "1 1 1 -1 24 FF"},
+      {22, 42, "1 1 1 3.9 24 ff", "1|1|1|Machinegun|24|FF", "1 1 1 3 24 FF"},
+      {22, 42, "1 1 1 -1.5 24 ff", "1|1|1|-1|24|FF", "1 1 1 -1 24 FF"},
+      {22, 42, "1 1 1 -7 24 ff", "1|1|1|-1|24|FF", "1 1 1 -1 24 FF"},
+      {22, 42, "1 1 1 18 24 ff", "1|1|1|Q3 10|24|FF", "1 1 1 17 24 FF"},
+      {22, 42, "1 1 1 8 24 ff", "1|1|1|Q3 1|24|FF", "1 1 1 8 24 FF"},
+      {22, 43, "", "|||-1||", "   -1  "},
+  };
+  for (const Case& c : cases) {
+    app.cvar_apply(c.section, c.index, c.value);
+    app.gather_values(8 + 4 + 2 + 1);
+    const auto at = std::to_string(c.section) + "." + std::to_string(c.index) + " \"" + c.value + "\"";
+    EXPECT_EQ(shown(app, *app.binder().row(c.section, c.index)), c.shown) << at;
+    EXPECT_EQ(gathered(c.section, c.index), c.gathered) << at;
+  }
+}
+
+TEST_F(ModBinding, ForwardedEntriesApplyAlone) {
+  // A GTR entry applied on its own leaves the X-Battle window alone.
+  app.cvar_apply(22, 24, "123456");
+  EXPECT_EQ(app.gtr().player_enemylegs.text(), "123456");
+  EXPECT_EQ(app.xbattle().player_enemylegs.text(), "FF0000");
+  // Rows without a forward keep the GTR window as it is.
+  app.cvar_apply(16, 28, "7");
+  EXPECT_EQ(app.gtr().server_autoaction[0].value(), 0);
+}
+
+TEST_F(ModBinding, UserEditsAreGatheredAsTyped) {
+  XBattle& x = app.xbattle();
+  x.player_enemylegs.set_text("ff00ff");
+  x.game_weaponcfg_xhaircolor[3].set_text("abc123");
+  x.game_weaponcfg_xhaircustomfile[3].user_choose(0);
+  x.game_weaponcfg_maccel[3].set_text("x");
+  x.game_skipfx[1].user_click();
+  x.server_vote_gametype[4].set_value(1);  // hidden, still counted
+  app.gather_values(128 + 64);
+  EXPECT_EQ(gathered(15, 24), "ff00ff");
+  EXPECT_EQ(gathered(15, 46), "-1 -1 -1 -1 24 ABC123 x");
+  EXPECT_EQ(x.game_weaponcfg_xhaircolor[3].text(), "abc123");
+  EXPECT_EQ(gathered(15, 39), "2");
+  EXPECT_EQ(gathered(16, 37), "447");
+}
+
+}  // namespace
+}  // namespace vh::binding

@@ -1,0 +1,118 @@
+// Configs written by the game, by hand and by other tools open, and their values land. The
+// files stay where they are; the tests skip when the folder is missing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "catalogue/lookup.h"
+#include "configfiles/config_reader.h"
+#include "configfiles/fixture.h"
+#include "server/server_window.h"
+#include "windows/main_window.h"
+
+namespace vh {
+namespace {
+
+constexpr const char* kFolder = "/work/shared/testdata/real-configs";
+
+class RealConfigs : public test::ProgramTest {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::is_directory(kFolder)) GTEST_SKIP() << kFolder << " is missing";
+    ProgramTest::SetUp();
+    start();
+  }
+
+ public:
+  App& program() { return *app; }
+
+  std::string value(const char* name, int mask = 3072) {
+    const CvarAddress at = find_cvar(name, mask);
+    if (at.section == 0) return "<not found>";
+    app->gather_values(mask);
+    return app->options().cvar_values[static_cast<size_t>(at.section)][static_cast<size_t>(at.index)];
+  }
+  bool has_bind(const std::string& line) {
+    const auto& binds = app->main().binds.binds_list.items();
+    return std::find(binds.begin(), binds.end(), line) != binds.end();
+  }
+  Server& server() { return app->server(); }
+};
+
+struct RealConfig {
+  const char* file;
+  std::function<void(RealConfigs&)> check;
+};
+
+TEST_F(RealConfigs, EachOpensAndItsValuesLand) {
+  const RealConfig configs[] = {
+      {"koosa-pl__Quake4-config__Quake4Config.cfg",
+       [](RealConfigs& t) {
+         EXPECT_EQ(t.value("r_mode"), "-1");
+         EXPECT_TRUE(t.has_bind("bind \"TAB\" \"_impulse19\""));
+         EXPECT_TRUE(t.has_bind("bind \"y\" \"clientmessagemode 1\""));
+       }},
+      {"Astral-C__GameModdingMidterm__Quake4Config.cfg",
+       [](RealConfigs& t) {
+         const auto& binds = t.program().main().binds.binds_list.items();
+         EXPECT_EQ(std::count(binds.begin(), binds.end(), "bind \"l\" \"_impulse41\""), 2);
+         EXPECT_EQ(t.value("net_socksServer"), "");
+       }},
+      {"rg433__classmod__Quake4Config.cfg", [](RealConfigs& t) { EXPECT_EQ(t.value("ui_name"), "Player"); }},
+      {"suijingfeng__Quake4-2__Quake4Config.cfg",
+       [](RealConfigs& t) {
+         EXPECT_EQ(t.value("si_map"), "mp/q4dm3");
+         EXPECT_EQ(t.value("g_crosshairCustomFile"), "gfx/guis/crosshairs/crosshair_blaster.tga");
+       }},
+      {"rg433__classmod__fonts_default.cfg",
+       [](RealConfigs& t) {
+         EXPECT_TRUE(t.has_bind("bind \"r\" \"_impulse13\""));
+         EXPECT_TRUE(t.has_bind("bind \"MWHEELDOWN\" \"_impulse14\""));
+       }},
+      {"rg433__classmod__fonts_dcakovan.cfg",
+       [](RealConfigs& t) {
+         EXPECT_EQ(t.value("ui_name"), "BISHOP");
+         EXPECT_EQ(t.value("com_showFPS"), "1");
+         EXPECT_TRUE(t.has_bind("bind \"MOUSE2\" \"_zoom\""));
+       }},
+      {"rg433__classmod__fonts_mal.cfg", [](RealConfigs& t) { EXPECT_GT(t.program().main().binds.binds_list.list_count(), 0); }},
+      {"GameServerManagers__Game-Server-Configs__q4_tourney.cfg",
+       [](RealConfigs& t) {
+         EXPECT_EQ(t.value("si_name"), "Quake 4 Tourney Server");
+         EXPECT_EQ(t.value("si_map"), "mp/q4dm11v1");
+       }},
+      {"GameServerManagers__Game-Server-Configs__q4_server.cfg",
+       [](RealConfigs& t) {
+         EXPECT_EQ(t.value("si_name"), "SERVERNAME");
+         EXPECT_EQ(t.value("si_map"), "mp/q4dm1.map");
+         EXPECT_EQ(t.value("si_fragLimit"), "100");
+       }},
+      {"BestNoob__pbsv.cfg__pbsv.cfg",
+       [](RealConfigs& t) {
+         EXPECT_EQ(t.server().pb.pb_kicklen.text(), "3");
+         EXPECT_EQ(t.server().pb.pb_cvarwalk.list_index(), 2);
+         const auto& bad_names = t.server().lists.pb_stuff_list[3].items();
+         ASSERT_FALSE(bad_names.empty());
+         EXPECT_EQ(bad_names.front(), "10 Aimbutt");
+         EXPECT_FALSE(t.server().lists.pb_stuff_list[1].items().empty());
+       }},
+      {"melkorazo__quake3-server__pb_pbsv.cfg",
+       [](RealConfigs& t) {
+         EXPECT_EQ(t.server().pb.pb_msgprefix.text(), "^3PunkBuster Server");
+         EXPECT_EQ(t.server().pb.pb_maxcondls.text(), "4");
+       }},
+  };
+  for (const RealConfig& c : configs) {
+    SCOPED_TRACE(c.file);
+    const ImportResult result = config_import(*app, std::string(kFolder) + "/" + c.file, 4047, true, false);
+    ASSERT_TRUE(result.ok) << result.error;
+    c.check(*this);
+  }
+}
+
+}  // namespace
+}  // namespace vh
