@@ -1,7 +1,7 @@
 # Two entry points: `make run` builds and starts the program, `make test` builds and runs every test.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps run build test bench clean
+.PHONY: deps run build test fuzz bench clean
 
 deps:
 	@scripts/install-deps.sh
@@ -13,7 +13,18 @@ build: deps
 run: build
 	build/release/varnhold
 
-test: deps
+# The config reader's fuzzer, built with clang and run briefly.
+FUZZ_SECONDS ?= 20
+fuzz: deps
+	cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DVARNHOLD_FUZZ=ON -DVARNHOLD_TESTS=OFF
+	cmake --build build/fuzz -j $(JOBS)
+	mkdir -p build/fuzz/corpus
+	cp tests/data/fuzz-seeds/* build/fuzz/corpus/ 2>/dev/null || true
+	build/fuzz/fuzz_config_reader -max_total_time=$(FUZZ_SECONDS) -max_len=65536 -artifact_prefix=build/fuzz/ \
+	  build/fuzz/corpus > build/fuzz/run.log 2>&1 || { tail -n 40 build/fuzz/run.log; exit 1; }
+	tail -n 2 build/fuzz/run.log
+
+test: deps fuzz
 	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARNHOLD_SANITIZE=ON -DVARNHOLD_BENCH=ON
 	cmake --build build/test -j $(JOBS)
 	cd build/test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

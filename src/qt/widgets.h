@@ -37,13 +37,15 @@ class ModelRadioButton : public QRadioButton {
 
 // A container of children at fixed positions (in pixels) and of automatically laid out rows,
 // which live in its flow widget. The origin is where positions are measured from, in the
-// container's own coordinates (a tab page's positions count from its tab widget's corner).
+// container's own coordinates (a tab page's positions count from its tab widget's corner); the
+// slack is how far fixed children may reach past its right and bottom edges (into the tab
+// widget's frame) without making it ask for more room.
 class Placer {
  public:
   virtual ~Placer() = default;
   virtual void place(QWidget* child, QRect rect) = 0;
   virtual QWidget* flow() = 0;
-  virtual void set_origin(QPoint origin) = 0;
+  virtual void set_origin(QPoint origin, QSize slack) = 0;
 };
 
 // Marks a flow widget: a move over it is a move over its container's empty area.
@@ -79,9 +81,10 @@ class Area : public Base, public Placer {
     return flow_;
   }
 
-  void set_origin(QPoint origin) override {
-    if (origin == origin_) return;
+  void set_origin(QPoint origin, QSize slack) override {
+    if (origin == origin_ && slack == slack_) return;
     origin_ = origin;
+    slack_ = slack;
     for (auto& [child, rect] : placed_)
       if (child) apply(child, rect);
     arrange();
@@ -166,7 +169,8 @@ class Area : public Base, public Placer {
   QSize extend(QSize size) const {
     if (clamp_) return size;
     const QRect fixed = taken();
-    if (!fixed.isNull()) size = size.expandedTo(QSize(fixed.right() + 1, fixed.bottom() + 1));
+    if (!fixed.isNull())
+      size = size.expandedTo(QSize(fixed.right() + 1 - slack_.width(), fixed.bottom() + 1 - slack_.height()));
     if (flow_) {
       const QMargins margins = this->contentsMargins();
       const QRect inner = this->contentsRect();
@@ -185,6 +189,7 @@ class Area : public Base, public Placer {
   std::vector<std::pair<QPointer<QWidget>, QRect>> placed_;
   QPointer<QWidget> flow_;
   QPoint origin_;
+  QSize slack_{0, 0};
   bool clamp_ = false;
 };
 
@@ -193,7 +198,8 @@ class Area : public Base, public Placer {
 class PageTabs : public QTabWidget {
  public:
   explicit PageTabs(QWidget* parent = nullptr) : QTabWidget(parent) {
-    if (auto* stack = findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly)) stack->installEventFilter(this);
+    stack_ = findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    if (stack_) stack_->installEventFilter(this);
   }
 
   void add_page(QWidget* page, Placer* canvas) {
@@ -217,11 +223,16 @@ class PageTabs : public QTabWidget {
   }
 
  private:
+  // Every page fills the stack's contents; only the current page is kept at that size.
   void update_origins() {
+    if (!stack_) return;
+    const QRect shown = stack_->contentsRect().translated(stack_->pos());
+    const QSize slack(std::max(width() - 1 - shown.right(), 0), std::max(height() - 1 - shown.bottom(), 0));
     for (auto& [page, canvas] : pages_)
-      if (page) canvas->set_origin(page->mapTo(this, QPoint(0, 0)));
+      if (page) canvas->set_origin(shown.topLeft(), slack);
   }
 
+  QStackedWidget* stack_ = nullptr;
   std::vector<std::pair<QPointer<QWidget>, Placer*>> pages_;
 };
 

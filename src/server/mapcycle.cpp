@@ -115,6 +115,7 @@ platform::WriteResult map_generate(const MapRotation& rotation, const std::strin
 
 Mapcycle::Mapcycle(App& app) : FileDialog(app, file_dialogs::kMapcycle, 120, 2250, 2640) {
   go.on_click = [this] { go_Click(); };
+  mapcycle_name.on_click = [this] { mapcycle_name_Click(); };
 }
 
 void Mapcycle::Form_Load() {

@@ -182,6 +182,7 @@ platform::WriteResult pb_cvars_generate(const Server& server, std::string_view s
 PBConfig::PBConfig(App& app) : FileDialog(app, file_dialogs::kPBConfig, 120, 2250, 2640) {
   font_name = "MS Sans Serif";
   go.on_click = [this] { go_Click(); };
+  pbconfig_name.on_click = [this] { pbconfig_name_Click(); };
 }
 
 void PBConfig::Form_Load() {

@@ -76,8 +76,8 @@ class TabsForm : public CountingForm {
     tabs.set_tabs({"One", "Two"});
     near.setup(*this, "near", -1, &tabs.page(0));
     near.set_position(240, 600, 1500, 285);
-    far.setup(*this, "far", -1, &tabs.page(0));  // its corner just inside the tab control
-    far.set_position(6900 - 1500 - 90, 4500 - 285 - 90, 1500, 285);
+    far.setup(*this, "far", -1, &tabs.page(0));  // its corner on the tab control's corner
+    far.set_position(6900 - 1500, 4500 - 285, 1500, 285);
     inner.setup(*this, "inner", -1, &tabs.page(1));
     inner.set_position(240, 480, 6300, 3600);
     inner.set_tabs({"A", "B"});
@@ -104,7 +104,7 @@ TEST_F(TabPositions, PositionsCountFromTheTabControlsCorner) {
   auto* tabs = qobject_cast<QTabWidget*>(widget(form.tabs));
   ASSERT_NE(tabs, nullptr);
   EXPECT_EQ(offset_in(widget(form.near), tabs), QPoint(16, 40));
-  EXPECT_EQ(offset_in(widget(form.far), tabs), QPoint(354, 275));
+  EXPECT_EQ(offset_in(widget(form.far), tabs), QPoint(360, 281));
 
   form.tabs.set_tab(1);
   settle();

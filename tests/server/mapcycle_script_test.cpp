@@ -58,7 +58,7 @@ class MapcycleScript : public test::ProgramTest {
   // The user picks tmp/out, clicks into the name box and types a name, then saves.
   void save_as(Mapcycle& f, const std::string& name) {
     ASSERT_TRUE(f.Dir1.set_path(tmp + "/out"));
-    f.mapcycle_name_Click();
+    f.mapcycle_name.click();
     f.mapcycle_name.set_text(name);
     f.go.click();
   }
@@ -102,10 +102,10 @@ TEST_F(MapcycleScript, TheNameBoxIsEmptiedByTheFirstClickOfEachShowing) {
     EXPECT_EQ(f.mapcycle_name.text(), "mycycle");
     EXPECT_EQ(f.label_extension.caption(), ".scriptcfg");
     f.mapcycle_name.set_text("typed first");
-    f.mapcycle_name_Click();
+    f.mapcycle_name.click();
     EXPECT_EQ(f.mapcycle_name.text(), "");
     f.mapcycle_name.set_text("kept");
-    f.mapcycle_name_Click();
+    f.mapcycle_name.click();
     EXPECT_EQ(f.mapcycle_name.text(), "kept");
     f.cancel.click();
   });
@@ -138,7 +138,7 @@ TEST_F(MapcycleScript, AFailedWriteIsReportedAndKeepsTheRotation) {
   add({"mp/q4dm1"});
   expect_dialog([&](Mapcycle& f) {
     ASSERT_TRUE(f.Dir1.set_path(tmp + "/out"));
-    f.mapcycle_name_Click();
+    f.mapcycle_name.click();
     f.mapcycle_name.set_text("missing/sub");
     f.go.click();
     EXPECT_FALSE(f.closed());

@@ -44,7 +44,7 @@ class PbConfig : public test::ProgramTest {
   std::string save(const std::string& name) {
     expect_dialog([&](PBConfig& f) {
       ASSERT_TRUE(f.Dir1.set_path(tmp + "/out"));
-      f.pbconfig_name_Click();
+      f.pbconfig_name.click();
       f.pbconfig_name.set_text(name);
       f.go.click();
       EXPECT_TRUE(f.closed());
@@ -139,10 +139,10 @@ TEST_F(PbConfig, ValuesAreWrittenByTheirControlsKind) {
 TEST_F(PbConfig, TheNameBoxIsEmptiedByTheFirstClickOfEachShowing) {
   expect_dialog([&](PBConfig& f) {
     EXPECT_EQ(f.pbconfig_name.text(), "pbsv");
-    f.pbconfig_name_Click();
+    f.pbconfig_name.click();
     EXPECT_EQ(f.pbconfig_name.text(), "");
     f.pbconfig_name.set_text("kept");
-    f.pbconfig_name_Click();
+    f.pbconfig_name.click();
     EXPECT_EQ(f.pbconfig_name.text(), "kept");
     f.cancel.click();
   });
@@ -160,7 +160,7 @@ TEST_F(PbConfig, NoAtTheOverwriteQuestionOrAFailedWriteLeavesTheDialogOpen) {
     ASSERT_TRUE(f.Dir1.set_path(tmp + "/out"));
     f.go.click();
     EXPECT_FALSE(f.closed());
-    f.pbconfig_name_Click();
+    f.pbconfig_name.click();
     f.pbconfig_name.set_text("missing/sub");
     f.go.click();
     EXPECT_FALSE(f.closed());
