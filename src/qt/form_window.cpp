@@ -212,6 +212,12 @@ void FormWindow::build_body() {
     view.widget = new QStatusBar(body_);
     view.widget->setSizeGripEnabled(false);
     view.widget->setObjectName(from_cp1252(bar->name()));
+    // The panels stand in a row of their own, close together as the old toolkit drew them.
+    view.row = new QWidget(view.widget);
+    auto* row = new QHBoxLayout(view.row);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
+    view.widget->addWidget(view.row, 1);
     column->addWidget(view.widget);
     bars_.push_back(view);
   }
@@ -665,8 +671,12 @@ void FormWindow::apply_common(Item& item) {
     QSize size = item.outer->sizeHint().expandedTo(QSize(1, 1));
     if (layout.width > 0) size.setWidth(px(layout.width));
     if (layout.height > 0) size.setHeight(px(layout.height));
-    if (control.kind() == Kind::Frame) size = size.expandedTo(item.outer->minimumSizeHint());
-    item.area->place(item.outer, QRect(QPoint(px(layout.x), px(layout.y)), size));
+    if (auto* label = qobject_cast<QLabel*>(item.widget); label && label->wordWrap()) {
+      // Our fonts run a little taller than the old toolkit's: a wrapped text may take one more line.
+      const int need = label->heightForWidth(size.width());
+      if (need > size.height()) size.setHeight(std::min(need, size.height() + label->fontMetrics().lineSpacing()));
+    }
+    item.area->place(item.outer, QRect(QPoint(px(layout.x), px(layout.y)), size), control.kind() == Kind::Frame);
   } else {
     if (layout.width > 0) {
       item.outer->setFixedWidth(px(layout.width));
@@ -981,20 +991,23 @@ void FormWindow::status_changed(ui::StatusBar& bar) {
 
 void FormWindow::sync_bar(BarView& view) {
   const ui::StatusBar& bar = *view.bar;
-  if (static_cast<int>(view.panels.size()) != bar.panel_count()) {
-    for (QLabel* label : view.panels) {
-      view.widget->removeWidget(label);
-      delete label;
-    }
+  std::vector<bool> fixed;
+  for (int number = 1; number <= bar.panel_count(); ++number) fixed.push_back(bar.panel(number).width > 0);
+  if (fixed != view.fixed) {
+    auto* row = static_cast<QHBoxLayout*>(view.row->layout());
+    while (QLayoutItem* item = row->takeAt(0)) delete item;
+    for (QLabel* label : view.panels) delete label;
     view.panels.clear();
     for (int number = 1; number <= bar.panel_count(); ++number) {
-      auto* label = new QLabel(view.widget);
+      auto* label = new QLabel(view.row);
       label->setTextFormat(Qt::PlainText);
       label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
       label->setObjectName(from_cp1252(bar.name() + "_panel(" + std::to_string(number) + ")"));
-      view.widget->addWidget(label, bar.panel(number).width > 0 ? 0 : 1);
+      row->addWidget(label, fixed[static_cast<size_t>(number - 1)] ? 0 : 1);
       view.panels.push_back(label);
     }
+    row->addStretch(0);  // what fixed panels leave over
+    view.fixed = std::move(fixed);
   }
   for (int number = 1; number <= bar.panel_count(); ++number) {
     const ui::Panel& panel = bar.panel(number);
@@ -1036,7 +1049,8 @@ void FormWindow::present(bool modal) {
     placed_ = true;
     if (form_->centred) {
       QSize outer = size() + host_.frame_extra();
-      if (form_->width() > 0 && form_->height() > 0) outer = QSize(px(form_->width()), px(form_->height()));
+      if (form_->width() > 0 && form_->height() > 0)
+        outer = outer.expandedTo(QSize(px(form_->width()), px(form_->height())));
       QRect area = screen() ? screen()->availableGeometry() : QRect();
       QWidget* owner = QApplication::activeWindow();
       if (modal && owner && owner != this && owner->isVisible()) area = owner->frameGeometry();
@@ -1050,6 +1064,7 @@ void FormWindow::present(bool modal) {
 
 void FormWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  if (alive()) fix_size();  // the menus and status bars are polished now
   moveEvent(nullptr);
 }
 

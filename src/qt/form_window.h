@@ -96,7 +96,9 @@ class FormWindow : public QWidget {
   struct BarView {
     ui::StatusBar* bar = nullptr;
     QStatusBar* widget = nullptr;
+    QWidget* row = nullptr;
     std::vector<QLabel*> panels;
+    std::vector<bool> fixed;  // per panel shown: a fixed width
   };
 
   bool alive() const { return form_ != nullptr; }

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEventLoop>
+#include <QFont>
 #include <QIcon>
 #include <QPixmap>
 #include <QMessageBox>
@@ -16,6 +17,16 @@
 namespace vh::qt {
 
 namespace {
+
+// Fonts the windows name and the fonts of like metrics that stand in where they are missing.
+struct FontStandIn {
+  const char* family;
+  const char* stand_ins;  // comma-separated, first found wins
+};
+constexpr FontStandIn kFontStandIns[] = {
+    {"MS Sans Serif", "Microsoft Sans Serif,Liberation Sans,Arial,Nimbus Sans,Helvetica"},
+    {"Verdana", "DejaVu Sans,Bitstream Vera Sans"},
+};
 
 struct ButtonRow {
   QMessageBox::StandardButton button;
@@ -49,6 +60,8 @@ QMessageBox::Icon box_icon(ui::Icon icon) {
 
 QtHost::QtHost(QApplication& application) : application_(application) {
   QApplication::setQuitOnLastWindowClosed(false);
+  for (const FontStandIn& font : kFontStandIns)
+    QFont::insertSubstitutions(QString::fromLatin1(font.family), QString::fromLatin1(font.stand_ins).split(u','));
   register_pictures(*this);
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(*image("program_icon"))));
 }

@@ -43,7 +43,8 @@ class ModelRadioButton : public QRadioButton {
 class Placer {
  public:
   virtual ~Placer() = default;
-  virtual void place(QWidget* child, QRect rect) = 0;
+  // A growing child (a frame) is never smaller than its minimum size hint.
+  virtual void place(QWidget* child, QRect rect, bool grow) = 0;
   virtual QWidget* flow() = 0;
   virtual void set_origin(QPoint origin, QSize slack) = 0;
 };
@@ -62,11 +63,12 @@ class Area : public Base, public Placer {
 
   void set_clamp(bool clamp) { clamp_ = clamp; }
 
-  void place(QWidget* child, QRect rect) override {
-    auto it = std::find_if(placed_.begin(), placed_.end(), [child](const auto& p) { return p.first == child; });
-    if (it == placed_.end()) placed_.emplace_back(child, rect);
-    else it->second = rect;
-    apply(child, rect);
+  void place(QWidget* child, QRect rect, bool grow) override {
+    auto it = std::find_if(placed_.begin(), placed_.end(), [child](const Placed& p) { return p.child == child; });
+    if (it == placed_.end()) it = placed_.insert(placed_.end(), Placed{child, rect, grow});
+    it->rect = rect;
+    it->grow = grow;
+    apply(*it);
     arrange();
     this->updateGeometry();
   }
@@ -85,41 +87,45 @@ class Area : public Base, public Placer {
     if (origin == origin_ && slack == slack_) return;
     origin_ = origin;
     slack_ = slack;
-    for (auto& [child, rect] : placed_)
-      if (child) apply(child, rect);
-    arrange();
+    apply_all();
     this->updateGeometry();
   }
 
   // Where the visible children at fixed places reach, as given (before the origin and clamping).
   QRect fixed_rect() const {
     QRect all;
-    for (const auto& [child, rect] : placed_)
-      if (child && !child->isHidden()) all = all.united(rect);
+    for (const Placed& p : placed_)
+      if (p.child && !p.child->isHidden()) all = all.united(p.rect);
     return all;
   }
 
-  QSize sizeHint() const override { return extend(Base::sizeHint()); }
-  QSize minimumSizeHint() const override { return extend(Base::minimumSizeHint()); }
+  QSize sizeHint() const override { return extend(Base::sizeHint(), false); }
+  // The rows may shrink to their minimum, so a scroll area around the container keeps its
+  // scroll bars for what cannot shrink.
+  QSize minimumSizeHint() const override { return extend(Base::minimumSizeHint(), true); }
 
  protected:
   void resizeEvent(QResizeEvent* event) override {
     Base::resizeEvent(event);
-    if (clamp_)
-      for (auto& [child, rect] : placed_)
-        if (child) apply(child, rect);
+    if (clamp_) apply_all();
     arrange();
   }
 
   bool event(QEvent* event) override {
-    if (event->type() == QEvent::LayoutRequest) {  // the rows changed their size
-      arrange();
+    if (event->type() == QEvent::LayoutRequest) {  // the rows or a growing child changed their size
+      apply_all();
       this->updateGeometry();
     }
     return Base::event(event);
   }
 
  private:
+  struct Placed {
+    QPointer<QWidget> child;
+    QRect rect;  // as given
+    bool grow = false;
+  };
+
   static constexpr int kMinClamped = 16;
   static constexpr int kMinBand = 120;
   static constexpr int kGap = 4;
@@ -132,19 +138,31 @@ class Area : public Base, public Placer {
     return rect;
   }
 
-  void apply(QWidget* child, QRect rect) {
-    rect = shifted(rect);
+  QRect shown(const Placed& p) const {
+    QRect rect = shifted(p.rect);
+    if (p.grow) rect.setSize(rect.size().expandedTo(p.child->minimumSizeHint()));
+    return rect;
+  }
+
+  void apply(const Placed& p) {
+    QRect rect = shown(p);
     if (clamp_ && this->width() > 0 && this->height() > 0) {
       rect.setWidth(std::max(std::min(rect.width(), this->width() - rect.x()), std::min(rect.width(), kMinClamped)));
       rect.setHeight(std::max(std::min(rect.height(), this->height() - rect.y()), std::min(rect.height(), kMinClamped)));
     }
-    child->setGeometry(rect);
+    if (p.child->geometry() != rect) p.child->setGeometry(rect);
+  }
+
+  void apply_all() {
+    for (const Placed& p : placed_)
+      if (p.child) apply(p);
+    arrange();
   }
 
   QRect taken() const {
     QRect all;
-    for (const auto& [child, rect] : placed_)
-      if (child && !child->isHidden()) all = all.united(shifted(rect));
+    for (const Placed& p : placed_)
+      if (p.child && !p.child->isHidden()) all = all.united(shown(p));
     return all;
   }
 
@@ -163,10 +181,13 @@ class Area : public Base, public Placer {
   }
 
   void arrange() {
-    if (flow_) flow_->setGeometry(flow_rect());
+    if (flow_) {
+      const QRect rect = flow_rect();
+      if (flow_->geometry() != rect) flow_->setGeometry(rect);
+    }
   }
 
-  QSize extend(QSize size) const {
+  QSize extend(QSize size, bool minimum) const {
     if (clamp_) return size;
     const QRect fixed = taken();
     if (!fixed.isNull())
@@ -174,7 +195,7 @@ class Area : public Base, public Placer {
     if (flow_) {
       const QMargins margins = this->contentsMargins();
       const QRect inner = this->contentsRect();
-      const QSize rows = flow_->sizeHint().expandedTo(QSize(0, 0));
+      const QSize rows = (minimum ? flow_->minimumSizeHint() : flow_->sizeHint()).expandedTo(QSize(0, 0));
       QSize need = rows + QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
       if (!fixed.isNull() && left_band(inner, fixed)) {
         need.setWidth(fixed.right() + 1);
@@ -186,7 +207,7 @@ class Area : public Base, public Placer {
     return size;
   }
 
-  std::vector<std::pair<QPointer<QWidget>, QRect>> placed_;
+  std::vector<Placed> placed_;
   QPointer<QWidget> flow_;
   QPoint origin_;
   QSize slack_{0, 0};

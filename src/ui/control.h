@@ -85,6 +85,7 @@ class Control {
 
  private:
   friend class Container;
+  friend class Form;
 
  private:
   Form* form_ = nullptr;

@@ -8,6 +8,8 @@ Form::Form(Host& host, std::string name) : host_(host), name_(std::move(name)) {
 
 Form::~Form() {
   if (observer_) observer_->form_closed(*this);
+  // A control that outlives its form forgets it.
+  for (Control* c : controls_) c->form_ = nullptr;
 }
 
 void Form::set_caption(std::string caption) {

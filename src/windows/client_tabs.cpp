@@ -293,7 +293,7 @@ void Main::build_input_tab() {
 }
 
 void Main::build_connection_tab() {
-  Rows r(*this, tabstrip.page(2), Grid{120, 120, 2100, 1200});
+  Rows r(*this, tabstrip.page(2), Grid{120, 480, 2100, 1200});
   r.text(label_connection[0], "label_connection", 0, "Max Rate (Downstream)", connection_tb[0], "connection_tb", 0, "net_clientMaxRate", "16000");
   r.caption(label_connection_units[0], "label_connection_units", 0, "Bytes/sec");
   r.text(label_connection[4], "label_connection", 4, "Usercmd Backups", connection_tb[4], "connection_tb", 4, "net_clientUsercmdBackup", "2");
@@ -312,7 +312,7 @@ void Main::build_connection_tab() {
   r.list(label_connection[7], "label_connection", 7, "Verbosity", connection_cmbb[0], "connection_cmbb", 0, "net_verbose", kVerbosityItems);
   r.list(label_connection[8], "label_connection", 8, "Download", connection_cmbb[1], "connection_cmbb", 1, "net_clientDownload", kDownloadItems);
   r.check(connection_chkb[0], "connection_chkb", 0, "Show LagOMeter", "net_clientLagOMeter", 0);
-  r.column(Grid{4620, 120, 0, 0});
+  r.column(Grid{4620, 480, 0, 0});
   const Grid inner{120, kFrameTop, 1300, 3800};
   constexpr int kFrameWidth = 5400;
   Rows s(*this, r.frame(frame_socks, "frame_socks", "SOCKS Settings"), inner);
@@ -337,7 +337,7 @@ void Main::build_connection_tab() {
 }
 
 void Main::build_game_tab() {
-  Rows r(*this, tabstrip.page(3), Grid{120, 120, 2000, 1920});
+  Rows r(*this, tabstrip.page(3), Grid{120, 480, 2000, 1920});
   r.check(game_chkb[0], "game_chkb", 0, "Decals", "g_decals", 1);
   r.check(game_chkb[1], "game_chkb", 1, "Double Vision", "g_doubleVision", 1);
   r.check(game_chkb[2], "game_chkb", 2, "Muzzle Flash", "g_muzzleFlash", 1);
@@ -358,7 +358,7 @@ void Main::build_game_tab() {
   r.beside(game_tb[7], "game_tb", 7, "g_gunY", kGunWidth);
   r.beside(game_tb[8], "game_tb", 8, "g_gunZ", kGunWidth);
   for (int i : {4, 5, 7, 8}) game_tb[static_cast<size_t>(i)].set_text("0");
-  r.column(Grid{4200, 120, 0, 0});
+  r.column(Grid{4200, 480, 0, 0});
   ui::Frame& frame = r.frame(frame_game_xhair, "frame_game_xhair", "Crosshair Setup");
   Rows x(*this, frame, Grid{120, kFrameTop, 1700, 4350});
   x.check(game_chkb[9], "game_chkb", 9, "Use Custom", "g_crosshairCustom", 0);
@@ -379,7 +379,7 @@ void Main::build_game_tab() {
 }
 
 void Main::build_graphics_tab() {
-  Rows page(*this, tabstrip.page(4), Grid{60, 120, 0, 0});
+  Rows page(*this, tabstrip.page(4), Grid{60, 480, 0, 0});
   ui::Frame& image = page.frame(frame_graphics_image, "frame_graphics_image", "Image Settings");
   Rows i(*this, image, Grid{120, kFrameTop, 1900, 2925});
   constexpr int kShortList = 1500, kNumber = 900, kDownsizeCheck = 2500, kPairCheck = 2300;
@@ -433,7 +433,7 @@ void Main::build_graphics_tab() {
   graphics_image_cachemin.set_back_color(ui::BackColor::ButtonFace);
   page.frame_end(image, i, 5040);
 
-  page.column(Grid{5160, 120, 0, 0});
+  page.column(Grid{5160, 480, 0, 0});
   ui::Frame& rendering = page.frame(frame_graphics_rendering, "frame_graphics_rendering", "Rendering Settings");
   Rows d(*this, rendering, Grid{120, kFrameTop, 1250, 1500});
   constexpr int kCustomWidth = 600;

@@ -744,7 +744,7 @@ TEST_F(QtFrontEnd, TabsMadeAfterShowingGetPages) {
   late.set_tab(2);
   EXPECT_EQ(tabs->currentIndex(), 2);
   EXPECT_EQ(widget<QLineEdit>(form->name[0])->text(), "kept") << "the rebuilt window shows the model";
-  form.reset();  // before the strip goes
+  form->close();  // the window lets go of the strip before the strip goes
 }
 
 TEST_F(QtFrontEnd, EndingTheProgramLeavesModalShowingsAndTheEventLoop) {

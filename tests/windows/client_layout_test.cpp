@@ -10,9 +10,11 @@
 namespace vh {
 namespace {
 
-// The area of the tab strip (10905 x 6735 twips) that shows a page, below the tab captions.
-constexpr int kPageWidth = 10800;
-constexpr int kPageHeight = 5900;
+// Positions on a page count from the tab strip's corner (10905 x 6735 twips), tab row included;
+// the first row stands below the tab captions.
+constexpr int kPageWidth = 10905;
+constexpr int kPageHeight = 6735;
+constexpr int kTabRowHeight = 360;
 
 bool placed(const ui::Control& c) { return c.layout().x >= 0 && c.layout().y >= 0; }
 
@@ -51,6 +53,7 @@ TEST(ClientLayout, PlacedControlsStayInsideTheirContainerAndApartFromEachOther) 
       EXPECT_GT(a.h, 0) << children[i]->full_name();
       EXPECT_TRUE(a.x + a.w <= width && a.y + a.h <= height)
           << children[i]->full_name() << " reaches past " << container->full_name();
+      if (page) EXPECT_GE(a.y, kTabRowHeight) << children[i]->full_name() << " stands under the tab captions";
       for (size_t j = i + 1; j < children.size(); ++j)
         EXPECT_FALSE(overlap(a, rect(*children[j])))
             << children[i]->full_name() << " overlaps " << children[j]->full_name();
