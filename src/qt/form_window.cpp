@@ -1231,6 +1231,12 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
       if (alive() && rebuild_needed_) rebuild_body();
       return false;
     }
+    case QEvent::MouseButtonPress:
+      if (kind == Kind::TextBox && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        static_cast<ui::TextBox&>(control).click();
+        if (alive() && rebuild_needed_) rebuild_body();
+      }
+      return false;
     case QEvent::MouseButtonDblClick:
       if (kind == Kind::Label || kind == Kind::ListBox || kind == Kind::FileList) {
         control.dbl_click();

@@ -108,6 +108,7 @@ class TestForm : public ui::Form {
     option[0].on_click = count("option(0)_Click");
     option[1].on_click = count("option(1)_Click");
     ok.on_click = count("ok_Click");
+    name[0].on_click = count("name(0)_Click");
     cancel.on_click = [this] {
       ++events["cancel_Click"];
       close();
@@ -527,6 +528,9 @@ TEST_F(QtFrontEnd, HoverFocusAndDoubleClickReachTheirControls) {
   EXPECT_EQ(form->events["combo_GotFocus"], 1);
   EXPECT_EQ(form->events["list_GotFocus"], 1);
   EXPECT_EQ(form->events["list_Click"], 0) << "focus chose an item";
+
+  mouse(widget<QLineEdit>(form->name[0]), QEvent::MouseButtonPress, {2, 2});
+  EXPECT_EQ(form->events["name(0)_Click"], 1) << "a click into a text box";
 
   mouse(label, QEvent::MouseButtonDblClick, {1, 1});
   mouse(widget<QListWidget>(form->list)->viewport(), QEvent::MouseButtonDblClick, {2, 2});
