@@ -57,7 +57,8 @@ bool to_whole_number(const std::string& value, long long& result) {
   const bool negative = !body.empty() && body.front() == '-';
   if (!body.empty() && (body.front() == '+' || body.front() == '-')) body.remove_prefix(1);
   if (!body.empty() && body.find_first_not_of("0123456789") == std::string_view::npos) {
-    const std::string plain = (negative ? "-" : "") + std::string(body);
+    std::string plain(negative ? "-" : "");
+    plain.append(body);
     const auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), result);
     return ec == std::errc() && end == plain.data() + plain.size();
   }

@@ -182,7 +182,9 @@ class ScriptWriter {
   void bind_lines(const ui::ListBox* list, std::vector<std::string>& out) const {
     for (const std::string& entry : lines_of(list)) {
       const std::string tail = entry.size() > 5 ? entry.substr(5) : std::string();
-      out.push_back(format_cfg_line(set_command_, "bind", "\"" + first_token(tail) + "\"", value_token(tail)));
+      std::string key("\"");
+      key.append(first_token(tail)).append("\"");
+      out.push_back(format_cfg_line(set_command_, "bind", key, value_token(tail)));
     }
   }
 

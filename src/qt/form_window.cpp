@@ -957,7 +957,7 @@ void FormWindow::build_menus() {
       QAction* action = item->separator() ? qmenu->addSeparator() : qmenu->addAction(QString());
       if (!item->separator()) {
         std::string name = item->name;
-        if (item->index >= 0) name += "(" + std::to_string(item->index) + ")";
+        if (item->index >= 0) name.append("(").append(std::to_string(item->index)).append(")");
         action->setObjectName(from_cp1252(name));
         connect(action, &QAction::triggered, action, [this, item] {
           if (alive()) item->click();

@@ -218,7 +218,8 @@ void PbLists::pb_stuff_add_Click(int n) {
     for (int p = 0; p < editor.part_count; ++p) {
       const Part& part = editor.parts[static_cast<size_t>(p)];
       if (p > 0) item += " ";
-      item += part.quoted ? "\"" + replace_char(text(part.box), "\"", "") + "\"" : text(part.box);
+      if (part.quoted) item.append("\"").append(replace_char(text(part.box), "\"", "")).append("\"");
+      else item += text(part.box);
     }
   }
   pb_stuff_list[static_cast<size_t>(n)].add_item(item);
