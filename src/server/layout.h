@@ -4,27 +4,18 @@
 #include <string>
 
 #include "ui/form.h"
+#include "ui/layout_rows.h"
 
 namespace vh::server_layout {
 
-constexpr int kTextHeight = 285;
-constexpr int kCheckHeight = 255;
-constexpr int kLabelHeight = 255;
-constexpr int kListHeight = 315;
-constexpr int kButtonHeight = 375;
+using ui::height_of;
+using ui::kButtonHeight;
+using ui::kCheckHeight;
+using ui::kLabelHeight;
+using ui::kListHeight;
+using ui::kTextHeight;
 constexpr int kUnitGap = 60;
 constexpr int kUnitWidth = 1095;
-
-inline int height_of(const ui::Control& control) {
-  switch (control.kind()) {
-    case ui::Kind::DropDown:
-    case ui::Kind::ComboBox: return kListHeight;
-    case ui::Kind::CheckBox: return kCheckHeight;
-    case ui::Kind::Button: return kButtonHeight;
-    case ui::Kind::Label: return kLabelHeight;
-    default: return kTextHeight;
-  }
-}
 
 // One settings field: its label, the field (text box or list), its start text, its tool tip and
 // an optional unit label. Names and indices are the controls' own (-1 for a single control).
@@ -46,14 +37,7 @@ struct Field {
 };
 
 // One check box: caption at the left of the box, start state, tool tip.
-struct Check {
-  ui::CheckBox* box;
-  const char* name;
-  int index;
-  const char* caption;
-  int start;
-  const char* tip;
-};
+using Check = ui::CheckSpec;
 
 // A column of rows inside one container: labels at label_x, fields at field_x, one row every
 // step twips from top.

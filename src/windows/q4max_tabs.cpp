@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "ui/layout_rows.h"
 #include "windows/q4max_window.h"
 
 namespace vh {
@@ -59,10 +60,11 @@ constexpr VoteFlag kVoteFlags[26] = {
 };
 
 constexpr double kSmallFont = 6.75;
-constexpr int kTextHeight = 285;
-constexpr int kListHeight = 315;
-constexpr int kCheckHeight = 255;
-constexpr int kLabelHeight = 255;
+using ui::height_of;
+using ui::kCheckHeight;
+using ui::kLabelHeight;
+using ui::kListHeight;
+using ui::kTextHeight;
 constexpr int kPitch = 345;       // rows of label and field
 constexpr int kCheckPitch = 270;  // rows of check boxes
 constexpr int kFrameTop = 270;    // a frame's caption above its first row
@@ -72,16 +74,6 @@ constexpr int kGap = 60;
 // end inside the strip.
 constexpr int kPageTop = 480;
 constexpr int kPageBottom = 6615;
-
-int height_of(const ui::Control& c) {
-  switch (c.kind()) {
-    case ui::Kind::DropDown:
-    case ui::Kind::ComboBox: return kListHeight;
-    case ui::Kind::CheckBox: return kCheckHeight;
-    case ui::Kind::Label: return kLabelHeight;
-    default: return kTextHeight;
-  }
-}
 
 // Rows down one column of a container: labels at x, fields label_width further right.
 class Column {

@@ -16,10 +16,9 @@ using namespace mod_layout;
 
 namespace {
 
-constexpr int kCheckHeight = 255;
-constexpr int kTextHeight = 285;
-constexpr int kListHeight = 315;
-constexpr int kLabelHeight = 255;
+using ui::height_of;
+using ui::kCheckHeight;
+using ui::kLabelHeight;
 constexpr int kLabelGap = 60;
 
 // The crosshair numbers -1 to 17 of a weapon config, in list order.
@@ -33,16 +32,6 @@ constexpr const char* kWeaponFields[] = {"game_weaponcfg_fov",     "game_weaponc
                                          "game_weaponcfg_showgun", "game_weaponcfg_xhaircustomfile",
                                          "game_weaponcfg_xhairsize", "game_weaponcfg_xhaircolor",
                                          "game_weaponcfg_maccel"};
-
-int height_of(const ui::Control& c) {
-  switch (c.kind()) {
-    case ui::Kind::TextBox: return kTextHeight;
-    case ui::Kind::DropDown:
-    case ui::Kind::ComboBox: return kListHeight;
-    case ui::Kind::CheckBox: return kCheckHeight;
-    default: return kLabelHeight;
-  }
-}
 
 // Text and check boxes show their entry on mouse move, lists when they get the focus.
 void hover(ui::Control& control, const std::function<void()>& show) {

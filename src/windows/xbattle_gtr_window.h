@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "binding/binding.h"
+#include "ui/layout_rows.h"
 #include "windows/mode_window.h"
 
 namespace vh {
@@ -26,15 +27,7 @@ namespace mod_layout {
 // Page positions count from the tab control's corner, tab row included: rows start below it.
 constexpr int kPageTop = 480;
 
-// A check box of the layout tables: caption to the left of the box, start state, tool tip.
-struct CheckSpec {
-  ui::CheckBox* box;
-  const char* name;
-  int index;
-  const char* caption;
-  int start;
-  const char* tip;
-};
+using ui::CheckSpec;
 
 // A field with the label that names it; start is the text of a text box, null for a list.
 struct FieldSpec {

@@ -7,6 +7,8 @@
 #include "app/app.h"
 #include "binding/binding.h"
 #include "catalogue/catalogue.h"
+#include "support/app_fixture.h"
+#include "support/binding_checks.h"
 #include "support/scripted_host.h"
 #include "windows/bob.h"
 #include "windows/client_crosshair.h"
@@ -15,36 +17,17 @@
 namespace vh::binding {
 namespace {
 
-// What a control shows: a text box's or combo's text, a check box's state, a list's item.
-std::string state(const ui::Control& c) {
-  switch (c.kind()) {
-    case ui::Kind::TextBox: return static_cast<const ui::TextBox&>(c).text();
-    case ui::Kind::CheckBox: return std::to_string(static_cast<const ui::CheckBox&>(c).value());
-    case ui::Kind::DropDown: return static_cast<const ui::DropDown&>(c).text();
-    case ui::Kind::ComboBox: return static_cast<const ui::ComboBox&>(c).text();
-    default: return "";
-  }
-}
+using test::state;
+using test::where;
 
-struct ClientBinding : ::testing::Test {
-  test::ScriptedHost host;
-  App app{host};
-  void SetUp() override { app.start(); }
-
+struct ClientBinding : test::AppTest {
   ui::Control* control_of(const Row& r) { return window_of(app, r.window).find(r.control, r.first); }
   ui::Control& control_of(int section, int index) { return *control_of(*app.binder().row(section, index)); }
-  const std::string& gathered(int section, int index) {
-    return app.options().cvar_values[static_cast<size_t>(section)][static_cast<size_t>(index)];
-  }
 };
 
 TEST(ClientRows, EveryEntryOfSectionsOneToEightHasOneRowInCatalogueOrder) {
-  const auto rows = client_rows();
-  std::vector<std::pair<int, int>> expected, actual;
-  for (int s = 1; s <= 8; ++s)
-    for (int i = 1; i <= catalogue().count(s); ++i) expected.emplace_back(s, i);
-  for (const Row& r : rows) actual.emplace_back(r.section, r.index);
-  EXPECT_EQ(actual, expected);
+  constexpr int kSections[] = {1, 2, 3, 4, 5, 6, 7, 8};
+  EXPECT_EQ(test::row_entries(client_rows()), test::catalogue_entries(kSections));
 }
 
 TEST(ClientRows, KindsAgreeWithImportTypes) {
@@ -52,25 +35,24 @@ TEST(ClientRows, KindsAgreeWithImportTypes) {
   const std::set<std::pair<int, int>> tri_state = {{8, 5}, {8, 6}};
   for (const Row& r : client_rows()) {
     const int type = catalogue().import_type(r.section, r.index);
-    const auto where = std::to_string(r.section) + "." + std::to_string(r.index);
     switch (r.kind) {
       case Kind::Check:
-        EXPECT_EQ(type, tri_state.count({r.section, r.index}) ? kInteger : kBoolean) << where;
+        EXPECT_EQ(type, tri_state.count({r.section, r.index}) ? kInteger : kBoolean) << where(r);
         break;
       case Kind::ListPosition:
       case Kind::ValueList:
       case Kind::PowerOfTwo:
-        EXPECT_EQ(type, kInteger) << where;
+        EXPECT_EQ(type, kInteger) << where(r);
         break;
       case Kind::Keyword:
-        EXPECT_EQ(type, kString) << where;
+        EXPECT_EQ(type, kString) << where(r);
         break;
       case Kind::Text:
       case Kind::ComboText:
-        EXPECT_NE(type, kBoolean) << where;
+        EXPECT_NE(type, kBoolean) << where(r);
         break;
       default:
-        ADD_FAILURE() << where << ": no client row uses this kind";
+        ADD_FAILURE() << where(r) << ": no client row uses this kind";
     }
   }
 }
@@ -90,24 +72,21 @@ TEST(ClientRows, ForwardsLeadToTheSameCvar) {
 TEST_F(ClientBinding, EachRowNamesOneControlOfItsKindWhoseToolTipIsTheCvar) {
   std::set<const ui::Control*> bound;
   for (const Row& r : client_rows()) {
-    const auto where = std::to_string(r.section) + "." + std::to_string(r.index);
     ui::Control* c = control_of(r);
-    ASSERT_NE(c, nullptr) << where << " " << r.control << "(" << r.first << ")";
-    EXPECT_TRUE(bound.insert(c).second) << where << ": " << c->full_name() << " bound twice";
-    EXPECT_EQ(c->tool_tip(), catalogue().entry(r.section, r.index).name) << where << " " << c->full_name();
+    ASSERT_NE(c, nullptr) << where(r) << " " << r.control << "(" << r.first << ")";
+    EXPECT_TRUE(bound.insert(c).second) << where(r) << ": " << c->full_name() << " bound twice";
+    EXPECT_EQ(c->tool_tip(), catalogue().entry(r.section, r.index).name) << where(r) << " " << c->full_name();
     ui::Kind expected = ui::Kind::DropDown;
     if (r.kind == Kind::Text) expected = ui::Kind::TextBox;
     if (r.kind == Kind::Check) expected = ui::Kind::CheckBox;
     if (r.kind == Kind::ComboText) expected = ui::Kind::ComboBox;
-    EXPECT_EQ(c->kind(), expected) << where << " " << c->full_name();
+    EXPECT_EQ(c->kind(), expected) << where(r) << " " << c->full_name();
   }
   // Every settings control of the client window is bound; only the binds and user-variable
   // editors hold controls of their own.
   Main& main = app.main();
   for (ui::Control* c : main.controls()) {
-    const auto k = c->kind();
-    if (k != ui::Kind::TextBox && k != ui::Kind::CheckBox && k != ui::Kind::DropDown && k != ui::Kind::ComboBox)
-      continue;
+    if (!test::holds_setting(*c)) continue;
     if (c->parent() == &main.binds.frame || c->parent() == &main.frame_uv) continue;
     EXPECT_TRUE(bound.count(c)) << c->full_name() << " is bound to no entry";
   }

@@ -8,23 +8,16 @@
 #include "app/app.h"
 #include "binding/binding.h"
 #include "catalogue/catalogue.h"
+#include "support/app_fixture.h"
+#include "support/binding_checks.h"
 #include "support/scripted_host.h"
 #include "windows/q4max_window.h"
 
 namespace vh::binding {
 namespace {
 
-std::string state(const ui::Control& c) {
-  switch (c.kind()) {
-    case ui::Kind::TextBox: return static_cast<const ui::TextBox&>(c).text();
-    case ui::Kind::CheckBox: return std::to_string(static_cast<const ui::CheckBox&>(c).value());
-    case ui::Kind::DropDown: return static_cast<const ui::DropDown&>(c).text();
-    case ui::Kind::ComboBox: return static_cast<const ui::ComboBox&>(c).text();
-    default: return "";
-  }
-}
-
-std::string where(const Row& r) { return std::to_string(r.section) + "." + std::to_string(r.index); }
+using test::state;
+using test::where;
 
 // The controls a row reads and sets: its control, or every member of its group (and the group's
 // text box).
@@ -38,15 +31,8 @@ std::vector<ui::Control*> controls_of(App& app, const Row& r) {
   return controls;
 }
 
-struct Q4maxBinding : ::testing::Test {
-  test::ScriptedHost host;
-  App app{host};
-  void SetUp() override { app.start(); }
-
+struct Q4maxBinding : test::AppTest {
   Q4MAX& q() { return app.q4max(); }
-  const std::string& gathered(int section, int index) {
-    return app.options().cvar_values[static_cast<size_t>(section)][static_cast<size_t>(index)];
-  }
   // The X-Battle control that entry (section, index) is bound to.
   ui::Control* xbattle_control(int section, int index) {
     const Row* r = app.binder().row(section, index);
@@ -55,14 +41,9 @@ struct Q4maxBinding : ::testing::Test {
 };
 
 TEST(Q4maxRows, EveryEntryOfSections13_14_19HasOneRowInCatalogueOrder) {
-  std::vector<std::pair<int, int>> expected, actual;
-  for (int s : {13, 14, 19})
-    for (int i = 1; i <= catalogue().count(s); ++i) expected.emplace_back(s, i);
-  for (const Row& r : q4max_rows()) {
-    actual.emplace_back(r.section, r.index);
-    EXPECT_EQ(r.window, Win::Q4MAX) << where(r);
-  }
-  EXPECT_EQ(actual, expected);
+  constexpr int kSections[] = {13, 14, 19};
+  for (const Row& r : q4max_rows()) EXPECT_EQ(r.window, Win::Q4MAX) << where(r);
+  EXPECT_EQ(test::row_entries(q4max_rows()), test::catalogue_entries(kSections));
 }
 
 TEST(Q4maxRows, KindsAgreeWithImportTypes) {
@@ -120,9 +101,7 @@ TEST_F(Q4maxBinding, EachRowNamesControlsOfItsKindWhoseToolTipIsTheCvar) {
   const std::set<const ui::Control*> unbound = {&q().client_cmbb_3, &q().client_tb[3], &q().client_cmbb_4,
                                                 &q().server_brand2};
   for (ui::Control* c : q().controls()) {
-    const auto k = c->kind();
-    if (k != ui::Kind::TextBox && k != ui::Kind::CheckBox && k != ui::Kind::DropDown && k != ui::Kind::ComboBox)
-      continue;
+    if (!test::holds_setting(*c)) continue;
     if (c->parent() == &q().binds.frame) continue;
     EXPECT_NE(bound.count(c), unbound.count(c)) << c->full_name();
   }

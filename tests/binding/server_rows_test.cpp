@@ -9,6 +9,7 @@
 #include "catalogue/catalogue.h"
 #include "common/text.h"
 #include "server/server_fixture.h"
+#include "support/binding_checks.h"
 
 namespace vh {
 namespace {
@@ -27,7 +28,7 @@ TEST_F(ServerRows, EveryEntryOfSectionsNineToTwelveHasExactlyOneRowInOrder) {
     EXPECT_EQ(row.window, binding::Win::Server);
     ++seen[{row.section, row.index}];
     const bool in_order = row.section > last_section || (row.section == last_section && row.index == last_index + 1);
-    EXPECT_TRUE(in_order) << row.section << "." << row.index;
+    EXPECT_TRUE(in_order) << test::where(row);
     last_section = row.section;
     last_index = row.index;
   }
@@ -42,7 +43,7 @@ TEST_F(ServerRows, ControlsExistAreOfTheirKindAndNoneIsBoundTwice) {
   for (const binding::Row& row : binding::server_rows()) {
     for (int m = 0; m < members(row); ++m) {
       ui::Control* c = app.binder().control(row, m);
-      ASSERT_NE(c, nullptr) << row.section << "." << row.index << " " << row.control << "(" << row.first + m << ")";
+      ASSERT_NE(c, nullptr) << test::where(row) << " " << row.control << "(" << row.first + m << ")";
       EXPECT_TRUE(used.insert(c).second) << c->full_name() << " bound twice";
       ui::Kind expected = ui::Kind::TextBox;
       switch (row.kind) {
@@ -70,7 +71,7 @@ TEST_F(ServerRows, ToolTipsAreTheCatalogueNames) {
     const std::string expected = other == spelled_otherwise.end() ? name : other->second;
     if (row.section != 10 || row.index != 13) EXPECT_TRUE(iequals(expected, name));
     for (int m = 0; m < members(row); ++m)
-      EXPECT_EQ(app.binder().control(row, m)->tool_tip(), expected) << row.section << "." << row.index;
+      EXPECT_EQ(app.binder().control(row, m)->tool_tip(), expected) << test::where(row);
   }
 }
 
@@ -84,16 +85,15 @@ TEST_F(ServerRows, PunkBusterToolTipsAreSeventyTwoDistinctNames) {
 TEST_F(ServerRows, KindsAgreeWithImportTypes) {
   for (const binding::Row& row : binding::server_rows()) {
     const int type = catalogue().import_type(row.section, row.index);
-    const std::string where = std::to_string(row.section) + "." + std::to_string(row.index);
     switch (row.kind) {
       case Kind::Check:
-        EXPECT_EQ(type, (row.section == 11 && row.index == 6) ? kInteger : kBoolean) << where;
+        EXPECT_EQ(type, (row.section == 11 && row.index == 6) ? kInteger : kBoolean) << test::where(row);
         break;
       case Kind::ListPosition:
-      case Kind::BitSum: EXPECT_EQ(type, kInteger) << where; break;
+      case Kind::BitSum: EXPECT_EQ(type, kInteger) << test::where(row); break;
       case Kind::Text:
       case Kind::ComboText: break;
-      default: ADD_FAILURE() << where << " has a kind the server window does not use";
+      default: ADD_FAILURE() << test::where(row) << " has a kind the server window does not use";
     }
   }
 }

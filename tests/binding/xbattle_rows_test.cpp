@@ -12,6 +12,8 @@
 #include "binding/binding.h"
 #include "catalogue/catalogue.h"
 #include "common/text.h"
+#include "support/app_fixture.h"
+#include "support/binding_checks.h"
 #include "support/scripted_host.h"
 #include "windows/gtr_window.h"
 #include "windows/ra4_window.h"
@@ -20,12 +22,13 @@
 namespace vh::binding {
 namespace {
 
+using test::state;
+using test::where;
+
 constexpr const char* kWeaponFields[] = {"game_weaponcfg_fov",       "game_weaponcfg_sens",
                                          "game_weaponcfg_showgun",   "game_weaponcfg_xhaircustomfile",
                                          "game_weaponcfg_xhairsize", "game_weaponcfg_xhaircolor",
                                          "game_weaponcfg_maccel"};
-
-std::string where(const Row& r) { return std::to_string(r.section) + "." + std::to_string(r.index); }
 
 // Every control a row reads and sets: the control, a group's boxes, a weapon grid row's fields.
 std::vector<ui::Control*> controls_of(App& app, const Row& r) {
@@ -39,17 +42,6 @@ std::vector<ui::Control*> controls_of(App& app, const Row& r) {
     out.push_back(w.find(r.control, r.first));
   }
   return out;
-}
-
-// What a control shows: a text box's or combo's text, a check box's state, a list's item.
-std::string state(const ui::Control& c) {
-  switch (c.kind()) {
-    case ui::Kind::TextBox: return static_cast<const ui::TextBox&>(c).text();
-    case ui::Kind::CheckBox: return std::to_string(static_cast<const ui::CheckBox&>(c).value());
-    case ui::Kind::DropDown: return static_cast<const ui::DropDown&>(c).text();
-    case ui::Kind::ComboBox: return static_cast<const ui::ComboBox&>(c).text();
-    default: return "";
-  }
 }
 
 // A row's controls as one text: a group's box states side by side ("1011"), a weapon grid row's
@@ -78,11 +70,7 @@ class ModRows : public ::testing::TestWithParam<ModTable> {
 };
 
 TEST_P(ModRows, EveryEntryOfTheSectionsHasOneRowInCatalogueOrder) {
-  std::vector<std::pair<int, int>> expected, actual;
-  for (int s : GetParam().sections)
-    for (int i = 1; i <= catalogue().count(s); ++i) expected.emplace_back(s, i);
-  for (const Row& r : GetParam().rows()) actual.emplace_back(r.section, r.index);
-  EXPECT_EQ(actual, expected);
+  EXPECT_EQ(test::row_entries(GetParam().rows()), test::catalogue_entries(GetParam().sections));
 }
 
 TEST_P(ModRows, KindsAgreeWithImportTypes) {
@@ -138,9 +126,7 @@ TEST_P(ModRows, EachRowNamesControlsOfItsKindWhoseToolTipIsTheCvar) {
     for (const Row& r : GetParam().rows()) in_table |= r.window == win;
     if (!in_table) continue;
     for (ui::Control* c : w.controls()) {
-      const auto k = c->kind();
-      if (k != ui::Kind::TextBox && k != ui::Kind::CheckBox && k != ui::Kind::DropDown && k != ui::Kind::ComboBox)
-        continue;
+      if (!test::holds_setting(*c)) continue;
       if (c->parent() == &w.binds.frame) continue;
       EXPECT_TRUE(bound.count(c)) << w.name() << " " << c->full_name() << " is bound to no entry";
     }
@@ -202,14 +188,7 @@ TEST(XBattleForwards, LeadToTheirGtrTwins) {
   for (const Row& r : ra4_gtr_rows()) EXPECT_TRUE(!r.params || r.params->forwards.empty()) << where(r);
 }
 
-struct ModBinding : ::testing::Test {
-  test::ScriptedHost host;
-  App app{host};
-  void SetUp() override { app.start(); }
-  const std::string& gathered(int section, int index) {
-    return app.options().cvar_values[static_cast<size_t>(section)][static_cast<size_t>(index)];
-  }
-};
+struct ModBinding : test::AppTest {};
 
 TEST_F(ModBinding, ApplyThenGatherFollowsEachRowAndItsForward) {
   struct Case {

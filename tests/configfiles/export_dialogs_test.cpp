@@ -11,9 +11,9 @@
 
 #include "configfiles/export_c.h"
 #include "configfiles/export_s.h"
-#include "configfiles/fixture.h"
 #include "platform/drives.h"
 #include "server/server_window.h"
+#include "support/dialog_fixture.h"
 #include "windows/main_window.h"
 
 namespace vh {
@@ -21,31 +21,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Dialogs : public test::ProgramTest {
+class Dialogs : public test::SavingTest {
  protected:
-  void SetUp() override {
-    ProgramTest::SetUp();
-    fs::create_directories(tmp + "/out");
-  }
-
-  // The registry names an install folder in the Wine prefix tmp/wine.
-  std::string install_folder() {
-    const std::string prefix = tmp + "/wine";
-    fs::create_directories(prefix + "/drive_c/Games/Quake 4");
-    fs::create_directories(prefix + "/dosdevices");
-    fs::create_symlink("../drive_c", prefix + "/dosdevices/c:");
-    std::ofstream(prefix + "/system.reg")
-        << "WINE REGISTRY Version 2\n\n[Software\\\\Id\\\\Quake 4] 1\n\"InstallPath\"=\"C:\\\\Games\\\\Quake 4\"\n";
-    return prefix + "/drive_c/Games/Quake 4";
-  }
-
   // The user's part in "Save Client Config" / "Save Server Config"; the messages it meets
   // are expected after it, then the dialog is opened.
   void expect_c(std::function<void(ExportC&)> act) {
-    host.expect_modal("ExportC", [act](ui::Form& form) { act(static_cast<ExportC&>(form)); });
+    test::expect_dialog(host, "ExportC", act);
   }
   void expect_s(std::function<void(ExportS&)> act) {
-    host.expect_modal("ExportS", [act](ui::Form& form) { act(static_cast<ExportS&>(form)); });
+    test::expect_dialog(host, "ExportS", act);
   }
   // What "&Export to File..." of the client and server windows does.
   void open_c() { app->export_c().show_modal(); }
@@ -57,7 +41,6 @@ class Dialogs : public test::ProgramTest {
     ASSERT_TRUE(dialog.dir.set_path(tmp + "/out"));
     dialog.config_filename.set_text(name);
   }
-  std::string out(const std::string& file) const { return tmp + "/out/" + file; }
 };
 
 TEST_F(Dialogs, StartFolderIsTheInstallFolderOrTheWorkingFolder) {
@@ -70,7 +53,7 @@ TEST_F(Dialogs, StartFolderIsTheInstallFolderOrTheWorkingFolder) {
   });
   open_c();
 
-  const std::string install = install_folder();
+  const std::string install = test::make_install_folder(tmp);
   expect_c([&](ExportC& f) {
     EXPECT_EQ(f.dir.path(), install);
     EXPECT_EQ(f.drive.drive(), tmp);

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "catalogue/lookup.h"
-#include "configfiles/fixture.h"
 #include "configfiles/import_dialog.h"
 #include "platform/drives.h"
 #include "server/server_window.h"
+#include "support/dialog_fixture.h"
 #include "windows/main_window.h"
 #include "windows/mode_windows.h"
 
@@ -36,19 +36,8 @@ class ImportDialog : public test::ProgramTest {
 
   static void write(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
-  // The registry names an install folder in the Wine prefix tmp/wine.
-  std::string install_folder() {
-    const std::string prefix = tmp + "/wine";
-    fs::create_directories(prefix + "/drive_c/Games/Quake 4");
-    fs::create_directories(prefix + "/dosdevices");
-    fs::create_symlink("../drive_c", prefix + "/dosdevices/c:");
-    std::ofstream(prefix + "/system.reg")
-        << "WINE REGISTRY Version 2\n\n[Software\\\\Id\\\\Quake 4] 1\n\"InstallPath\"=\"C:\\\\Games\\\\Quake 4\"\n";
-    return prefix + "/drive_c/Games/Quake 4";
-  }
-
   void expect_import(std::function<void(Import&)> act) {
-    host.expect_modal("Import", [act](ui::Form& form) { act(static_cast<Import&>(form)); });
+    test::expect_dialog(host, "Import", act);
   }
   // What "&Open Config File..." does.
   void open() { app->import_dialog().show_modal(); }
@@ -176,7 +165,7 @@ TEST_F(ImportDialog, AConfigOnADriveWithoutFreeSpaceOpens) {
 }
 
 TEST_F(ImportDialog, EveryShowingStartsInTheInstallFolderWithTheFirstOptions) {
-  const std::string install = install_folder();
+  const std::string install = test::make_install_folder(tmp);
   start();
   expect_import([&](Import& f) {
     EXPECT_EQ(f.dir.path(), install);
@@ -203,7 +192,7 @@ class ImportDrop : public ImportDialog {
 };
 
 TEST_F(ImportDrop, ADroppedFileOpensTheDialogInItsFolderWithNothingChosen) {
-  install_folder();
+  test::make_install_folder(tmp);
   start();
   expect_import([&](Import& f) {
     EXPECT_TRUE(app->options().drop_import);
@@ -239,7 +228,7 @@ TEST_F(ImportDrop, AFileWithoutADotOpensTheFolderAboveIt) {
 }
 
 TEST_F(ImportDrop, ADropFromADriveThatIsNotReadyIsRefusedByTheDriveCheck) {
-  install_folder();
+  test::make_install_folder(tmp);
   fs::create_directories(tmp + "/cd");
   drives.add(tmp + "/cd", "cd", false, 0);
   const std::string working = platform::current_folder();

@@ -7,21 +7,20 @@
 #include <string>
 #include <vector>
 
-#include "configfiles/fixture.h"
 #include "server/map_rotation.h"
 #include "server/mapcycle.h"
 #include "server/server_window.h"
+#include "support/dialog_fixture.h"
 
 namespace vh {
 namespace {
 
 namespace fs = std::filesystem;
 
-class MapcycleScript : public test::ProgramTest {
+class MapcycleScript : public test::SavingTest {
  protected:
   void SetUp() override {
-    ProgramTest::SetUp();
-    fs::create_directories(tmp + "/out");
+    SavingTest::SetUp();
     start();
   }
 
@@ -49,7 +48,7 @@ class MapcycleScript : public test::ProgramTest {
   }
 
   void expect_dialog(std::function<void(Mapcycle&)> act) {
-    host.expect_modal("Mapcycle", [act](ui::Form& form) { act(static_cast<Mapcycle&>(form)); });
+    test::expect_dialog(host, "Mapcycle", act);
   }
   // What "Generate Script >>" does.
   void generate() {
@@ -62,7 +61,6 @@ class MapcycleScript : public test::ProgramTest {
     f.mapcycle_name.set_text(name);
     f.go.click();
   }
-  std::string out(const std::string& file) const { return tmp + "/out/" + file; }
 };
 
 TEST_F(MapcycleScript, OneEntryFromTheMapList) {

@@ -14,10 +14,10 @@
 #include "common/text.h"
 #include "configfiles/config_format.h"
 #include "configfiles/config_reader.h"
-#include "configfiles/fixture.h"
 #include "server/pb_config.h"
 #include "server/pb_lists.h"
 #include "server/server_window.h"
+#include "support/dialog_fixture.h"
 
 namespace vh {
 namespace {
@@ -25,18 +25,17 @@ namespace {
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 
-class PbConfig : public test::ProgramTest {
+class PbConfig : public test::SavingTest {
  protected:
   void SetUp() override {
-    ProgramTest::SetUp();
-    fs::create_directories(tmp + "/out");
+    SavingTest::SetUp();
     start();
   }
 
   Server& server() { return app->server(); }
 
   void expect_dialog(std::function<void(PBConfig&)> act) {
-    host.expect_modal("PBConfig", [act](ui::Form& form) { act(static_cast<PBConfig&>(form)); });
+    test::expect_dialog(host, "PBConfig", act);
   }
   // What "Generate PB Config >>" does.
   void generate() { app->pb_config().show_modal(); }
@@ -54,7 +53,6 @@ class PbConfig : public test::ProgramTest {
     EXPECT_EQ(host.messages.back().title, "PB Config Generator");
     return test::read_bytes(out(name + ".cfg"));
   }
-  std::string out(const std::string& file) const { return tmp + "/out/" + file; }
 
   Lines lines() {
     platform::TextFileWriter file;

@@ -8,6 +8,7 @@
 #include "app/app.h"
 #include "catalogue/status_display.h"
 #include "server/server_window.h"
+#include "support/app_fixture.h"
 #include "support/scripted_host.h"
 #include "windows/bob.h"
 #include "windows/main_window.h"
@@ -26,10 +27,7 @@ std::string state(const ui::Control& c) {
   }
 }
 
-struct Client : ::testing::Test {
-  test::ScriptedHost host;
-  App app{host};
-  void SetUp() override { app.start(); }
+struct Client : test::AppTest {
   Main& main() { return app.main(); }
   std::vector<SettingsWindow*> settings_windows() {
     return {&app.main(), &app.server(), &app.q4max(), &app.xbattle(), &app.ra4(), &app.gtr()};

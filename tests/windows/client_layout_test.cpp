@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "support/layout_checks.h"
 #include "support/scripted_host.h"
 #include "windows/main_window.h"
 
@@ -18,23 +19,16 @@ constexpr int kTabRowHeight = 360;
 
 bool placed(const ui::Control& c) { return c.layout().x >= 0 && c.layout().y >= 0; }
 
-struct Rect {
-  int x, y, w, h;
-};
-Rect rect(const ui::Control& c) { return {c.layout().x, c.layout().y, c.layout().width, c.layout().height}; }
-bool overlap(const Rect& a, const Rect& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
+using test::overlap;
+using test::Rect;
+using test::rect;
 
 TEST(ClientLayout, PlacedControlsStayInsideTheirContainerAndApartFromEachOther) {
   test::ScriptedHost host;
   App app{host};
   app.start();
   Main& m = app.main();
-  std::vector<const ui::Container*> containers;
-  for (int i = 0; i < m.tabstrip.tab_count(); ++i) containers.push_back(&m.tabstrip.page(i));
-  for (ui::Control* c : m.controls())
-    if (c->kind() == ui::Kind::Frame && c != &m.binds.frame) containers.push_back(static_cast<ui::Container*>(c));
+  const auto containers = test::containers_of(m, m.tabstrip, m.binds.frame);
   int checked = 0;
   for (const ui::Container* container : containers) {
     const bool page = container->kind() == ui::Kind::TabPage;

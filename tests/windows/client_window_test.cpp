@@ -6,6 +6,7 @@
 
 #include "app/app.h"
 #include "server/server_window.h"
+#include "support/app_fixture.h"
 #include "support/scripted_host.h"
 #include "windows/bob.h"
 #include "windows/client_crosshair.h"
@@ -15,10 +16,7 @@
 namespace vh {
 namespace {
 
-struct ClientWindow : ::testing::Test {
-  test::ScriptedHost host;
-  App app{host};
-  void SetUp() override { app.start(); }
+struct ClientWindow : test::AppTest {
   Main& main() { return app.main(); }
   ui::Control& control(const char* name, int index = -1) {
     ui::Control* c = main().find(name, index);

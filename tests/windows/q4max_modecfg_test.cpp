@@ -7,9 +7,9 @@
 
 #include <unistd.h>
 
-#include "configfiles/fixture.h"
 #include "platform/drives.h"
 #include "platform/textfile.h"
+#include "support/dialog_fixture.h"
 #include "windows/main_window.h"
 #include "windows/mode_config.h"
 #include "windows/q4max_window.h"
@@ -24,15 +24,9 @@ std::string line(const std::string& name, const std::string& value) {
   return name + std::string(36 - name.size(), ' ') + "\"" + value + "\"";
 }
 
-class ModeConfig : public test::ProgramTest {
+class ModeConfig : public test::SavingTest {
  protected:
-  void SetUp() override {
-    ProgramTest::SetUp();
-    fs::create_directories(tmp + "/out");
-  }
-
   Q4MAX& q() { return app->q4max(); }
-  std::string out(const std::string& file) const { return tmp + "/out/" + file; }
 
   // The lines of the mode config the window writes now.
   std::vector<std::string> lines(const std::string& mode_name = "") {
@@ -52,7 +46,7 @@ class ModeConfig : public test::ProgramTest {
 
   // The user's part in "Save Mode Config", opened by the tab's button.
   void save(std::function<void(ModeCfg&)> act) {
-    host.expect_modal("ModeCfg", [act](ui::Form& form) { act(static_cast<ModeCfg&>(form)); });
+    test::expect_dialog(host, "ModeCfg", act);
   }
   void open() { q().modecfg_gen.click(); }
 };
@@ -189,11 +183,7 @@ TEST_F(ModeConfig, SaveWritesAndReports) {
 
 TEST_F(ModeConfig, StartsInTheInstallFolder) {
   const std::string prefix = tmp + "/wine";
-  fs::create_directories(prefix + "/drive_c/Games/Quake 4");
-  fs::create_directories(prefix + "/dosdevices");
-  fs::create_symlink("../drive_c", prefix + "/dosdevices/c:");
-  std::ofstream(prefix + "/system.reg")
-      << "WINE REGISTRY Version 2\n\n[Software\\\\Id\\\\Quake 4] 1\n\"InstallPath\"=\"C:\\\\Games\\\\Quake 4\"\n";
+  test::make_install_folder(tmp);
   start();
   save([&](ModeCfg& f) {
     EXPECT_EQ(f.dir.path(), prefix + "/drive_c/Games/Quake 4");

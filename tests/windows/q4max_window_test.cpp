@@ -5,6 +5,8 @@
 
 #include "app/app.h"
 #include "catalogue/catalogue.h"
+#include "support/app_fixture.h"
+#include "support/layout_checks.h"
 #include "support/scripted_host.h"
 #include "windows/client_crosshair.h"
 #include "windows/main_window.h"
@@ -24,11 +26,7 @@ int shown(const std::array<ui::Picture, kCrosshairCount>& pictures) {
   return k;
 }
 
-struct Q4maxWindow : ::testing::Test {
-  test::ScriptedHost host;
-  App app{host};
-  void SetUp() override { app.start(); }
-
+struct Q4maxWindow : test::AppTest {
   Q4MAX& q() { return app.q4max(); }
   Main& m() { return app.main(); }
   ui::CheckBox& use_custom() { return m().game_chkb[9]; }
@@ -348,11 +346,9 @@ TEST_F(Q4maxWindow, FramesAndTabsResetEveryWindowsBars) {
 namespace vh {
 namespace {
 
-struct Rect {
-  int x, y, w, h;
-};
-Rect rect(const ui::Control& c) { return {c.layout().x, c.layout().y, c.layout().width, c.layout().height}; }
-bool overlap(const Rect& a, const Rect& b) { return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h; }
+using test::overlap;
+using test::Rect;
+using test::rect;
 
 TEST(Q4maxLayout, EveryControlIsPlacedInsideItsContainerApartFromTheOthers) {
   // Page positions count from the tab strip's corner (10905 x 6735 twips), tab captions included.
@@ -361,10 +357,7 @@ TEST(Q4maxLayout, EveryControlIsPlacedInsideItsContainerApartFromTheOthers) {
   App app{host};
   app.start();
   Q4MAX& q = app.q4max();
-  std::vector<const ui::Container*> containers;
-  for (int i = 0; i < q.tabstrip.tab_count(); ++i) containers.push_back(&q.tabstrip.page(i));
-  for (ui::Control* c : q.controls())
-    if (c->kind() == ui::Kind::Frame && c != &q.binds.frame) containers.push_back(static_cast<ui::Container*>(c));
+  const auto containers = test::containers_of(q, q.tabstrip, q.binds.frame);
   for (const ui::Container* container : containers) {
     const bool page = container->kind() == ui::Kind::TabPage;
     const int width = page ? kPageWidth : container->layout().width;

@@ -6,20 +6,16 @@
 
 #include "app/app.h"
 #include "catalogue/catalogue.h"
+#include "support/app_fixture.h"
+#include "support/hover_checks.h"
 #include "support/scripted_host.h"
 #include "windows/ra4_window.h"
 
 namespace vh {
 namespace {
 
-struct Ra4Window : ::testing::Test {
-  test::ScriptedHost host;
-  App app{host};
-  void SetUp() override { app.start(); }
+struct Ra4Window : test::AppTest {
   RA4& r() { return app.ra4(); }
-  const std::string& gathered(int section, int index) {
-    return app.options().cvar_values[static_cast<size_t>(section)][static_cast<size_t>(index)];
-  }
   void expect_defaults(const char* when) {
     app.gather_values(8 + 4);
     for (int s : {20, 21})
@@ -79,13 +75,7 @@ TEST_F(Ra4Window, ProjectileTrailsGatherTheirBitSum) {
 }
 
 TEST_F(Ra4Window, HoverShowsEntriesAndTheSkinsFrameResets) {
-  struct Hover {
-    const char* control;
-    int index;
-    bool focus;
-    const char* shown;  // "-": unchanged; "Variable": the captions are back
-  };
-  const Hover cases[] = {
+  const test::Hover cases[] = {
       {"client_chkb", 0, false, "r_ambientOnly"},
       {"client_chkb", 2, false, "-"},
       {"client_chkb", 3, false, "-"},
@@ -102,14 +92,7 @@ TEST_F(Ra4Window, HoverShowsEntriesAndTheSkinsFrameResets) {
       {"binds_list", -1, false, "-"},
       {"frame_brightskins", -1, false, "Variable"},
   };
-  for (const Hover& h : cases) {
-    ui::Control* c = r().find(h.control, h.index);
-    ASSERT_NE(c, nullptr) << h.control;
-    r().StatusBar1.set_text(1, "-");
-    if (h.focus) c->got_focus();
-    else c->mouse_move();
-    EXPECT_EQ(r().StatusBar1.panel(1).text, h.shown) << c->full_name();
-  }
+  test::expect_hover(r(), cases);
   r().StatusBar1.set_text(1, "-");
   r().tabstrip.mouse_move();
   EXPECT_EQ(r().StatusBar1.panel(1).text, "Variable");

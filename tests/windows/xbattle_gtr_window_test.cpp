@@ -10,6 +10,9 @@
 #include "app/app.h"
 #include "catalogue/catalogue.h"
 #include "common/text.h"
+#include "support/app_fixture.h"
+#include "support/hover_checks.h"
+#include "support/layout_checks.h"
 #include "support/scripted_host.h"
 #include "windows/gtr_window.h"
 #include "windows/main_window.h"
@@ -21,17 +24,10 @@ namespace {
 
 using Entry = std::pair<int, int>;
 
-struct ModWindow : ::testing::Test {
-  test::ScriptedHost host;
-  App app{host};
-  void SetUp() override { app.start(); }
-
+struct ModWindow : test::AppTest {
   XBattle& x() { return app.xbattle(); }
   GTR& g() { return app.gtr(); }
   static void load_mode_defaults(ui::Form& w) { w.find_menu("menu_file")->find("item_default")->click(); }
-  const std::string& gathered(int section, int index) {
-    return app.options().cvar_values[static_cast<size_t>(section)][static_cast<size_t>(index)];
-  }
   std::map<Entry, std::string> gather(int mask, std::initializer_list<int> sections) {
     app.gather_values(mask);
     std::map<Entry, std::string> out;
@@ -168,24 +164,8 @@ TEST_F(ModWindow, ScoreBotSupportShadesTheRefreshField) {
 
 // Hover: what StatusBar1's first panel shows afterwards: a cvar name, "Variable" after a reset,
 // or "-" (the mark it had) when the control does nothing.
-struct Hover {
-  const char* control;
-  int index;
-  bool focus;  // got-focus rather than mouse move
-  const char* shown;
-};
-
-void expect_hover(SettingsWindow& w, std::span<const Hover> cases) {
-  for (const Hover& h : cases) {
-    ui::Control* c = std::string(h.control) == "tabstrip" ? &w.tabstrip : w.find(h.control, h.index);
-    if (std::string(h.control) == "tab_page") c = &w.tabstrip.page(h.index);
-    ASSERT_NE(c, nullptr) << h.control << "(" << h.index << ")";
-    w.StatusBar1.set_text(1, "-");
-    if (h.focus) c->got_focus();
-    else c->mouse_move();
-    EXPECT_EQ(w.StatusBar1.panel(1).text, h.shown) << w.name() << " " << c->full_name();
-  }
-}
+using test::expect_hover;
+using test::Hover;
 
 TEST_F(ModWindow, XBattleHoverShowsEntriesAndFramesReset) {
   const Hover cases[] = {
@@ -340,11 +320,7 @@ TEST_F(ModWindow, PlacedControlsStayInsideTheirContainerAndApartFromEachOther) {
   constexpr int kTabRow = 420, kBorder = 60;
   for (ModeWindow* w : {static_cast<ModeWindow*>(&x()), static_cast<ModeWindow*>(&g()),
                         static_cast<ModeWindow*>(&app.ra4())}) {
-    std::vector<const ui::Container*> containers;
-    for (int i = 0; i < w->tabstrip.tab_count(); ++i) containers.push_back(&w->tabstrip.page(i));
-    for (ui::Control* c : w->controls())
-      if (c->kind() == ui::Kind::Frame && c != &w->binds.frame) containers.push_back(static_cast<ui::Container*>(c));
-    for (const ui::Container* container : containers) {
+    for (const ui::Container* container : test::containers_of(*w, w->tabstrip, w->binds.frame)) {
       const bool page = container->kind() == ui::Kind::TabPage;
       const int top = page ? kTabRow : 0;
       const int width = page ? w->tabstrip.layout().width - kBorder : container->layout().width;
@@ -359,7 +335,7 @@ TEST_F(ModWindow, PlacedControlsStayInsideTheirContainerAndApartFromEachOther) {
         EXPECT_TRUE(a.x + a.width <= width && a.y + a.height <= height) << name << " reaches past " << container->full_name();
         for (size_t j = i + 1; j < children.size(); ++j) {
           const ui::Layout b = children[j]->layout();
-          const bool overlap = a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+          const bool overlap = test::overlap(a, b);
           EXPECT_FALSE(overlap) << name << " overlaps " << children[j]->full_name();
         }
       }
