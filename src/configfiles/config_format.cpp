@@ -101,6 +101,14 @@ void write_generator_lines(platform::TextFileWriter& file, std::string_view pref
   file.writeline(p + std::string(platform::project_chat_channel));
 }
 
+void write_header_end(platform::TextFileWriter& file) {
+  write_generator_lines(file, "// ");
+  file.writeline("// ");
+  file.writeline("// ");
+  file.writeline("// ");
+  file.writeline(kBlankPair);
+}
+
 void write_script_header(platform::TextFileWriter& file, std::string_view title_line, int mode_mask) {
   file.writeline("// ");
   file.writeline(title_line);
@@ -109,11 +117,7 @@ void write_script_header(platform::TextFileWriter& file, std::string_view title_
     if ((mode_mask & (v.client_bit | v.server_bit)) != 0) file.writeline(v.line);
   file.writeline("// ");
   file.writeline("// ");
-  write_generator_lines(file, "// ");
-  file.writeline("// ");
-  file.writeline("// ");
-  file.writeline("// ");
-  file.writeline(kBlankPair);
+  write_header_end(file);
 }
 
 }  // namespace vh

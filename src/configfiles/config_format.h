@@ -40,4 +40,8 @@ void write_script_header(platform::TextFileWriter& file, std::string_view title_
 // the comment prefix ("// " in configs, "  " inside the map cycle script's block comment).
 void write_generator_lines(platform::TextFileWriter& file, std::string_view prefix);
 
+// The end every comment header of a config shares: the generator lines, three comment lines and
+// a blank pair.
+void write_header_end(platform::TextFileWriter& file);
+
 }  // namespace vh

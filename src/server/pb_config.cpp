@@ -140,11 +140,7 @@ void write_pb_config(platform::TextFileWriter& file, const Server& server, std::
   file.writeline("// ");
   file.writeline("// PunkBuster Server Config");
   file.writeline("// ");
-  write_generator_lines(file, "// ");
-  file.writeline("// ");
-  file.writeline("// ");
-  file.writeline("// ");
-  file.writeline(kBlankPair);
+  write_header_end(file);
 
   bool first = true;
   for (const PbSetting& setting : kSettings) {
