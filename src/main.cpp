@@ -1,9 +1,11 @@
 #include <QApplication>
 
 #include "app/app.h"
+#include "platform/textfile.h"
 #include "qt/qt_host.h"
 
 int main(int argc, char** argv) {
+  vh::platform::ignore_file_size_signal();
   QApplication application(argc, argv);
   vh::qt::QtHost host(application);
   vh::App app(host);

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include <sys/types.h>
+
 namespace vh::platform {
 
 struct WriteResult {
@@ -11,15 +13,32 @@ struct WriteResult {
   std::string error;  // readable reason when !ok
 };
 
+// The system calls behind reading and writing a text file. The base class is the operating
+// system; a test derives from it to fail one call at a chosen point.
+class FileCalls {
+ public:
+  virtual ~FileCalls() = default;
+  virtual int open(const char* path, int flags, mode_t mode);
+  virtual ssize_t read(int fd, void* buffer, size_t size);
+  virtual ssize_t pwrite(int fd, const void* data, size_t size, off_t offset);
+  virtual int fallocate(int fd, off_t length);  // 0, or the error number
+  virtual int ftruncate(int fd, off_t length);
+  virtual int fsync(int fd);
+};
+
 // Collects the lines of a file, then writes them in one go. commit() writes a temporary file
 // in the target's folder and renames it over the target, so the target is either replaced
-// whole or left as it was. An existing file keeps its permissions; a symbolic link is written
-// through to the file it names.
+// whole or left as it was. An existing file keeps its permissions; a file without write
+// permission is refused (whoever runs the program). A symbolic link is written through to the
+// file it names, which is created there when it does not exist yet. Where the folder takes no
+// new file, an existing file is rewritten in place, still all or nothing: the space is reserved
+// first and the old bytes are put back when a write fails.
 class TextFileWriter {
  public:
   void writeline(std::string_view line);
   const std::vector<std::string>& lines() const { return lines_; }
   WriteResult commit(const std::string& path) const;
+  WriteResult commit(const std::string& path, FileCalls& calls) const;
 
  private:
   std::vector<std::string> lines_;
@@ -32,10 +51,15 @@ struct ReadResult {
 };
 
 // Lines end at LF, CR LF or a lone CR; a last line without an end counts. Only a readable
-// regular file can be read.
+// regular file can be read; a file too large to hold in memory is an error like any other.
 ReadResult read_text_lines(const std::string& path);
+ReadResult read_text_lines(const std::string& path, FileCalls& calls);
 
 // True only for an existing regular file (a link to one counts).
 bool fileexists(const std::string& path);
+
+// Run once at start-up: a write past the file-size limit then fails with EFBIG, reported like
+// any failed write, instead of ending the program.
+void ignore_file_size_signal();
 
 }  // namespace vh::platform

@@ -13,6 +13,7 @@
 #include "configfiles/export_s.h"
 #include "platform/drives.h"
 #include "server/server_window.h"
+#include "support/child_process.h"
 #include "support/dialog_fixture.h"
 #include "windows/main_window.h"
 
@@ -163,19 +164,30 @@ TEST_F(Dialogs, FailedWriteNamesTheFileAndTheDialogStaysOpen) {
   EXPECT_EQ(host.messages[0].icon, ui::Icon::Critical);
 }
 
+// Permissions do not bind root: the save runs in a child under an unprivileged user.
 TEST_F(Dialogs, UnwritableFolder) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
-  start();
-  fs::permissions(tmp + "/out", fs::perms::owner_read | fs::perms::owner_exec);
-  expect_c([&](ExportC& f) {
-    choose(f, "x");
-    f.go.click();
-    EXPECT_TRUE(f.visible());
-    f.cancel.click();
-  });
-  host.expect_message("Permission denied");
-  open_c();
+  const bool as_root = ::geteuid() == 0;
+  if (as_root) fs::permissions(tmp, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  fs::permissions(tmp + "/out", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_exec |
+                                    fs::perms::others_exec);
+  const test::ChildEnd end = test::run_in_child(
+      [&] {
+        start();
+        expect_c([&](ExportC& f) {
+          choose(f, "x");
+          f.go.click();
+          EXPECT_TRUE(f.visible());
+          f.cancel.click();
+        });
+        host.expect_message("Permission denied");
+        open_c();
+        EXPECT_TRUE(host.idle());
+        return 0;
+      },
+      as_root);
   fs::permissions(tmp + "/out", fs::perms::owner_all);
+  EXPECT_TRUE(end.exited);
+  EXPECT_EQ(end.code, 0);
   EXPECT_FALSE(fs::exists(out("x.cfg")));
 }
 

@@ -83,6 +83,35 @@ TEST_F(TextFileTest, WritesThroughALink) {
   EXPECT_EQ(entries(), (std::vector<std::string>{"link.cfg", "real.cfg"}));
 }
 
+// A link whose file does not exist yet: the file is made where the link points, the link stays.
+TEST_F(TextFileTest, WritesThroughADanglingLink) {
+  fs::create_directory(path("sub"));
+  fs::create_symlink("sub/real.cfg", path("link.cfg"));
+  fs::create_symlink(path("link.cfg"), path("chain.cfg"));
+  ASSERT_TRUE(writer_of({"new"}).commit(path("chain.cfg")).ok);
+  EXPECT_TRUE(fs::is_symlink(path("link.cfg")));
+  EXPECT_TRUE(fs::is_symlink(path("chain.cfg")));
+  EXPECT_EQ(get(path("sub/real.cfg")), "new\r\n");
+  EXPECT_EQ(entries(), (std::vector<std::string>{"chain.cfg", "link.cfg", "sub"}));
+
+  fs::create_symlink("gone/real.cfg", path("nowhere.cfg"));
+  fs::create_symlink("loop.cfg", path("loop.cfg"));
+  const struct {
+    const char* name;
+    const char* error;
+  } cases[] = {
+      {"nowhere.cfg", "No such file or directory"},
+      {"loop.cfg", "Too many levels of symbolic links"},
+  };
+  for (const auto& c : cases) {
+    const WriteResult r = writer_of({"x"}).commit(path(c.name));
+    EXPECT_FALSE(r.ok) << c.name;
+    EXPECT_EQ(r.error, c.error);
+    EXPECT_TRUE(fs::is_symlink(path(c.name)));
+  }
+  EXPECT_EQ(entries(), (std::vector<std::string>{"chain.cfg", "link.cfg", "loop.cfg", "nowhere.cfg", "sub"}));
+}
+
 TEST_F(TextFileTest, FailureLeavesTargetAndNoTemporaryFile) {
   fs::create_directory(path("folder.cfg"));
   WriteResult r = writer_of({"x"}).commit(path("folder.cfg"));

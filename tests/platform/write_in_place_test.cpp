@@ -2,15 +2,14 @@
 // place. Permissions do not bind root, so the case runs in a child under an unprivileged user.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
 #include <sstream>
 
 #include "platform/textfile.h"
+#include "support/child_process.h"
 
 namespace vh::platform {
 namespace {
@@ -24,18 +23,6 @@ std::string slurp(const fs::path& p) {
   return ss.str();
 }
 
-// Runs body as uid/gid 65534; returns its exit code.
-int run_unprivileged(const std::function<int()>& body) {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(99);
-    ::_exit(body());
-  }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 98;
-}
-
 TEST(WriteInPlace, LockedFolderWritableFile) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to run the case as another user";
   const fs::path dir = fs::temp_directory_path() / ("vh_inplace_" + std::to_string(::getpid()));
@@ -44,16 +31,19 @@ TEST(WriteInPlace, LockedFolderWritableFile) {
   std::ofstream(file, std::ios::binary) << "old\r\n";
   const fs::path fresh = dir / "new.cfg";
   ASSERT_EQ(::chown(dir.c_str(), 0, 0), 0);
-  ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
+  ASSERT_EQ(::chown(file.c_str(), test::kUnprivileged, test::kUnprivileged), 0);
   fs::permissions(dir, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
-  const int rc = run_unprivileged([&] {
-    TextFileWriter w;
-    w.writeline("seta a \"1\"");
-    if (!w.commit(file.string()).ok) return 1;
-    if (w.commit(fresh.string()).ok) return 2;  // no new file in this folder
-    return 0;
-  });
-  EXPECT_EQ(rc, 0);
+  const test::ChildEnd end = test::run_in_child(
+      [&] {
+        TextFileWriter w;
+        w.writeline("seta a \"1\"");
+        if (!w.commit(file.string()).ok) return 1;
+        if (w.commit(fresh.string()).ok) return 2;  // no new file in this folder
+        return 0;
+      },
+      true);
+  EXPECT_TRUE(end.exited);
+  EXPECT_EQ(end.code, 0);
   EXPECT_EQ(slurp(file), "seta a \"1\"\r\n");
   EXPECT_FALSE(fs::exists(fresh));
   fs::permissions(dir, fs::perms::owner_all);
