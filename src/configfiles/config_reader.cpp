@@ -1,6 +1,8 @@
 #include "configfiles/config_reader.h"
 
 #include <cstring>
+#include <new>
+#include <vector>
 
 #include "app/app.h"
 #include "catalogue/lookup.h"
@@ -95,6 +97,20 @@ ImportResult config_import(App& app, const std::string& path, int mode_mask, boo
   platform::ReadResult file = platform::read_text_lines(platform::fs_path(path));
   if (!file.ok) return {false, std::move(file.error)};
 
+  // Every line is sorted before any window changes, each text freed once sorted, so that
+  // running out of memory leaves the windows as they were.
+  std::vector<ConfigLine> lines;
+  try {
+    for (std::string& text : file.lines) {
+      ConfigLine line = read_config_line(text, import_binds);
+      std::string().swap(text);
+      if (line.kind != ConfigLine::Kind::Skip) lines.push_back(std::move(line));
+    }
+  } catch (const std::bad_alloc&) {
+    return {false, std::string(platform::kTooLargeToHold)};
+  }
+  std::vector<std::string>().swap(file.lines);
+
   if (!merge) {
     app.main().item_default_Click();
     app.server().item_default_Click();
@@ -107,8 +123,7 @@ ImportResult config_import(App& app, const std::string& path, int mode_mask, boo
   ui::ListBox& binds_list = app.main().binds.binds_list;
   if (import_binds) binds_list.clear();
 
-  for (const std::string& text : file.lines) {
-    ConfigLine line = read_config_line(text, import_binds);
+  for (ConfigLine& line : lines) {
     switch (line.kind) {
       case ConfigLine::Kind::Skip:
         break;
@@ -127,6 +142,7 @@ ImportResult config_import(App& app, const std::string& path, int mode_mask, boo
         break;
       }
     }
+    line = {};
   }
   return {true, {}};
 }

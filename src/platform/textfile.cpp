@@ -27,7 +27,7 @@ int FileCalls::fsync(int fd) { return ::fsync(fd); }
 namespace {
 
 // ENOMEM stands for a file too large to hold in memory.
-std::string reason(int err) { return err == ENOMEM ? "Not enough memory to hold it" : std::strerror(err); }
+std::string reason(int err) { return err == ENOMEM ? std::string(kTooLargeToHold) : std::strerror(err); }
 
 WriteResult failed(int err) { return {false, reason(err)}; }
 

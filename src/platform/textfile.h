@@ -44,6 +44,9 @@ class TextFileWriter {
   std::vector<std::string> lines_;
 };
 
+// The reason given for a file too large to hold in memory.
+inline constexpr std::string_view kTooLargeToHold = "Not enough memory to hold it";
+
 struct ReadResult {
   bool ok = false;
   std::string error;               // readable reason when !ok
