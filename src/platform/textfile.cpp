@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -134,8 +135,12 @@ WriteResult write_in_place(const std::string& target, const std::string& data, i
     return failed(err);
   }
   bool written = false;
+  // A write past the file-size limit fails even over bytes the file has: refuse before any.
+  struct rlimit limit {};
+  if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && data.size() > limit.rlim_cur)
+    err = EFBIG;
   // Reserving the new size first means the write cannot run out of space half way.
-  if (data.size() > old.size()) err = calls.fallocate(fd, static_cast<off_t>(data.size()));
+  if (err == 0 && data.size() > old.size()) err = calls.fallocate(fd, static_cast<off_t>(data.size()));
   if (err == 0) {
     written = true;
     err = write_all(fd, data, calls);

@@ -36,23 +36,28 @@ class SaveFailures : public test::SavingTest {
 
 TEST_F(SaveFailures, TheOldFileStaysAndTheDialogStaysOpen) {
   if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the folder away and drop to another user";
-  const std::string old_bytes = "seta ui_name \"old\"\r\n";
+  const std::string line = "seta ui_name \"old\"\r\n";
   const struct {
     const char* what;
     mode_t mode;          // of the existing x.cfg
     bool locked_folder;   // tmp/out takes no new file; x.cfg belongs to the unprivileged user
     rlim_t size_limit;    // RLIM_INFINITY: none
+    int old_lines;        // of x.cfg; 1000 make it longer than the new config
     const char* reason;
   } cases[] = {
-      {"read-only file", 0444, false, RLIM_INFINITY, "Permission denied"},
-      {"read-only file in a locked folder", 0444, true, RLIM_INFINITY, "Permission denied"},
-      {"file size limit", 0644, false, 1000, "File too large"},
-      {"file size limit in a locked folder", 0644, true, 1000, "File too large"},
+      {"read-only file", 0444, false, RLIM_INFINITY, 1, "Permission denied"},
+      {"read-only file in a locked folder", 0444, true, RLIM_INFINITY, 1, "Permission denied"},
+      {"file size limit", 0644, false, 1000, 1, "File too large"},
+      {"file size limit in a locked folder", 0644, true, 1000, 1, "File too large"},
+      // The file is already past the limit: even its old bytes could not be written back.
+      {"longer file past the size limit in a locked folder", 0644, true, 4096, 1000, "File too large"},
   };
   fs::permissions(tmp, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string file = out("x.cfg");
+    std::string old_bytes;
+    for (int i = 0; i < c.old_lines; ++i) old_bytes += line;
     std::ofstream(file, std::ios::binary) << old_bytes;
     ASSERT_EQ(::chmod(file.c_str(), c.mode), 0);
     if (c.locked_folder) {
@@ -84,7 +89,7 @@ TEST_F(SaveFailures, TheOldFileStaysAndTheDialogStaysOpen) {
 
     EXPECT_TRUE(end.exited) << "ended by signal " << end.code;
     EXPECT_EQ(end.code, 0);
-    EXPECT_EQ(test::read_bytes(file), old_bytes);
+    EXPECT_TRUE(test::read_bytes(file) == old_bytes) << "the old bytes changed";
     EXPECT_EQ(saved_folder(), std::vector<std::string>{"x.cfg"});
     fs::permissions(tmp + "/out", fs::perms::owner_all);
     fs::remove(file);
