@@ -112,8 +112,8 @@ bool parse_escaped(std::string_view s, std::size_t& pos, char endchar, std::u16s
   return true;
 }
 
-// UTF-16 to Windows-1252 as an "A" query converts string data.
-std::string utf16_to_cp1252(std::u16string_view w) {
+// Pairs of surrogates become one character; a lone surrogate becomes U+FFFD.
+std::string utf16_to_utf8(std::u16string_view w) {
   std::string out;
   for (std::size_t i = 0; i < w.size(); ++i) {
     char32_t cp = w[i];
@@ -122,11 +122,13 @@ std::string utf16_to_cp1252(std::u16string_view w) {
       cp = 0x10000 + ((cp - 0xD800) << 10) + (w[i + 1] - 0xDC00);
       ++i;
     }
-    const int byte = unicode_to_cp1252(cp);
-    out += byte < 0 ? '?' : static_cast<char>(byte);
+    append_utf8(out, cp);
   }
   return out;
 }
+
+// UTF-16 to Windows-1252 as an "A" query converts string data: '?' for what the code page lacks.
+std::string utf16_to_cp1252(std::u16string_view w) { return utf8_to_cp1252(utf16_to_utf8(w)); }
 
 bool is_string_type(std::uint32_t type) {
   return type == kRegSz || type == kRegExpandSz || type == kRegMultiSz;
@@ -220,20 +222,6 @@ std::u16string stored_utf16(const RegistryValue& stored) {
     w += static_cast<char16_t>(static_cast<unsigned char>(stored.data[i]) |
                                (static_cast<unsigned char>(stored.data[i + 1]) << 8));
   return w;
-}
-
-std::string utf16_to_utf8(std::u16string_view w) {
-  std::string out;
-  for (std::size_t i = 0; i < w.size(); ++i) {
-    char32_t cp = w[i];
-    if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < w.size() && w[i + 1] >= 0xDC00 &&
-        w[i + 1] <= 0xDFFF) {
-      cp = 0x10000 + ((cp - 0xD800) << 10) + (w[i + 1] - 0xDC00);
-      ++i;
-    }
-    append_utf8(out, cp);
-  }
-  return out;
 }
 
 // Turns stored data into what an "A" query hands back.
