@@ -17,7 +17,7 @@ class DriveTable {
  public:
   virtual ~DriveTable() = default;
   virtual std::vector<Drive> drives() const = 0;
-  // A drive is ready when its mount point can be read.
+  // A drive is ready when it is mounted and its mount point can be read.
   virtual bool is_ready(const std::string& mount_point) const = 0;
   // Bytes the user may still write on the file system that holds path (a folder or a mount
   // point); 0 for a read-only or unreadable one.

@@ -43,7 +43,7 @@ std::optional<std::string> local_path(const QUrl& url) {
   if (!host.isEmpty() && host.compare(u"localhost", Qt::CaseInsensitive) != 0) return std::nullopt;
   // The encoded path keeps bytes that are not UTF-8 as %XX; decoding gives them back as they were.
   const QByteArray bytes = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
-  if (bytes.isEmpty()) return std::nullopt;
+  if (!bytes.startsWith('/')) return std::nullopt;
   return bytes.toStdString();
 }
 

@@ -17,7 +17,7 @@ std::string to_cp1252(const QString& text);
 QString from_path(const std::string& path);
 std::string to_path(const QString& text);
 // The local path a dropped URL names, as the file system's bytes: a "file" URL with no host or
-// the host "localhost"; nullopt for anything else.
+// the host "localhost" and an absolute path; nullopt for anything else.
 std::optional<std::string> local_path(const QUrl& url);
 
 // Model text as shown on screen: CR LF line ends become LF.

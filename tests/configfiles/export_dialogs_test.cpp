@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "configfiles/export_c.h"
@@ -163,18 +164,37 @@ TEST_F(Dialogs, FailedWriteNamesTheFileAndTheDialogStaysOpen) {
   EXPECT_EQ(host.messages[0].icon, ui::Icon::Critical);
 }
 
+// Root writes into any folder: run as root, the user's part is played as uid 65534 in a child.
 TEST_F(Dialogs, UnwritableFolder) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
-  start();
-  fs::permissions(tmp + "/out", fs::perms::owner_read | fs::perms::owner_exec);
-  expect_c([&](ExportC& f) {
-    choose(f, "x");
-    f.go.click();
-    EXPECT_TRUE(f.visible());
-    f.cancel.click();
-  });
-  host.expect_message("Permission denied");
-  open_c();
+  const bool root = ::geteuid() == 0;
+  if (root) fs::permissions(tmp, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  fs::permissions(tmp + "/out", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+  auto attempt = [&] {
+    start();
+    expect_c([&](ExportC& f) {
+      choose(f, "x");
+      f.go.click();
+      EXPECT_TRUE(f.visible());
+      f.cancel.click();
+    });
+    host.expect_message("Permission denied");
+    open_c();
+    EXPECT_TRUE(host.idle());
+  };
+  if (!root) {
+    attempt();
+  } else {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(99);
+      attempt();
+      ::_exit(HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  }
   fs::permissions(tmp + "/out", fs::perms::owner_all);
   EXPECT_FALSE(fs::exists(out("x.cfg")));
 }

@@ -251,6 +251,7 @@ TEST(PathText, LocalPathsOfDroppedUrls) {
       {"file://server/share/x.cfg", std::nullopt},
       {"https://example.org/a.cfg", std::nullopt},
       {"file:", std::nullopt},
+      {"file:relative/x.cfg", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(local_path(QUrl(QString::fromLatin1(c.url))), c.path) << c.url;
 }
