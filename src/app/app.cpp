@@ -6,7 +6,6 @@
 #include "configfiles/export_c.h"
 #include "configfiles/export_s.h"
 #include "configfiles/import_dialog.h"
-#include "platform/codepage.h"
 #include "platform/registry.h"
 #include "server/mapcycle.h"
 #include "server/pb_config.h"
@@ -70,7 +69,7 @@ void App::cvar_apply(int section, int index, const std::string& value) { binder(
 
 void App::gather_values(int mode_mask) { binder().gather_values(mode_mask); }
 
-std::string App::get_install_path() const { return platform::model_path(vh::get_install_path(wine_prefix_)); }
+std::string App::get_install_path() const { return vh::get_install_path(wine_prefix_); }
 
 void App::start() {
   main_ = create<Main>();

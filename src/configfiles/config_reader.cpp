@@ -8,7 +8,6 @@
 #include "catalogue/lookup.h"
 #include "common/text.h"
 #include "configfiles/config_format.h"
-#include "platform/codepage.h"
 #include "platform/textfile.h"
 #include "server/server_window.h"
 #include "windows/main_window.h"
@@ -94,7 +93,7 @@ ConfigLine read_config_line(std::string_view line, bool import_binds) {
 }
 
 ImportResult config_import(App& app, const std::string& path, int mode_mask, bool import_binds, bool merge) {
-  platform::ReadResult file = platform::read_text_lines(platform::fs_path(path));
+  platform::ReadResult file = platform::read_text_lines(path);
   if (!file.ok) return {false, std::move(file.error)};
 
   // Every line is sorted before any window changes, each text freed once sorted, so that

@@ -287,7 +287,8 @@ void write_config(App& app, platform::TextFileWriter& file, const std::string& p
   if (server) {
     w.line("// Command Line Execution");
     w.line("// ");
-    w.line("// " + make_command_line(options.server_fs_game, path));
+    // The path is the file system's bytes; the file holds the code page.
+    w.line("// " + make_command_line(options.server_fs_game, platform::utf8_to_cp1252(path)));
     w.line("// ");
     w.blank_pair();
   }
@@ -333,7 +334,7 @@ platform::WriteResult config_generate(App& app, const std::string& path, int mod
                                       const std::string& config_name) {
   platform::TextFileWriter file;
   write_config(app, file, path, mode_mask, config_name, app_gather(app));
-  return file.commit(platform::fs_path(path));
+  return file.commit(path);
 }
 
 void write_autoexec(App& app, platform::TextFileWriter& file, int mode_mask, const Gather& gather) {
@@ -349,7 +350,7 @@ void write_autoexec(App& app, platform::TextFileWriter& file, int mode_mask, con
 platform::WriteResult autoexec_generate(App& app, const std::string& path, int mode_mask) {
   platform::TextFileWriter file;
   write_autoexec(app, file, mode_mask, app_gather(app));
-  return file.commit(platform::fs_path(path));
+  return file.commit(path);
 }
 
 }  // namespace vh

@@ -1,7 +1,5 @@
 #include "configfiles/file_dialog.h"
 
-#include "platform/codepage.h"
-
 #include "app/app.h"
 #include "platform/drives.h"
 
@@ -40,6 +38,7 @@ FileDialog::FileDialog(App& app, const FileDialogLook& look, int top, int folder
     name_label.set_position(kMargin, name_top + 30, name_label_width, kLabel);
   }
   name_box.setup(*this, look.name_box);
+  name_box.set_holds_path(true);
   name_box.set_text(look.name_box_text);
   name_box.set_position(box_left, name_top, width - name_label_width - 60 - kExtensionWidth - 60, kRow);
   label_extension.setup(*this, "label_extension");
@@ -66,11 +65,15 @@ FileDialog::FileDialog(App& app, const FileDialogLook& look, int top, int folder
 }
 
 namespace {
-// The mount point of the drive holding a path; both in the code page.
-std::string drive_of(const App& app, const std::string& path) {
-  return platform::model_path(platform::drive_of_path(app.drives(), platform::fs_path(path)));
-}
+// The mount point of the drive holding a path.
+std::string drive_of(const App& app, const std::string& path) { return platform::drive_of_path(app.drives(), path); }
 }  // namespace
+
+ui::Message path_message(std::string text, std::string title, ui::Icon icon, ui::Buttons buttons, int default_button) {
+  ui::Message message{std::move(text), std::move(title), icon, buttons, default_button};
+  message.utf8 = true;
+  return message;
+}
 
 int mode_mask_of(const std::array<ui::CheckBox, 5>& boxes, bool with_server) {
   int mask = 0;
@@ -97,15 +100,15 @@ void FileDialog::dir_Change() { drive.set_drive(dir.path()); }
 void FileDialog::start_folder() {
   const std::string install = app_.get_install_path();
   // An install folder that does not exist leaves both lists on the working folder.
-  if (install.empty() || !platform::folder_exists(platform::fs_path(install))) return;
+  if (install.empty() || !platform::folder_exists(install)) return;
   drive.set_drive(install);
   // A drive that was refused leaves the folder where it is.
   if (drive.drive() == drive_of(app_, install)) dir.set_path(install);
 }
 
 bool FileDialog::free_space_check() {
-  const std::string folder_drive = platform::fs_path(drive_of(app_, dir.path()));
-  if (app_.drives().available_space(folder_drive) != 0) return true;
+  // Asked of the folder's own file system, whatever kind it is.
+  if (app_.drives().available_space(dir.path()) != 0) return true;
   host().message_box({"This drive cannot be written to, or insufficient space available.", "Error",
                       ui::Icon::Critical, ui::Buttons::Ok});
   drive.set_drive(dir.path());
@@ -119,17 +122,17 @@ std::string FileDialog::target_path() const {
 }
 
 bool FileDialog::overwrite_question() {
-  if (!platform::fileexists(platform::fs_path(target_path()))) return true;
-  const ui::Message question{name_box.text() + label_extension.caption() +
-                                 " already exists.\r\n\r\nDo you wish to overwrite?",
-                             "Overwrite Existing File?", ui::Icon::None, ui::Buttons::YesNo, 1};
+  if (!platform::fileexists(target_path())) return true;
+  const ui::Message question =
+      path_message(name_box.text() + label_extension.caption() + " already exists.\r\n\r\nDo you wish to overwrite?",
+                   "Overwrite Existing File?", ui::Icon::None, ui::Buttons::YesNo, 1);
   return host().message_box(question) == ui::Answer::Yes;
 }
 
 bool FileDialog::report_write(const std::string& path, const platform::WriteResult& result) {
   if (result.ok) return true;
-  host().message_box({"The file " + path + " could not be written: " + result.error + ".", "Error",
-                      ui::Icon::Critical, ui::Buttons::Ok});
+  host().message_box(path_message("The file " + path + " could not be written: " + result.error + ".", "Error",
+                                  ui::Icon::Critical, ui::Buttons::Ok));
   return false;
 }
 

@@ -65,6 +65,11 @@ inline constexpr std::array<ModeBits, 5> kModeBits = {{
     {"RA4", 8, 4},
 }};
 
+// A message that names a path: its text is UTF-8, as file names and the system's reasons are
+// (the program's own words in it are plain ASCII).
+ui::Message path_message(std::string text, std::string title, ui::Icon icon, ui::Buttons buttons,
+                         int default_button = 1);
+
 // The mode_mask of the ticked game boxes.
 int mode_mask_of(const std::array<ui::CheckBox, 5>& boxes, bool with_server);
 

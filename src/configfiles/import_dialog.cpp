@@ -3,7 +3,6 @@
 #include "app/app.h"
 #include "common/text.h"
 #include "configfiles/config_reader.h"
-#include "platform/codepage.h"
 #include "platform/drives.h"
 
 namespace vh {
@@ -68,7 +67,7 @@ void Import::Form_OLEDragDrop(const std::vector<std::string>& files) {
 int Import::mode_mask() const { return mode_mask_of(import_modes, import_servervars.value() != 0); }
 
 void Import::show_folder_of(const std::string& path) {
-  const std::string target = platform::model_path(platform::drive_of_path(app().drives(), platform::fs_path(path)));
+  const std::string target = platform::drive_of_path(app().drives(), path);
   drive.set_drive(path);
   if (target.empty() || drive.drive() != target) return;  // refused by the drive check
   if (dir.set_path(folder_of_path(path))) return;
@@ -97,8 +96,8 @@ void Import::go_Click() {
   const ImportResult result =
       config_import(app(), path, mode_mask(), import_binds.value() != 0, import_merge.value() != 0);
   if (!result.ok) {
-    host().message_box({"The file " + path + " could not be read: " + result.error + ".", "Error",
-                        ui::Icon::Critical, ui::Buttons::Ok});
+    host().message_box(path_message("The file " + path + " could not be read: " + result.error + ".", "Error",
+                                    ui::Icon::Critical, ui::Buttons::Ok));
     return;
   }
   close();

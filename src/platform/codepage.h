@@ -20,8 +20,4 @@ std::string utf8_to_cp1252(std::string_view text);
 // UTF-8 encoding of one code point (surrogates and values above U+10FFFF give U+FFFD).
 void append_utf8(std::string& out, char32_t code_point);
 
-// Paths: the model holds them in the code page, the file system takes UTF-8.
-inline std::string fs_path(std::string_view model_path) { return cp1252_to_utf8(model_path); }
-inline std::string model_path(std::string_view fs_path_text) { return utf8_to_cp1252(fs_path_text); }
-
 }  // namespace vh::platform

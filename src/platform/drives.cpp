@@ -21,10 +21,21 @@ constexpr std::string_view kPseudoTypes[] = {
     "autofs",     "binfmt_misc",     "bpf",           "cgroup",      "cgroup2",
     "configfs",   "debugfs",         "devpts",        "devtmpfs",    "efivarfs",
     "fusectl",    "fuse.gvfsd-fuse", "fuse.lxcfs",    "fuse.portal", "fuse.snapfuse",
-    "hugetlbfs",  "mqueue",          "nfsd",          "nsfs",        "overlay",
-    "proc",       "pstore",          "ramfs",         "rpc_pipefs",  "securityfs",
-    "selinuxfs",  "squashfs",        "sysfs",         "tmpfs",       "tracefs",
+    "hugetlbfs",  "mqueue",          "nfsd",          "nsfs",        "proc",
+    "pstore",     "rpc_pipefs",      "securityfs",    "selinuxfs",   "squashfs",
+    "sysfs",      "tracefs",
 };
+
+// The kernel's own trees; whatever is mounted in them (a tmpfs for cgroups) holds no user files.
+constexpr std::string_view kKernelTrees[] = {"/proc", "/sys"};
+
+bool in_kernel_tree(std::string_view mount_point) {
+  for (std::string_view tree : kKernelTrees)
+    if (mount_point.substr(0, tree.size()) == tree &&
+        (mount_point.size() == tree.size() || mount_point[tree.size()] == '/'))
+      return true;
+  return false;
+}
 
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -136,7 +147,7 @@ std::vector<Drive> SystemDriveTable::drives() const {
       have_root = true;
     } else if (std::find(std::begin(kPseudoTypes), std::end(kPseudoTypes), type) !=
                    std::end(kPseudoTypes) ||
-               !is_folder(mount_point)) {
+               in_kernel_tree(mount_point) || !is_folder(mount_point)) {
       continue;  // bind-mounted files show up in the table too
     }
     const auto slash = device.rfind('/');
@@ -157,13 +168,17 @@ std::vector<Drive> SystemDriveTable::drives() const {
 }
 
 bool SystemDriveTable::is_ready(const std::string& mount_point) const {
+  // An unmounted drive often leaves its empty mount point folder behind.
+  const std::vector<Drive> now = drives();
+  if (std::none_of(now.begin(), now.end(), [&](const Drive& d) { return d.mount_point == mount_point; }))
+    return false;
   std::unique_ptr<DIR, DirCloser> dir(::opendir(mount_point.c_str()));
   return dir != nullptr;
 }
 
-std::uint64_t SystemDriveTable::available_space(const std::string& mount_point) const {
+std::uint64_t SystemDriveTable::available_space(const std::string& path) const {
   struct statvfs vfs {};
-  if (::statvfs(mount_point.c_str(), &vfs) != 0) return 0;
+  if (::statvfs(path.c_str(), &vfs) != 0) return 0;
   if (vfs.f_flag & ST_RDONLY) return 0;
   return static_cast<std::uint64_t>(vfs.f_bavail) * vfs.f_frsize;
 }
@@ -183,13 +198,18 @@ void FakeDriveTable::set_available_space(const std::string& mount_point,
   state_[mount_point].available = available;
 }
 
+void FakeDriveTable::remove(const std::string& mount_point) {
+  state_.erase(mount_point);
+  std::erase_if(drives_, [&](const Drive& d) { return d.mount_point == mount_point; });
+}
+
 bool FakeDriveTable::is_ready(const std::string& mount_point) const {
   const auto it = state_.find(mount_point);
   return it != state_.end() && it->second.ready;
 }
 
-std::uint64_t FakeDriveTable::available_space(const std::string& mount_point) const {
-  const auto it = state_.find(mount_point);
+std::uint64_t FakeDriveTable::available_space(const std::string& path) const {
+  const auto it = state_.find(drive_of_path(*this, path));
   return it == state_.end() ? 0 : it->second.available;
 }
 

@@ -17,41 +17,46 @@ class DriveTable {
  public:
   virtual ~DriveTable() = default;
   virtual std::vector<Drive> drives() const = 0;
-  // A drive is ready when its mount point can be read.
+  // A drive is ready when it is mounted and its mount point can be read.
   virtual bool is_ready(const std::string& mount_point) const = 0;
-  // Bytes the user may still write; 0 for a read-only or unreadable drive.
-  virtual std::uint64_t available_space(const std::string& mount_point) const = 0;
+  // Bytes the user may still write on the file system that holds path (a folder or a mount
+  // point); 0 for a read-only or unreadable one.
+  virtual std::uint64_t available_space(const std::string& path) const = 0;
 };
 
 // The mount point of the drive holding path: the longest mount point that is a prefix of it,
 // compared by whole path components; "" when none is.
 std::string drive_of_path(const DriveTable& table, std::string_view path);
 
-// The mount table of the running system. Pseudo file systems (proc, sysfs, tmpfs, cgroup,
-// squashfs images and the like) are left out, "/" is always listed; "/" comes first, the rest
-// sorted by mount point. The table is read anew by every call to drives().
+// The mount table of the running system: every file system a user can hold files on (disks,
+// network shares, tmpfs, ramfs, overlay, ...). Pseudo file systems (proc, sysfs, cgroup,
+// devtmpfs, squashfs images and the like) and anything mounted under /proc or /sys are left
+// out, "/" is always listed; "/" comes first, the rest sorted by mount point. The table is read
+// anew by every call to drives(); a mount point that is no longer in it is not ready.
 class SystemDriveTable : public DriveTable {
  public:
   explicit SystemDriveTable(std::string mounts_file = "/proc/self/mounts");
   std::vector<Drive> drives() const override;
   bool is_ready(const std::string& mount_point) const override;
-  std::uint64_t available_space(const std::string& mount_point) const override;
+  std::uint64_t available_space(const std::string& path) const override;
 
  private:
   std::string mounts_file_;
 };
 
-// A table set up by hand, for tests. Unknown mount points are not ready and have no space.
+// A table set up by hand, for tests. Unknown mount points are not ready; a path has the space
+// of the drive holding it, none when no drive does. A drive removed is gone from the table.
 class FakeDriveTable : public DriveTable {
  public:
   void add(std::string mount_point, std::string name, bool ready = true,
            std::uint64_t available = 1u << 30);
   void set_ready(const std::string& mount_point, bool ready);
   void set_available_space(const std::string& mount_point, std::uint64_t available);
+  void remove(const std::string& mount_point);
 
   std::vector<Drive> drives() const override { return drives_; }
   bool is_ready(const std::string& mount_point) const override;
-  std::uint64_t available_space(const std::string& mount_point) const override;
+  std::uint64_t available_space(const std::string& path) const override;
 
  private:
   struct State {

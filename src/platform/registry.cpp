@@ -112,8 +112,8 @@ bool parse_escaped(std::string_view s, std::size_t& pos, char endchar, std::u16s
   return true;
 }
 
-// UTF-16 to Windows-1252 as an "A" query converts string data.
-std::string utf16_to_cp1252(std::u16string_view w) {
+// Pairs of surrogates become one character; a lone surrogate becomes U+FFFD.
+std::string utf16_to_utf8(std::u16string_view w) {
   std::string out;
   for (std::size_t i = 0; i < w.size(); ++i) {
     char32_t cp = w[i];
@@ -122,11 +122,13 @@ std::string utf16_to_cp1252(std::u16string_view w) {
       cp = 0x10000 + ((cp - 0xD800) << 10) + (w[i + 1] - 0xDC00);
       ++i;
     }
-    const int byte = unicode_to_cp1252(cp);
-    out += byte < 0 ? '?' : static_cast<char>(byte);
+    append_utf8(out, cp);
   }
   return out;
 }
+
+// UTF-16 to Windows-1252 as an "A" query converts string data: '?' for what the code page lacks.
+std::string utf16_to_cp1252(std::u16string_view w) { return utf8_to_cp1252(utf16_to_utf8(w)); }
 
 bool is_string_type(std::uint32_t type) {
   return type == kRegSz || type == kRegExpandSz || type == kRegMultiSz;
@@ -214,14 +216,18 @@ std::optional<RegistryValue> parse_data(const std::vector<std::string>& lines, s
   return std::nullopt;
 }
 
-// Turns stored data into what an "A" query hands back.
-std::string query_bytes(const RegistryValue& stored) {
-  if (!is_string_type(stored.type)) return stored.data;
+std::u16string stored_utf16(const RegistryValue& stored) {
   std::u16string w;
   for (std::size_t i = 0; i + 1 < stored.data.size(); i += 2)
     w += static_cast<char16_t>(static_cast<unsigned char>(stored.data[i]) |
                                (static_cast<unsigned char>(stored.data[i + 1]) << 8));
-  return utf16_to_cp1252(w);
+  return w;
+}
+
+// Turns stored data into what an "A" query hands back.
+std::string query_bytes(const RegistryValue& stored) {
+  if (!is_string_type(stored.type)) return stored.data;
+  return utf16_to_cp1252(stored_utf16(stored));
 }
 
 std::string strip_trailing_slashes(std::string p) {
@@ -289,7 +295,7 @@ RegistryLookup find_registry_value(std::string_view file_text, std::string_view 
 }
 
 bool reg_read_string(const std::string& wine_prefix, std::string_view key_path,
-                     std::string_view value_name, std::string& text) {
+                     std::string_view value_name, std::string& text, RegText form) {
   const std::string original = text;
   text.clear();
   if (wine_prefix.empty()) return false;
@@ -311,7 +317,12 @@ bool reg_read_string(const std::string& wine_prefix, std::string_view key_path,
   if (!bytes.empty() && bytes.back() == '\0') bytes.pop_back();
   switch (found.value->type) {
     case kRegSz:
-      text = bytes;
+      if (form == RegText::CodePage) {
+        text = bytes;
+      } else {
+        text = utf16_to_utf8(stored_utf16(*found.value));
+        if (!text.empty() && text.back() == '\0') text.pop_back();
+      }
       break;
     case kRegDword: {
       // The buffer is zero-filled, so short data reads as a smaller number.
@@ -327,9 +338,9 @@ bool reg_read_string(const std::string& wine_prefix, std::string_view key_path,
   return true;
 }
 
-std::string read_install_path_value(const std::string& wine_prefix) {
+std::string read_install_path_value(const std::string& wine_prefix, RegText form) {
   std::string text;
-  if (!reg_read_string(wine_prefix, "SOFTWARE\\Id\\Quake 4", "InstallPath", text)) return {};
+  if (!reg_read_string(wine_prefix, "SOFTWARE\\Id\\Quake 4", "InstallPath", text, form)) return {};
   return text;
 }
 
@@ -364,7 +375,7 @@ std::string wine_path_to_unix(const std::string& wine_prefix, std::string_view w
     base = link;
   }
 
-  std::string rest = cp1252_to_utf8(windows_path.substr(2));
+  std::string rest(windows_path.substr(2));
   for (char& c : rest)
     if (c == '\\') c = '/';
   if (rest.empty()) return base;

@@ -44,22 +44,26 @@ struct RegistryLookup {
 RegistryLookup find_registry_value(std::string_view file_text, std::string_view key_path,
                                    std::string_view value_name);
 
+// How a string value is handed back: in the code page, as the "A" query does, or as UTF-8 with
+// every character it holds (for paths). Either way the read buffer counts code page bytes.
+enum class RegText { CodePage, Utf8 };
+
 // Reads a value under HKEY_LOCAL_MACHINE of the prefix. False (text "") when the key or value
 // is missing or the data does not fit the read buffer. Otherwise true, and: a string (REG_SZ)
 // gives its text less one terminating zero; a number (REG_DWORD) gives its decimal text,
 // signed 32-bit; any other type leaves text as passed. A key under SOFTWARE that the prefix
 // lacks is looked for in the 32-bit view (SOFTWARE\Wow6432Node) as a 32-bit program sees it.
 bool reg_read_string(const std::string& wine_prefix, std::string_view key_path,
-                     std::string_view value_name, std::string& text);
+                     std::string_view value_name, std::string& text, RegText form = RegText::CodePage);
 
 // HKEY_LOCAL_MACHINE "SOFTWARE\Id\Quake 4" "InstallPath" as stored (a Windows path), or ""
 // when it is missing, unreadable or neither a string nor a number.
-std::string read_install_path_value(const std::string& wine_prefix);
+std::string read_install_path_value(const std::string& wine_prefix, RegText form = RegText::CodePage);
 
-// Turns "X:\folder\..." into the Unix path of the prefix's dosdevices link for drive X
-// (letter case ignored), backslashes becoming "/" and the rest converted to UTF-8; nothing
-// else is added or removed. "" when the prefix has no such drive. A text that does not start
-// with a drive letter and a colon comes back unchanged.
+// Turns "X:\folder\..." (UTF-8) into the Unix path of the prefix's dosdevices link for drive X
+// (letter case ignored), backslashes becoming "/"; nothing else is added or removed. "" when
+// the prefix has no such drive. A text that does not start with a drive letter and a colon
+// comes back unchanged.
 std::string wine_path_to_unix(const std::string& wine_prefix, std::string_view windows_path);
 
 }  // namespace vh::platform

@@ -67,7 +67,9 @@ int follow_links(const std::string& path, std::string& target) {
 // Opens a new, uniquely named file beside the target; -1 with errno set on failure.
 int create_temp_beside(const std::string& target, std::string& temp_path, FileCalls& calls) {
   std::random_device rd;
-  const std::string stem = folder_part(target) + "/." + name_part(target) + ".";
+  // ".<name>.<8 hex>.tmp" must still fit a name of at most 255 bytes.
+  constexpr std::size_t kNameMax = 255, kAdded = 14;
+  const std::string stem = folder_part(target) + "/." + name_part(target).substr(0, kNameMax - kAdded) + ".";
   for (int attempt = 0; attempt < 100; ++attempt) {
     char suffix[32];
     std::snprintf(suffix, sizeof suffix, "%08x.tmp", static_cast<unsigned>(rd()));

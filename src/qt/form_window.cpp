@@ -102,10 +102,11 @@ std::string model_lines(const QString& shown) {
   return out;
 }
 
-QStringList shown_items(const std::vector<std::string>& items, size_t from) {
+// Items from the given one on; file and drive names are paths, the rest model text.
+QStringList shown_items(const std::vector<std::string>& items, size_t from, bool paths = false) {
   QStringList out;
   out.reserve(static_cast<qsizetype>(items.size() - from));
-  for (size_t i = from; i < items.size(); ++i) out.append(from_cp1252(items[i]));
+  for (size_t i = from; i < items.size(); ++i) out.append(paths ? from_path(items[i]) : from_cp1252(items[i]));
   return out;
 }
 
@@ -394,7 +395,7 @@ QWidget* FormWindow::create(ui::Control& control, QWidget* parent, Placer* place
         edit->setMaxLength(kNoLimit);
         connect(edit, &QLineEdit::textEdited, edit, [this, &box](const QString& text) {
           if (!alive()) return;
-          box.set_text(to_cp1252(text));
+          box.set_text(box.holds_path() ? to_path(text) : to_cp1252(text));
           after_user(box);
         });
         watch(edit, control, true);
@@ -721,7 +722,7 @@ void FormWindow::apply_kind(Item& item) {
     }
     case Kind::TextBox: {
       auto& box = static_cast<ui::TextBox&>(control);
-      const QString text = from_cp1252(box.text());
+      const QString text = box.holds_path() ? from_path(box.text()) : from_cp1252(box.text());
       if (auto* edit = qobject_cast<QLineEdit*>(item.widget)) {
         edit->setEchoMode(box.password() ? QLineEdit::Password : QLineEdit::Normal);
         edit->setMaxLength(box.max_length() > 0 ? box.max_length() : kNoLimit);
@@ -805,7 +806,7 @@ void FormWindow::apply_drives(Item& item) {
   for (const platform::Drive& drive : drives.drives()) names.push_back(drive.name);
   if (names != item.items) {
     combo->clear();
-    combo->addItems(shown_items(names, 0));
+    combo->addItems(shown_items(names, 0, true));
     item.items = std::move(names);
   }
   if (combo->currentIndex() != drives.list_index()) combo->setCurrentIndex(drives.list_index());
@@ -831,7 +832,7 @@ void FormWindow::apply_folders(Item& item) {
     for (int i = 0; i < count; ++i) {
       const auto& entry = entries[static_cast<size_t>(i)];
       QListWidgetItem* row = i < view->count() ? view->item(i) : new QListWidgetItem(view);
-      row->setText(from_cp1252(entry.caption));
+      row->setText(from_path(entry.caption));
       row->setData(IndentDelegate::kDepthRole, entry.depth);
       row->setIcon(current < 0 || i <= current ? open : closed);
     }
@@ -876,7 +877,7 @@ void FormWindow::apply_lists(Item& item) {
   if (auto* view = qobject_cast<QListWidget*>(item.widget)) {
     if (!same) {
       if (!grown) view->clear();
-      view->addItems(shown_items(model, from));
+      view->addItems(shown_items(model, from, item.control->kind() == Kind::FileList));
     }
     const int index = list.list_index();
     if (index < 0) {
@@ -1299,7 +1300,7 @@ std::vector<std::string> FormWindow::local_files(const QMimeData* mime) const {
   std::vector<std::string> files;
   if (!mime || !mime->hasUrls()) return files;
   for (const QUrl& url : mime->urls())
-    if (url.isLocalFile()) files.push_back(to_cp1252(url.toLocalFile()));
+    if (auto path = local_path(url)) files.push_back(std::move(*path));
   return files;
 }
 

@@ -121,8 +121,8 @@ ui::Answer QtHost::message_box(const ui::Message& message) {
   if (!parent) parent = QApplication::activeWindow();
   QMessageBox box(parent);
   box.setTextFormat(Qt::PlainText);
-  box.setWindowTitle(from_cp1252(message.title));
-  box.setText(display_text(message.text));
+  box.setWindowTitle(message_text(message.title, message.utf8));
+  box.setText(message_text(message.text, message.utf8));
   box.setIcon(box_icon(message.icon));
   const std::vector<ButtonRow> rows = button_rows(message.buttons);
   for (const ButtonRow& row : rows) box.addButton(row.button);

@@ -1,5 +1,8 @@
 #include "qt/text.h"
 
+#include <QByteArray>
+#include <QUrl>
+
 #include "platform/codepage.h"
 
 namespace vh::qt {
@@ -28,8 +31,26 @@ std::string to_cp1252(const QString& text) {
   return out;
 }
 
-QString display_text(const std::string& text) {
-  QString out = from_cp1252(text);
+QString from_path(const std::string& path) {
+  return QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size()));
+}
+
+std::string to_path(const QString& text) { return text.toUtf8().toStdString(); }
+
+std::optional<std::string> local_path(const QUrl& url) {
+  if (!url.isValid() || url.scheme().compare(u"file", Qt::CaseInsensitive) != 0) return std::nullopt;
+  const QString host = url.host();
+  if (!host.isEmpty() && host.compare(u"localhost", Qt::CaseInsensitive) != 0) return std::nullopt;
+  // The encoded path keeps bytes that are not UTF-8 as %XX; decoding gives them back as they were.
+  const QByteArray bytes = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+  if (!bytes.startsWith('/')) return std::nullopt;
+  return bytes.toStdString();
+}
+
+QString display_text(const std::string& text) { return message_text(text, false); }
+
+QString message_text(const std::string& text, bool utf8) {
+  QString out = utf8 ? from_path(text) : from_cp1252(text);
   out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   return out;
 }

@@ -3,7 +3,6 @@
 #include "configfiles/config_format.h"
 
 #include "app/app.h"
-#include "platform/codepage.h"
 #include "platform/version.h"
 #include "server/map_rotation.h"
 #include "server/server_window.h"
@@ -110,7 +109,7 @@ void write_map_cycle(platform::TextFileWriter& file, const MapRotation& rotation
 platform::WriteResult map_generate(const MapRotation& rotation, const std::string& path) {
   platform::TextFileWriter file;
   write_map_cycle(file, rotation);
-  return file.commit(platform::fs_path(path));
+  return file.commit(path);
 }
 
 Mapcycle::Mapcycle(App& app) : FileDialog(app, file_dialogs::kMapcycle, 120, 2250, 2640) {

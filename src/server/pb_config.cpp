@@ -3,7 +3,6 @@
 #include "app/app.h"
 #include "common/text.h"
 #include "configfiles/config_format.h"
-#include "platform/codepage.h"
 #include "platform/version.h"
 #include "server/pb_lists.h"
 #include "server/server_window.h"
@@ -172,7 +171,7 @@ void write_pb_config(platform::TextFileWriter& file, const Server& server, std::
 platform::WriteResult pb_cvars_generate(const Server& server, std::string_view set_command, const std::string& path) {
   platform::TextFileWriter file;
   write_pb_config(file, server, set_command);
-  return file.commit(platform::fs_path(path));
+  return file.commit(path);
 }
 
 PBConfig::PBConfig(App& app) : FileDialog(app, file_dialogs::kPBConfig, 120, 2250, 2640) {

@@ -161,12 +161,16 @@ class TextBox : public Control {
   void set_password(bool password) { password_ = password; }
   bool multiline() const { return multiline_; }
   void set_multiline(bool multiline) { multiline_ = multiline; }
+  // The text is a file name in the file system's bytes rather than in the code page.
+  bool holds_path() const { return holds_path_; }
+  void set_holds_path(bool holds_path) { holds_path_ = holds_path; }
 
  private:
   std::string text_;
   int max_length_ = 0;  // 0 = no limit
   bool password_ = false;
   bool multiline_ = false;
+  bool holds_path_ = false;
 };
 
 class CheckBox : public Control {

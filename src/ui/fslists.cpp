@@ -1,7 +1,5 @@
 #include "ui/fslists.h"
 
-#include "platform/codepage.h"
-
 namespace vh::ui {
 
 std::string join_path(const std::string& folder, const std::string& name) {
@@ -11,8 +9,7 @@ std::string join_path(const std::string& folder, const std::string& name) {
 
 void DriveList::set_drive_table(const platform::DriveTable& table) {
   table_ = &table;
-  drives_.clear();
-  for (const auto& d : table.drives()) drives_.push_back({platform::model_path(d.mount_point), platform::model_path(d.name)});
+  drives_ = table.drives();
   changed();
 }
 
@@ -23,27 +20,26 @@ int DriveList::list_index() const {
 }
 
 void DriveList::set_drive(const std::string& path) {
-  if (!table_) return;
-  const std::string mount = platform::model_path(platform::drive_of_path(*table_, platform::fs_path(path)));
-  if (mount.empty() || mount == drive_) return;
-  drive_ = mount;
-  changed();
-  if (on_change) on_change();
+  if (table_) move_to(platform::drive_of_path(*table_, path));
 }
 
 void DriveList::user_choose(int index) {
   if (index < 0 || index >= static_cast<int>(drives_.size())) return;
-  set_drive(drives_[static_cast<size_t>(index)].mount_point);
+  move_to(drives_[static_cast<size_t>(index)].mount_point);
 }
 
-bool DriveList::ready() const { return table_ && !drive_.empty() && table_->is_ready(platform::fs_path(drive_)); }
-
-std::uint64_t DriveList::available_space() const {
-  return table_ && !drive_.empty() ? table_->available_space(platform::fs_path(drive_)) : 0;
+void DriveList::move_to(const std::string& mount_point) {
+  if (mount_point.empty() || mount_point == drive_) return;
+  drive_ = mount_point;
+  drives_ = table_->drives();
+  changed();
+  if (on_change) on_change();
 }
+
+bool DriveList::ready() const { return table_ && !drive_.empty() && table_->is_ready(drive_); }
 
 bool FolderList::set_path(const std::string& path) {
-  if (path.empty() || path[0] != '/' || !platform::folder_exists(platform::fs_path(path))) return false;
+  if (path.empty() || path[0] != '/' || !platform::folder_exists(path)) return false;
   std::string clean = path;
   while (clean.size() > 1 && clean.back() == '/') clean.pop_back();
   if (clean == path_) return true;
@@ -64,10 +60,7 @@ void FolderList::refresh() {
     entries_.push_back({path_.substr(0, end), path_.substr(pos, end - pos), depth++});
     pos = end + 1;
   }
-  for (const auto& fs_name : platform::list_subfolders(platform::fs_path(path_))) {
-    const std::string name = platform::model_path(fs_name);
-    entries_.push_back({join_path(path_, name), name, depth});
-  }
+  for (const auto& name : platform::list_subfolders(path_)) entries_.push_back({join_path(path_, name), name, depth});
   changed();
 }
 
@@ -88,8 +81,7 @@ void FileList::set_pattern(std::string pattern) {
 
 void FileList::refresh() {
   items_.clear();
-  if (!path_.empty())
-    for (const auto& name : platform::list_files(platform::fs_path(path_), pattern_)) items_.push_back(platform::model_path(name));
+  if (!path_.empty()) items_ = platform::list_files(path_, pattern_);
   list_index_ = -1;
   changed();
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Drive, folder and file lists over the platform's file system. Paths are held in the code page.
+// Drive, folder and file lists over the platform's file system. Paths, folder and file names
+// are the file system's own bytes, whatever they are; the view decodes them for display.
 #include <string>
 #include <vector>
 
@@ -8,7 +9,8 @@
 
 namespace vh::ui {
 
-// The mounted drives; the current drive is a mount point. Changing it raises Change.
+// The mounted drives; the current drive is a mount point. Changing it raises Change. The list
+// is read anew from the table whenever the drive changes.
 class DriveList : public Control {
  public:
   Kind kind() const override { return Kind::DriveList; }
@@ -19,13 +21,15 @@ class DriveList : public Control {
   int list_index() const;
   // Moves to the drive holding path (a mount point or any path on it).
   void set_drive(const std::string& path);
+  // Moves to the listed drive, also one that has gone from the table since the list was read.
   void user_choose(int index);
-  // The current drive's readiness and the bytes the user may still write there.
+  // The current drive is in the table and can be read.
   bool ready() const;
-  std::uint64_t available_space() const;
   std::function<void()> on_change;
 
  private:
+  void move_to(const std::string& mount_point);
+
   const platform::DriveTable* table_ = nullptr;
   std::vector<platform::Drive> drives_;
   std::string drive_;

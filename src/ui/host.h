@@ -16,6 +16,8 @@ struct Message {
   Icon icon = Icon::None;
   Buttons buttons = Buttons::Ok;
   int default_button = 1;  // 1 = first button
+  // Texts in UTF-8 rather than the code page: the message names a file system path.
+  bool utf8 = false;
 };
 
 class Host {

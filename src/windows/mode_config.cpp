@@ -3,7 +3,6 @@
 #include "app/app.h"
 #include "catalogue/catalogue.h"
 #include "configfiles/config_format.h"
-#include "platform/codepage.h"
 #include "platform/version.h"
 #include "windows/q4max_window.h"
 
@@ -83,7 +82,7 @@ void write_mode_config(App& app, platform::TextFileWriter& file, const std::stri
 platform::WriteResult Q4MAX::modecfg_generate(const std::string& path, const std::string& mode_name) {
   platform::TextFileWriter file;
   write_mode_config(app(), file, mode_name);
-  return file.commit(platform::fs_path(path));
+  return file.commit(path);
 }
 
 }  // namespace vh

@@ -38,6 +38,7 @@ TEST_F(InstallPath, FromRegistryValue) {
   } cases[] = {
       {"\"C:\\\\Games\\\\Quake 4\"", "/drive_c/Games/Quake 4"},
       {"\"C:\\\\Games\\\\Quake 4\\\\\"", "/drive_c/Games/Quake 4/"},
+      {"\"C:\\\\\\x65e5\\x672c\\\\\\x0442\"", "/drive_c/\xE6\x97\xA5\xE6\x9C\xAC/\xD1\x82"},  // 日本/т
       {"dword:00000100", "256"},              // passed on as read
       {"\"D:\\\\Games\"", ""},               // a drive the prefix does not have
       {"str(2):\"C:\\\\Games\"", ""},        // neither string nor number

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "configfiles/export_c.h"

@@ -61,36 +61,48 @@ TEST(FakeDriveTable, ReportsWhatWasSet) {
   table.set_available_space("/", 0);
   EXPECT_TRUE(table.is_ready("/media/cd"));
   EXPECT_EQ(table.available_space("/"), 0u);
+  EXPECT_EQ(table.available_space("/home/u"), 0u) << "a folder has its drive's space";
+  table.set_available_space("/media/cd", 7);
+  EXPECT_EQ(table.available_space("/media/cd/sub"), 7u);
   EXPECT_FALSE(table.is_ready("/nowhere"));
-  EXPECT_EQ(table.available_space("/nowhere"), 0u);
+  table.remove("/media/cd");
+  EXPECT_FALSE(table.is_ready("/media/cd"));
+  EXPECT_EQ(table.drives().size(), 1u);
+  EXPECT_EQ(table.available_space("/media/cd/sub"), 0u);
 }
 
-TEST(SystemDriveTable, KeepsRealFileSystemsRootFirst) {
+TEST(SystemDriveTable, KeepsFileSystemsForFilesRootFirst) {
   TempDir dir;
-  fs::create_directory(dir / "usb stick");
-  fs::create_directory(dir / "b");
-  fs::create_directory(dir / "a");
+  for (const char* name : {"usb stick", "b", "a", "ram", "\xD0\xB4\xD0\xB8\xD1\x81\xD0\xBA"}) fs::create_directory(dir / name);
   touch(dir / "hosts");
   const std::string d = dir.str();
   std::ofstream(dir / "mounts")
       << "proc /proc proc rw,nosuid 0 0\n"
       << "sysfs /sys sysfs ro 0 0\n"
+      << "tmpfs /sys/fs/cgroup tmpfs ro 0 0\n"  // in the kernel's tree
+      << "cgroup2 /sys/fs/cgroup/unified cgroup2 rw 0 0\n"
+      << "devtmpfs /dev devtmpfs rw 0 0\n"
       << "tmpfs " << d << "/a tmpfs rw 0 0\n"
+      << "ramfs " << d << "/ram ramfs rw 0 0\n"
       << "/dev/sdb1 " << d << "/usb\\040stick vfat rw 0 0\n"
       << "/dev/sdc1 " << d << "/b ext4 rw 0 0\n"
       << "/dev/sdc2 " << d << "/b ext4 rw 0 0\n"  // mounted over the first
+      << "/dev/sdd1 " << d << "/\xD0\xB4\xD0\xB8\xD1\x81\xD0\xBA ext4 rw 0 0\n"
       << "/dev/sda1 " << d << "/hosts ext4 rw 0 0\n"  // a bind-mounted file
       << "/dev/sda1 " << d << "/gone ext4 rw 0 0\n"
       << "overlay / overlay rw 0 0\n"
       << "garbage\n";
   const SystemDriveTable table(dir / "mounts");
+  std::vector<std::string> mount_points;
+  for (const Drive& drive : table.drives()) mount_points.push_back(drive.mount_point);
+  EXPECT_EQ(mount_points, (std::vector<std::string>{"/", d + "/a", d + "/b", d + "/ram", d + "/usb stick",
+                                                    d + "/\xD0\xB4\xD0\xB8\xD1\x81\xD0\xBA"}));
   const std::vector<Drive> drives = table.drives();
-  ASSERT_EQ(drives.size(), 3u);
-  EXPECT_EQ(drives[0].mount_point, "/");
+  ASSERT_EQ(drives.size(), 6u);
   EXPECT_EQ(drives[0].name, "/ [overlay]");
-  EXPECT_EQ(drives[1].mount_point, d + "/b");
-  EXPECT_EQ(drives[1].name, d + "/b [sdc2]");
-  EXPECT_EQ(drives[2].mount_point, d + "/usb stick");
+  EXPECT_EQ(drives[1].name, d + "/a [tmpfs]");
+  EXPECT_EQ(drives[2].name, d + "/b [sdc2]");
+  EXPECT_EQ(drives[5].name, d + "/\xD0\xB4\xD0\xB8\xD1\x81\xD0\xBA [sdd1]") << "names are the file system's bytes";
 
   std::ofstream(dir / "mounts", std::ios::trunc) << "proc /proc proc rw 0 0\n";
   const std::vector<Drive> only_root = table.drives();
@@ -98,15 +110,27 @@ TEST(SystemDriveTable, KeepsRealFileSystemsRootFirst) {
   EXPECT_EQ(only_root[0].mount_point, "/");
 }
 
+// Ready: still in the mount table and readable. An unmounted stick leaves its folder behind.
 TEST(SystemDriveTable, ReadinessAndSpace) {
   TempDir dir;
-  const SystemDriveTable table;
-  EXPECT_TRUE(table.is_ready(dir.str()));
+  fs::create_directory(dir / "stick");
+  fs::create_directory(dir / "stick/sub");
+  std::ofstream(dir / "mounts") << "/dev/sdb1 " << dir / "stick" << " vfat rw 0 0\n"
+                                << "/dev/sdc1 " << dir / "missing" << " vfat rw 0 0\n";
+  const SystemDriveTable table(dir / "mounts");
+  EXPECT_TRUE(table.is_ready(dir / "stick"));
   EXPECT_FALSE(table.is_ready(dir / "missing"));
-  EXPECT_GT(table.available_space(dir.str()), 0u);
+  EXPECT_FALSE(table.is_ready(dir.str())) << "not a mount point";
+  std::ofstream(dir / "mounts", std::ios::trunc) << "overlay / overlay rw 0 0\n";
+  EXPECT_FALSE(table.is_ready(dir / "stick"));
+  EXPECT_TRUE(table.is_ready("/"));
+  // Free space is the folder's own file system's, whether or not it is a listed drive.
+  EXPECT_GT(table.available_space(dir / "stick/sub"), 0u);
   EXPECT_EQ(table.available_space(dir / "missing"), 0u);
-  EXPECT_FALSE(table.drives().empty());
-  EXPECT_EQ(table.drives().front().mount_point, "/");
+
+  const SystemDriveTable system;
+  EXPECT_FALSE(system.drives().empty());
+  EXPECT_EQ(system.drives().front().mount_point, "/");
 }
 
 TEST(FolderListing, SubfoldersSortedIgnoringCaseWithoutHidden) {

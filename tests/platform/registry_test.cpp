@@ -133,6 +133,34 @@ TEST(Registry, StringEscapes) {
   }
 }
 
+// For paths: every character the value holds, as UTF-8; the read buffer still counts the code
+// page's bytes, one a character.
+TEST(Registry, StringsAsUtf8KeepEveryCharacter) {
+  const struct {
+    std::string stored;
+    std::string text;
+  } cases[] = {
+      {R"(C:\\\x0438\x0432\x0430\x043d)", "C:\\\xD0\xB8\xD0\xB2\xD0\xB0\xD0\xBD"},  // иван
+      {R"(Z:\\\x65e5\x672c)", "Z:\\\xE6\x97\xA5\xE6\x9C\xAC"},                     // 日本
+      {R"(caf\xe9 \x20ac)", "caf\xC3\xA9 \xE2\x82\xAC"},
+      {R"(\xd83c\xdfae)", "\xF0\x9F\x8E\xAE"},                                        // a pair
+      {"\xD1\x82", "\xD1\x82"},                                                      // raw UTF-8
+  };
+  WinePrefix prefix;
+  for (const auto& c : cases) {
+    prefix.install_path("\"" + c.stored + "\"");
+    EXPECT_EQ(read_install_path_value(prefix.path(), RegText::Utf8), c.text) << c.stored;
+  }
+  std::string cyrillic;
+  for (int i = 0; i < 1023; ++i) cyrillic += "\\x0434";
+  prefix.install_path("\"" + cyrillic + "\"");
+  EXPECT_EQ(read_install_path_value(prefix.path(), RegText::Utf8).size(), 2046u);
+  prefix.install_path("\"" + cyrillic + "\\x0434\"");
+  EXPECT_EQ(read_install_path_value(prefix.path(), RegText::Utf8), "");
+  prefix.install_path("dword:00000100");
+  EXPECT_EQ(read_install_path_value(prefix.path(), RegText::Utf8), "256");
+}
+
 TEST(Registry, HexDataGoesOnOverContinuedLines) {
   WinePrefix prefix;
   prefix.install_path("hex(1):43,00,3a,00,\\\n  5c,00,51,00,\\\n  34,00,00,00");
@@ -190,6 +218,7 @@ TEST(Registry, DefaultWinePrefix) {
       {{{"WINEPREFIX", ""}, {"HOME", "/home/u"}}, "/home/u/.wine"},
       {{{"HOME", "/home/u/"}}, "/home/u/.wine"},
       {{{"HOME", "/"}}, "/.wine"},
+      {{{"HOME", "/home/\xD0\xB8\xD0\xB2\xD0\xB0\xD0\xBD"}}, "/home/\xD0\xB8\xD0\xB2\xD0\xB0\xD0\xBD/.wine"},
       {{}, ""},
   };
   for (const auto& c : cases) {
@@ -220,7 +249,8 @@ TEST(Registry, WindowsPathThroughDosDevices) {
       {"C:Games", c + "/Games"},
       {"D:\\x", "/media/cdrom/x"},
       {"Z:\\home\\u", "/home/u"},
-      {"C:\\Spi\xE9le", c + "/Spi\xC3\xA9le"},
+      {"C:\\Spi\xC3\xA9le", c + "/Spi\xC3\xA9le"},
+      {"Z:\\home\\\xD0\xB8\xD0\xB2\xD0\xB0\xD0\xBD", "/home/\xD0\xB8\xD0\xB2\xD0\xB0\xD0\xBD"},  // иван
       {"E:\\Games", ""},  // no such drive in the prefix
       {"256", "256"},
       {"\\\\server\\share", "\\\\server\\share"},

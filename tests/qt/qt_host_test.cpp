@@ -29,6 +29,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "qt/qt_host.h"
 #include "qt/text.h"
@@ -228,6 +229,31 @@ TEST(CodePageText, CharactersMapPerTheCodePage) {
   for (const Case& c : cases) EXPECT_EQ(to_cp1252(c.text), c.bytes);
   EXPECT_EQ(from_cp1252("\x80\x81\x96"), QString::fromUtf16(u"\u20AC\u0081\u2013"));
   EXPECT_EQ(strip_mnemonic("&File && &Edit"), "File & Edit");
+}
+
+TEST(PathText, PathsAreShownAsUtf8AndKeepTheirBytes) {
+  EXPECT_EQ(from_path("/home/\xD0\xB8\xD0\xB2\xD0\xB0\xD0\xBD/\xE6\x97\xA5"), QString::fromUtf16(u"/home/\u0438\u0432\u0430\u043D/\u65E5"));
+  EXPECT_EQ(from_path("a\xFF" "b"), QString::fromUtf16(u"a\uFFFDb")) << "a byte that is not UTF-8";
+  EXPECT_EQ(to_path(QString::fromUtf16(u"\u0442\u0435\u0441\u0442 \u00FC")), "\xD1\x82\xD0\xB5\xD1\x81\xD1\x82 \xC3\xBC");
+  EXPECT_EQ(message_text("The file /\xD1\x82.cfg\r\nx", true), QString::fromUtf16(u"The file /\u0442.cfg\nx"));
+}
+
+TEST(PathText, LocalPathsOfDroppedUrls) {
+  const struct {
+    const char* url;
+    std::optional<std::string> path;
+  } cases[] = {
+      {"file:///home/user/x.cfg", "/home/user/x.cfg"},
+      {"file://localhost/home/user/x.cfg", "/home/user/x.cfg"},
+      {"file://LOCALHOST/home/user/x.cfg", "/home/user/x.cfg"},
+      {"file:///home/%D0%B8%D0%B2%D0%B0%D0%BD/a%20b.cfg", "/home/\xD0\xB8\xD0\xB2\xD0\xB0\xD0\xBD/a b.cfg"},
+      {"file:///tmp/bad%FFname.cfg", "/tmp/bad\xFFname.cfg"},
+      {"file://server/share/x.cfg", std::nullopt},
+      {"https://example.org/a.cfg", std::nullopt},
+      {"file:", std::nullopt},
+      {"file:relative/x.cfg", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(local_path(QUrl(QString::fromLatin1(c.url))), c.path) << c.url;
 }
 
 TEST_F(QtFrontEnd, WindowIsBuiltOnFirstShowingWithTheStateReachedWhileHidden) {
@@ -502,6 +528,22 @@ TEST_F(QtFrontEnd, TextBoxesShowPasswordLengthLockAndLines) {
   EXPECT_EQ(widget<QLineEdit>(form->name[0])->text().size(), 40000);
 }
 
+// A box that holds a file name takes and shows it as the file system's bytes; any other box
+// keeps the code page.
+TEST_F(QtFrontEnd, AFileNameBoxTakesAnyCharacter) {
+  form->secret.set_holds_path(true);
+  form->secret.set_text("\xD1\x82" "bad\xFF");
+  form->show();
+  auto* path_box = widget<QLineEdit>(form->secret);
+  EXPECT_EQ(path_box->text(), QString::fromUtf16(u"\u0442bad\uFFFD"));
+  EXPECT_EQ(form->secret.text(), "\xD1\x82" "bad\xFF") << "showing it keeps the bytes";
+  path_box->clear();
+  type(path_box, QString::fromUtf16(u"\u65E5\u00FC"));
+  EXPECT_EQ(form->secret.text(), "\xE6\x97\xA5\xC3\xBC");
+  type(widget<QLineEdit>(form->name[0]), QString::fromUtf16(u"\u65E5\u00FC"));
+  EXPECT_EQ(form->name[0].text(), "?\xFC");
+}
+
 TEST_F(QtFrontEnd, HoverFocusAndDoubleClickReachTheirControls) {
   form->show();
   auto* frame = widget<QGroupBox>(form->frame);
@@ -679,7 +721,12 @@ TEST_F(QtFrontEnd, MessageBoxShowsTheMessageAndReturnsTheAnswer) {
       text = seen->text();
       seen->button(c.press)->click();
     });
-    const ui::Answer answer = host.message_box({"First\r\nSecond \x80", "Title \xE9", c.icon, c.buttons, c.default_button});
+    ui::Message message{"First\r\nSecond \x80", "Title \xE9", c.icon, c.buttons, c.default_button};
+    if (&c == &cases[4]) {  // the same texts in UTF-8, as a message naming a path has them
+      message = {"First\r\nSecond \xE2\x82\xAC", "Title \xC3\xA9", c.icon, c.buttons, c.default_button};
+      message.utf8 = true;
+    }
+    const ui::Answer answer = host.message_box(message);
     EXPECT_EQ(answer, c.answer);
     EXPECT_EQ(icon, c.shown_icon);
     EXPECT_EQ(buttons, c.shown_buttons);
@@ -702,13 +749,16 @@ TEST_F(QtFrontEnd, DroppedLocalFilesReachTheForm) {
   };
   EXPECT_FALSE(drop({QUrl("https://example.org/a.cfg")}, window()));
   EXPECT_TRUE(form->drops.empty());
-  const QString path = QString::fromUtf16(u"/tmp/caf\u00E9.cfg");
+  const QString path = QString::fromUtf16(u"/tmp/caf\u00E9 \u0442\u0435\u0441\u0442.cfg");
   EXPECT_TRUE(drop({QUrl("https://example.org/a.cfg"), QUrl::fromLocalFile(path), QUrl::fromLocalFile("/tmp/b.cfg")},
                    window()));
   EXPECT_TRUE(drop({QUrl::fromLocalFile("/tmp/c.cfg")}, widget<QLineEdit>(form->name[0])));
-  ASSERT_EQ(form->drops.size(), 2u);
-  EXPECT_EQ(form->drops[0], (std::vector<std::string>{"/tmp/caf\xE9.cfg", "/tmp/b.cfg"}));
+  EXPECT_TRUE(drop({QUrl("file://localhost/home/user/x.cfg")}, window()));
+  EXPECT_FALSE(drop({QUrl("file://server/share/x.cfg")}, window()));
+  ASSERT_EQ(form->drops.size(), 3u);
+  EXPECT_EQ(form->drops[0], (std::vector<std::string>{"/tmp/caf\xC3\xA9 \xD1\x82\xD0\xB5\xD1\x81\xD1\x82.cfg", "/tmp/b.cfg"}));
   EXPECT_EQ(form->drops[1], (std::vector<std::string>{"/tmp/c.cfg"}));
+  EXPECT_EQ(form->drops[2], (std::vector<std::string>{"/home/user/x.cfg"}));
   EXPECT_EQ(form->name[0].text(), "") << "a file dropped on a text box is the form's";
 }
 

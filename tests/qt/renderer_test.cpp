@@ -24,6 +24,7 @@
 
 #include "qt/pictures.h"
 #include "qt/qt_host.h"
+#include "qt/text.h"
 #include "qt/widgets.h"
 #include "ui/form.h"
 #include "ui/fslists.h"
@@ -392,6 +393,29 @@ TEST_F(FileSystemLists, UserActionsGoThroughTheModel) {
     EXPECT_EQ(form->events, action.events);
     EXPECT_TRUE(action.holds(*this));
   }
+}
+
+// Names are shown decoded as UTF-8; one that is not UTF-8 shows U+FFFD and is still reached.
+TEST_F(FileSystemLists, NamesOfAnyKindAreShownDecodedAndReached) {
+  const std::string cyrillic = "\xD1\x82\xD0\xB5\xD1\x81\xD1\x82", invalid = "bad\xFF";
+  for (const std::string& name : {cyrillic, invalid}) {
+    fs::create_directories(root / name);
+    std::ofstream(root / name / (name + ".cfg")) << "x";
+  }
+  form->dir.refresh();
+  settle();
+  for (const std::string& name : {cyrillic, invalid}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(form->dir.set_path(root.string()));
+    settle();
+    const int row = static_cast<int>(texts(folders()).indexOf(from_path(name)));
+    ASSERT_GE(row, 0);
+    double_click(folders(), row);
+    settle();
+    EXPECT_EQ(form->dir.path(), (root / name).string());
+    EXPECT_EQ(texts(files()), QStringList({from_path(name + ".cfg")}));
+  }
+  EXPECT_EQ(from_path(invalid), QString::fromUtf16(u"bad\uFFFD"));
 }
 
 TEST_F(FileSystemLists, CodeChangesReachTheWidgets) {

@@ -44,7 +44,7 @@ TEST_F(FileLists, DriveListMovesToTheDriveOfAPath) {
   EXPECT_EQ(drive.drive(), root.string());
   EXPECT_EQ(drive.list_index(), 1);
   EXPECT_TRUE(drive.ready());
-  EXPECT_EQ(drive.available_space(), 0u);
+  EXPECT_EQ(drives.available_space((root / "Games").string()), 0u) << "a folder has its drive's space";
   drive.set_drive(root.string());
   EXPECT_EQ(drive_changes, 1);
   drive.user_choose(0);
