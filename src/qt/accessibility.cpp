@@ -9,7 +9,7 @@
 #include <QAbstractItemView>
 #include <algorithm>
 #include <climits>
-#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "qt/text.h"
@@ -79,11 +79,18 @@ bool same_array(const ui::Control& a, const ui::Control& b) {
   return a.index() >= 0 && b.index() >= 0 && a.name() == b.name();
 }
 
+// The controls of one container, and the labels and units its controls name as their own.
+struct Around {
+  explicit Around(const ui::Control& control) : controls(siblings(control)) {
+    for (const ui::Control* c : controls) taken.insert(c->label()), taken.insert(c->unit());
+  }
+  std::vector<ui::Control*> controls;
+  std::unordered_set<const ui::Control*> taken;
+};
+
 // A label of the container that no control there names as its own label or unit.
-bool free_label(const ui::Control& label, const std::vector<ui::Control*>& around) {
-  if (label.kind() != Kind::Label || caption_of(label).isEmpty() || !placed(label)) return false;
-  return std::none_of(around.begin(), around.end(),
-                      [&label](const ui::Control* c) { return c->label() == &label || c->unit() == &label; });
+bool free_label(const ui::Control& label, const Around& around) {
+  return label.kind() == Kind::Label && !caption_of(label).isEmpty() && placed(label) && !around.taken.count(&label);
 }
 
 bool blocks(const ui::Control& other, const ui::Control& control) {
@@ -92,12 +99,12 @@ bool blocks(const ui::Control& other, const ui::Control& control) {
 }
 
 // The free label standing left of the field in its row, with nothing between them.
-const ui::Control* label_left(const ui::Control& control, const std::vector<ui::Control*>& around) {
+const ui::Control* label_left(const ui::Control& control, const Around& around) {
   const Box c = box_of(control);
   const int middle = (c.top + c.bottom) / 2;
   const ui::Control* best = nullptr;
   int best_gap = INT_MAX;
-  for (const ui::Control* l : around) {
+  for (const ui::Control* l : around.controls) {
     if (!free_label(*l, around)) continue;
     const Box b = box_of(*l);
     const int gap = c.left - b.right;
@@ -106,7 +113,7 @@ const ui::Control* label_left(const ui::Control& control, const std::vector<ui::
   }
   if (!best) return nullptr;
   const Box b = box_of(*best);
-  for (const ui::Control* o : around) {
+  for (const ui::Control* o : around.controls) {
     if (!blocks(*o, control)) continue;
     const Box x = box_of(*o);
     if (x.left >= b.right - kSlack && x.right <= c.left + kSlack && x.top <= middle && middle <= x.bottom) return nullptr;
@@ -116,11 +123,11 @@ const ui::Control* label_left(const ui::Control& control, const std::vector<ui::
 
 // The free label or check box standing above the field, overlapping it sideways, with nothing but
 // members of the field's own array between them.
-const ui::Control* label_above(const ui::Control& control, const std::vector<ui::Control*>& around) {
+const ui::Control* label_above(const ui::Control& control, const Around& around) {
   const Box c = box_of(control);
   const ui::Control* best = nullptr;
   int best_gap = INT_MAX;
-  for (const ui::Control* l : around) {
+  for (const ui::Control* l : around.controls) {
     const bool check = l->kind() == Kind::CheckBox && placed(*l) && !caption_of(*l).isEmpty();
     if (!check && !free_label(*l, around)) continue;
     const Box b = box_of(*l);
@@ -130,7 +137,7 @@ const ui::Control* label_above(const ui::Control& control, const std::vector<ui:
   }
   if (!best) return nullptr;
   const Box b = box_of(*best);
-  for (const ui::Control* o : around) {
+  for (const ui::Control* o : around.controls) {
     if (o == best || !blocks(*o, control)) continue;
     const Box x = box_of(*o);
     if (x.top >= b.bottom - kSlack && x.bottom <= c.top + kSlack && x.left < c.right && c.left < x.right) return nullptr;
@@ -139,13 +146,13 @@ const ui::Control* label_above(const ui::Control& control, const std::vector<ui:
 }
 
 // The unit of the field, else a free label within reach of it.
-const ui::Control* near_label(const ui::Control& control, const std::vector<ui::Control*>& around) {
+const ui::Control* near_label(const ui::Control& control, const Around& around) {
   if (control.unit() && !caption_of(*control.unit()).isEmpty()) return control.unit();
   if (!placed(control)) return nullptr;
   const Box c = box_of(control);
   const ui::Control* best = nullptr;
   int best_gap = kNear + 1;
-  for (const ui::Control* l : around) {
+  for (const ui::Control* l : around.controls) {
     if (!free_label(*l, around)) continue;
     const Box b = box_of(*l);
     const int dx = std::max({b.left - c.right, c.left - b.right, 0});
@@ -185,7 +192,7 @@ Base base_naming(const ui::Control& control) {
   if (const char* name = kind_name(control.kind())) return {{QString::fromLatin1(name), nullptr}};
   if (!form) return {};
 
-  const std::vector<ui::Control*> around = siblings(control);
+  const Around around(control);
   if (placed(control)) {
     if (const ui::Control* left = label_left(control, around)) return {{caption_of(*left), left}};
     if (const ui::Control* above = label_above(control, around))

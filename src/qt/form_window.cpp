@@ -1043,11 +1043,12 @@ void FormWindow::sync_bar(BarView& view) {
   for (int number = 1; number <= bar.panel_count(); ++number) {
     const ui::Panel& panel = bar.panel(number);
     QLabel* label = view.panels[static_cast<size_t>(number - 1)];
-    // Assistive technology reads the text as the panel's name; setting the name announces it.
+    // Assistive technology reads the text as the panel's name. Setting the name announces the
+    // change (a name-changed event); the label, which has a name then, announces nothing more.
     const QString text = display_text(panel.text);
     if (label->text() != text || label->accessibleName() != text) {
-      label->setText(text);
       label->setAccessibleName(text);
+      label->setText(text);
     }
     label->setToolTip(from_cp1252(panel.tool_tip));
     label->setAccessibleDescription(from_cp1252(panel.tool_tip));
