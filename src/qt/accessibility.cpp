@@ -1,12 +1,12 @@
 #include "qt/accessibility.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
-#include <QAbstractItemView>
 #include <algorithm>
 #include <climits>
 #include <unordered_set>
@@ -162,6 +162,7 @@ const ui::Control* near_label(const ui::Control& control, const Around& around) 
   return best;
 }
 
+// File-system lists are named for what they list.
 const char* kind_name(Kind kind) {
   switch (kind) {
     case Kind::DriveList: return "Drive";

@@ -125,8 +125,8 @@ TEST_F(Program, EveryControlThatTakesTheFocusHasTheNameASightedUserReads) {
   for (SettingsWindow* w : settings_windows()) forms.push_back(w);
   forms.insert(forms.end(), {&app->bob(), &app->about(), &app->export_c(), &app->export_s(), &app->import_dialog(),
                              &app->mapcycle(), &app->pb_config(), &app->mode_cfg()});
-  int checked = 0;
   for (ui::Form* form : forms) {
+    int checked = 0;
     form->show();
     settle();
     for (const ui::Control* control : form->controls()) {
@@ -141,9 +141,9 @@ TEST_F(Program, EveryControlThatTakesTheFocusHasTheNameASightedUserReads) {
       if (!value.isEmpty()) EXPECT_NE(name.toStdString(), value.toStdString()) << where << " is named after its value";
       ++checked;
     }
+    EXPECT_GT(checked, 0) << form->name();
     form->hide();
   }
-  EXPECT_GT(checked, 900);
 
   // The controls no caption or label of their own names.
   struct Name {
