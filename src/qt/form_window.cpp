@@ -36,6 +36,7 @@
 #include <unordered_set>
 
 #include "platform/codepage.h"
+#include "qt/accessibility.h"
 #include "qt/qt_host.h"
 #include "qt/text.h"
 #include "qt/widgets.h"
@@ -73,21 +74,8 @@ Qt::Alignment horizontal(ui::Align align) {
   return Qt::AlignLeft;
 }
 
-// Kinds that name themselves; the others are named by their label.
-bool captioned(Kind kind) {
-  return kind == Kind::Label || kind == Kind::CheckBox || kind == Kind::OptionButton || kind == Kind::Button ||
-         kind == Kind::Frame || kind == Kind::TabPage;
-}
-
 bool can_be_row_label(Kind kind) {
   return kind != Kind::Frame && kind != Kind::TabPage && kind != Kind::TabStrip;
-}
-
-QString accessible_name(const ui::Control& control) {
-  const ui::Control* label = control.label();
-  std::string name = captioned(control.kind()) || !label ? control.caption() : label->caption();
-  if (name.empty() && label) name = label->caption();
-  return strip_mnemonic(display_text(name));
 }
 
 // Multi-line boxes hold CR LF line ends; the edit shows LF.
@@ -100,6 +88,18 @@ std::string model_lines(const QString& shown) {
     out += c;
   }
   return out;
+}
+
+// Whether the user may change the box's text: a disabled or locked box refuses an assistive
+// tool's text as it refuses keys, and shows the model's text again.
+template <class Edit>
+bool editable(const Edit& edit) {
+  return edit.isEnabled() && !edit.isReadOnly();
+}
+
+// Whether the check box shows the model's value (0 clear, 1 ticked, 2 dimmed).
+bool shows(const QCheckBox& button, int value) {
+  return button.checkState() == (value == 2 ? Qt::PartiallyChecked : value == 1 ? Qt::Checked : Qt::Unchecked);
 }
 
 // Items from the given one on; file and drive names are paths, the rest model text.
@@ -384,7 +384,7 @@ QWidget* FormWindow::create(ui::Control& control, QWidget* parent, Placer* place
         edit->setTabChangesFocus(true);
         connect(edit, &QPlainTextEdit::textChanged, edit, [this, &box, edit] {
           if (!alive()) return;
-          box.set_text(model_lines(edit->toPlainText()));
+          if (editable(*edit)) box.set_text(model_lines(edit->toPlainText()));
           after_user(box);
         });
         watch(edit, control, false);
@@ -393,9 +393,11 @@ QWidget* FormWindow::create(ui::Control& control, QWidget* parent, Placer* place
       } else {
         auto* edit = new QLineEdit(parent);
         edit->setMaxLength(kNoLimit);
-        connect(edit, &QLineEdit::textEdited, edit, [this, &box](const QString& text) {
+        // Every change of the text but the model's own (applied with signals blocked): typing,
+        // pasting, or an assistive tool setting it.
+        connect(edit, &QLineEdit::textChanged, edit, [this, &box, edit](const QString& text) {
           if (!alive()) return;
-          box.set_text(box.holds_path() ? to_path(text) : to_cp1252(text));
+          if (editable(*edit)) box.set_text(box.holds_path() ? to_path(text) : to_cp1252(text));
           after_user(box);
         });
         watch(edit, control, true);
@@ -413,6 +415,12 @@ QWidget* FormWindow::create(ui::Control& control, QWidget* parent, Placer* place
         box.user_click();
         after_user(box);
       });
+      // Toggled without a click (an assistive tool's toggle): the same as the user's click.
+      connect(button, &QAbstractButton::toggled, button, [this, &box, button] {
+        if (!alive() || shows(*button, box.value())) return;
+        if (button->isEnabled()) box.user_click();
+        after_user(box);
+      });
       watch(button, control, true);
       widget = button;
       break;
@@ -425,6 +433,11 @@ QWidget* FormWindow::create(ui::Control& control, QWidget* parent, Placer* place
       connect(button, &QAbstractButton::clicked, button, [this, &option] {
         if (!alive()) return;
         option.user_click();
+        after_user(option);
+      });
+      connect(button, &QAbstractButton::toggled, button, [this, &option](bool checked) {
+        if (!alive() || checked == option.value()) return;
+        if (checked) option.user_click();  // turning the set one off changes nothing
         after_user(option);
       });
       watch(button, control, true);
@@ -451,9 +464,12 @@ QWidget* FormWindow::create(ui::Control& control, QWidget* parent, Placer* place
       combo->setInsertPolicy(QComboBox::NoInsert);
       combo->setCompleter(nullptr);
       combo->lineEdit()->setMaxLength(kNoLimit);
-      connect(combo->lineEdit(), &QLineEdit::textEdited, combo, [this, &list](const QString& text) {
+      connect(combo->lineEdit(), &QLineEdit::textChanged, combo, [this, &list, combo](const QString& text) {
         if (!alive()) return;
-        list.set_text(to_cp1252(text));
+        // The combo box showing the item just picked: its activation follows and chooses it.
+        const int shown = combo->currentIndex();
+        if (shown >= 0 && shown != list.list_index() && text == combo->itemText(shown)) return;
+        if (editable(*combo->lineEdit())) list.set_text(to_cp1252(text));
         after_user(list);
       });
       connect(combo, &QComboBox::activated, combo, [this, &list](int index) {
@@ -582,6 +598,7 @@ QWidget* FormWindow::create(ui::Control& control, QWidget* parent, Placer* place
   }
   if (!widget) return nullptr;
   widget->setObjectName(from_cp1252(control.full_name()));
+  if (qobject_cast<QComboBox*>(widget)) widget->setProperty(kModelComboProperty, true);
   item.outer = item.widget = widget;
   items_[&control] = std::move(item);
   return widget;
@@ -629,13 +646,26 @@ void FormWindow::apply(Item& item) {
   apply_common(item);
 }
 
+// The name a sighted user reads for the control; the label beside it names it ("labelled by").
+// A label's caption names the control it is the buddy of.
+void FormWindow::name_widget(Item& item) {
+  const AccessibleNaming naming = accessible_naming(*item.control);
+  if (item.widget->accessibleName() != naming.name) item.widget->setAccessibleName(naming.name);
+  if (auto label = naming.label ? items_.find(naming.label) : items_.end(); label != items_.end())
+    if (auto* text = qobject_cast<QLabel*>(label->second.widget); text && text->buddy() != item.widget)
+      text->setBuddy(item.widget);
+  if (item.control->kind() != Kind::Label) return;
+  QWidget* buddy = static_cast<QLabel*>(item.widget)->buddy();
+  if (ui::Control* named = buddy ? watched_.value(buddy) : nullptr)
+    if (auto it = items_.find(named); it != items_.end() && it->second.widget == buddy) name_widget(it->second);
+}
+
 void FormWindow::apply_common(Item& item) {
   const ui::Control& control = *item.control;
   QWidget* widget = item.widget;
   widget->setEnabled(control.enabled());
   widget->setToolTip(from_cp1252(control.tool_tip()));
-  const QString name = accessible_name(control);
-  if (widget->accessibleName() != name) widget->setAccessibleName(name);
+  name_widget(item);
   if (control.font_size() != item.font_size) {
     item.font_size = control.font_size();
     if (item.font_size > 0) {
@@ -855,7 +885,7 @@ void FormWindow::apply_page(Item& item) {
   tabs->setTabToolTip(index, from_cp1252(page.tool_tip()));
   tabs->setTabVisible(index, page.visible());
   tabs->setTabEnabled(index, page.enabled());
-  item.widget->setAccessibleName(accessible_name(page));
+  name_widget(item);
   // Hiding or disabling the current tab moves Qt's current tab; the model's stays.
   auto strip = std::find_if(items_.begin(), items_.end(), [tabs](const auto& entry) {
     return entry.second.widget == tabs;
@@ -1004,6 +1034,7 @@ void FormWindow::sync_bar(BarView& view) {
       label->setTextFormat(Qt::PlainText);
       label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
       label->setObjectName(from_cp1252(bar.name() + "_panel(" + std::to_string(number) + ")"));
+      label->setProperty(kPanelProperty, true);
       row->addWidget(label, fixed[static_cast<size_t>(number - 1)] ? 0 : 1);
       view.panels.push_back(label);
     }
@@ -1013,9 +1044,15 @@ void FormWindow::sync_bar(BarView& view) {
   for (int number = 1; number <= bar.panel_count(); ++number) {
     const ui::Panel& panel = bar.panel(number);
     QLabel* label = view.panels[static_cast<size_t>(number - 1)];
-    label->setText(display_text(panel.text));
+    // Assistive technology reads the text as the panel's name. Setting the name announces the
+    // change (a name-changed event); the label, which has a name then, announces nothing more.
+    const QString text = display_text(panel.text);
+    if (label->text() != text || label->accessibleName() != text) {
+      label->setAccessibleName(text);
+      label->setText(text);
+    }
     label->setToolTip(from_cp1252(panel.tool_tip));
-    label->setAccessibleName(from_cp1252(panel.tool_tip));
+    label->setAccessibleDescription(from_cp1252(panel.tool_tip));
     if (panel.width > 0) {
       label->setFixedWidth(px(panel.width));
     } else {

@@ -109,6 +109,7 @@ class FormWindow : public QWidget {
   void watch(QObject* object, ui::Control& control, bool track_mouse);
   void apply(Item& item);
   void apply_common(Item& item);
+  void name_widget(Item& item);
   void apply_kind(Item& item);
   void apply_page(Item& item);
   void apply_lists(Item& item);

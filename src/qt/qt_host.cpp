@@ -10,6 +10,7 @@
 #include <QThread>
 #include <algorithm>
 
+#include "qt/accessibility.h"
 #include "qt/form_window.h"
 #include "qt/pictures.h"
 #include "qt/text.h"
@@ -60,6 +61,7 @@ QMessageBox::Icon box_icon(ui::Icon icon) {
 
 QtHost::QtHost(QApplication& application) : application_(application) {
   QApplication::setQuitOnLastWindowClosed(false);
+  install_accessible_interfaces();
   for (const FontStandIn& font : kFontStandIns)
     QFont::insertSubstitutions(QString::fromLatin1(font.family), QString::fromLatin1(font.stand_ins).split(u','));
   register_pictures(*this);

@@ -26,6 +26,7 @@
 #include "qt/qt_host.h"
 #include "qt/text.h"
 #include "qt/widgets.h"
+#include "qt_support.h"
 #include "ui/form.h"
 #include "ui/fslists.h"
 #include "windows/client_crosshair.h"
@@ -34,13 +35,6 @@ namespace vh::qt {
 namespace {
 
 namespace fs = std::filesystem;
-
-QApplication& application() { return *static_cast<QApplication*>(QCoreApplication::instance()); }
-
-void settle() {
-  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 // A form counting the events its controls raise.
 class CountingForm : public ui::Form {

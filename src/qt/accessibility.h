@@ -1,0 +1,31 @@
+#pragma once
+// What assistive technology sees of the windows: the name a sighted user reads for each control,
+// the interfaces of the model's combo boxes and of the status-bar panels.
+#include <QString>
+
+#include "ui/control.h"
+
+namespace vh::qt {
+
+// Marks a combo box of the model: its accessible name is its caption, not its value, and an
+// assistive tool chooses in it as the user does.
+inline constexpr char kModelComboProperty[] = "vh_model_combo";
+// Marks a status-bar panel: its accessible name is its text, its description its tool tip.
+inline constexpr char kPanelProperty[] = "vh_panel";
+
+// Installs the interfaces of the marked widgets (once; later calls do nothing).
+void install_accessible_interfaces();
+
+struct AccessibleNaming {
+  QString name;
+  const ui::Control* label = nullptr;  // the label beside the control, which names it
+};
+
+// The name a sighted user reads for the control: its own caption, else the name a small table
+// gives it, else its own label, else (a file-system list) what it lists, else for a control at a
+// fixed place a label of its container standing left of it in its row or above it, else its
+// frame's caption with the unit or label standing close to it. Members of one array named alike
+// by their frame or a heading above them are numbered ("CVar 1", "CVar 2").
+AccessibleNaming accessible_naming(const ui::Control& control);
+
+}  // namespace vh::qt
