@@ -287,7 +287,7 @@ void write_config(App& app, platform::TextFileWriter& file, const std::string& p
   if (server) {
     w.line("// Command Line Execution");
     w.line("// ");
-    w.line("// " + make_command_line(options.server_fs_game, path));
+    w.line(comment_line("// " + make_command_line(options.server_fs_game, path)));
     w.line("// ");
     w.blank_pair();
   }
@@ -325,7 +325,7 @@ void write_config(App& app, platform::TextFileWriter& file, const std::string& p
     if (!lan || lan->value() == 0) w.line("heartbeat");
     w.blank_pair();
   }
-  w.line(config_name.empty() ? std::string("echo \"Config loaded\"") : "echo \"'" + config_name + "' loaded\"");
+  w.line(config_name.empty() ? std::string("echo \"Config loaded\"") : one_line("echo \"'" + config_name + "' loaded\""));
   w.line(kEndLine);
 }
 

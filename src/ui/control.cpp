@@ -108,7 +108,14 @@ void Container::forget(Control* child) {
   children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
 }
 
+std::string first_line(std::string text) {
+  const size_t end = text.find_first_of("\r\n");
+  if (end != std::string::npos) text.resize(end);
+  return text;
+}
+
 void TextBox::set_text(std::string text) {
+  if (!multiline_) text = first_line(std::move(text));
   if (max_length_ > 0 && static_cast<int>(text.size()) > max_length_) text.resize(static_cast<size_t>(max_length_));
   if (text == text_) return;
   text_ = std::move(text);

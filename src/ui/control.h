@@ -142,11 +142,15 @@ class Button : public Control {
   bool is_cancel = false;   // Esc and the window's close box press it
 };
 
+// The text before its first CR or LF: what a single-line box keeps of a multi-line paste.
+std::string first_line(std::string text);
+
 class TextBox : public Control {
  public:
   Kind kind() const override { return Kind::TextBox; }
   const std::string& text() const { return text_; }
-  // Raises Change when the text differs; a maximum length cuts the text first.
+  // Raises Change when the text differs; a single-line box keeps the first line, and a maximum
+  // length cuts the text.
   void set_text(std::string text);
   // One typed character; the handler may change it, 0 swallows it. Returns the key to insert.
   int key_press(int key_ascii);
