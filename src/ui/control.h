@@ -3,6 +3,7 @@
 // as a user's change, before the setter returns, and only when the state actually changes.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vh::ui {
@@ -142,8 +143,9 @@ class Button : public Control {
   bool is_cancel = false;   // Esc and the window's close box press it
 };
 
-// The text before its first CR or LF: what a single-line box keeps of a multi-line paste.
-std::string first_line(std::string text);
+// What a single-line box keeps when its text old becomes text: of the part put in between the
+// unchanged start and end (a paste, say), only what stands before its first CR or LF.
+std::string single_line_edit(std::string_view old, std::string text);
 
 class TextBox : public Control {
  public:

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDragEnterEvent>
@@ -500,6 +501,28 @@ TEST_F(QtFrontEnd, TextBoxesShowPasswordLengthLockAndLines) {
 
   form->name[0].set_text(std::string(40000, 'x'));  // no 16-bit cap on plain boxes
   EXPECT_EQ(widget<QLineEdit>(form->name[0])->text().size(), 40000);
+}
+
+TEST_F(QtFrontEnd, ASingleLineBoxKeepsTheFirstLineOfAPaste) {
+  form->name[0].set_text("ab");
+  form->show();
+  auto* name = widget<QLineEdit>(form->name[0]);
+  auto* combo = widget<QComboBox>(form->combo)->lineEdit();
+  auto* notes = widget<QPlainTextEdit>(form->notes);
+  for (const char* pasted : {"x\nquit", "x\r\nquit", "x\rquit"}) {
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(pasted));
+    name->setCursorPosition(1);
+    name->paste();
+    EXPECT_EQ(form->name[0].text(), "axb") << "a line break ends what the box keeps of the paste";
+    EXPECT_EQ(name->text(), "axb");
+    combo->clear();
+    combo->paste();
+    EXPECT_EQ(form->combo.text(), "x");
+    form->name[0].set_text("ab");
+  }
+  QGuiApplication::clipboard()->setText("x\nquit");
+  notes->paste();
+  EXPECT_EQ(form->notes.text(), "x\r\nquit") << "a multi-line box keeps every line";
 }
 
 TEST_F(QtFrontEnd, HoverFocusAndDoubleClickReachTheirControls) {
