@@ -151,8 +151,8 @@ class TextBox : public Control {
  public:
   Kind kind() const override { return Kind::TextBox; }
   const std::string& text() const { return text_; }
-  // Raises Change when the text differs; a single-line box keeps the first line, and a maximum
-  // length cuts the text.
+  // Raises Change when the text differs; a single-line box takes the text through
+  // single_line_edit, and a maximum length cuts it.
   void set_text(std::string text);
   // One typed character; the handler may change it, 0 swallows it. Returns the key to insert.
   int key_press(int key_ascii);
