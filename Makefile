@@ -13,16 +13,23 @@ build: deps
 run: build
 	build/release/varnhold
 
-# The config reader's fuzzer, built with clang and run briefly.
+# The fuzz targets, built with clang and run briefly, FUZZ_SECONDS in all: the config reader
+# (whole files into a running program) and the line rules (one line read, one value written; no
+# rule depends on the length of a line beyond its first few characters).
 FUZZ_SECONDS ?= 20
+FUZZ_HALF = $$(( $(FUZZ_SECONDS) / 2 ))
 fuzz: deps
 	cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DVARNHOLD_FUZZ=ON -DVARNHOLD_TESTS=OFF
 	cmake --build build/fuzz -j $(JOBS)
-	mkdir -p build/fuzz/corpus
+	mkdir -p build/fuzz/corpus build/fuzz/corpus-lines
 	cp tests/data/fuzz-seeds/* build/fuzz/corpus/ 2>/dev/null || true
-	build/fuzz/fuzz_config_reader -max_total_time=$(FUZZ_SECONDS) -max_len=65536 -artifact_prefix=build/fuzz/ \
+	cp tests/data/fuzz-seeds-lines/* build/fuzz/corpus-lines/ 2>/dev/null || true
+	build/fuzz/fuzz_config_reader -max_total_time=$(FUZZ_HALF) -max_len=65536 -artifact_prefix=build/fuzz/ \
 	  build/fuzz/corpus > build/fuzz/run.log 2>&1 || { tail -n 40 build/fuzz/run.log; exit 1; }
 	tail -n 2 build/fuzz/run.log
+	build/fuzz/fuzz_line_rules -max_total_time=$(FUZZ_HALF) -max_len=1024 -artifact_prefix=build/fuzz/lines- \
+	  build/fuzz/corpus-lines > build/fuzz/run-lines.log 2>&1 || { tail -n 40 build/fuzz/run-lines.log; exit 1; }
+	tail -n 2 build/fuzz/run-lines.log
 
 test: deps fuzz
 	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARNHOLD_SANITIZE=ON -DVARNHOLD_BENCH=ON

@@ -24,6 +24,20 @@ constexpr VersionLine kVersionLines[] = {
 
 }  // namespace
 
+std::string one_line(std::string_view text) {
+  std::string line(text);
+  for (char& ch : line)
+    if (ch == '\r' || ch == '\n' || ch == '\0') ch = ' ';
+  return line;
+}
+
+std::string comment_line(std::string_view text) {
+  std::string line = one_line(text);
+  for (char& ch : line)
+    if (ch == ';') ch = ' ';
+  return line;
+}
+
 std::string format_cfg_line(std::string_view set_command, std::string_view word, std::string_view name,
                             std::string_view value) {
   const std::string trimmed = trim_blanks(name);
@@ -39,7 +53,7 @@ std::string format_cfg_line(std::string_view set_command, std::string_view word,
   line += '"';
   line += value;
   line += '"';
-  return line;
+  return one_line(line);
 }
 
 std::string make_command_line(std::string_view mod_folder, std::string_view path) {
@@ -111,7 +125,7 @@ void write_header_end(platform::TextFileWriter& file) {
 
 void write_script_header(platform::TextFileWriter& file, std::string_view title_line, int mode_mask) {
   file.writeline("// ");
-  file.writeline(title_line);
+  file.writeline(comment_line(title_line));
   file.writeline("// ");
   for (const VersionLine& v : kVersionLines)
     if ((mode_mask & (v.client_bit | v.server_bit)) != 0) file.writeline(v.line);

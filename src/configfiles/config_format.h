@@ -13,9 +13,18 @@ class TextFileWriter;
 inline constexpr std::string_view kBlankPair = "\r\n";  // shows as two empty lines
 inline constexpr std::string_view kEndLine = "// EOF";
 
+// The text with each CR, LF and NUL made a blank, so that it stays one line of a file the game
+// reads to its end.
+std::string one_line(std::string_view text);
+
+// A comment line as written: one line, with each ';' made a blank, since the game splits a line
+// into commands at ';' before it sees the comment.
+std::string comment_line(std::string_view text);
+
 // word + " " + trimmed name, padded with blanks so that the quoted value starts at a column
 // that depends on the length of set_command; a name over 32 characters gets one blank. The
-// empty word adds nothing, not even a blank. The value is written as it is.
+// empty word adds nothing, not even a blank. The value is written as it is, but the line is
+// made one_line.
 std::string format_cfg_line(std::string_view set_command, std::string_view word, std::string_view name,
                             std::string_view value);
 
@@ -33,7 +42,7 @@ std::string first_token(std::string_view line);
 std::string value_token(std::string_view line);
 
 // The comment block that opens every config and autoexec script, with a version line for
-// each game the mask selects; ends in a blank pair.
+// each game the mask selects; ends in a blank pair. The title line is written as comment_line.
 void write_script_header(platform::TextFileWriter& file, std::string_view title_line, int mode_mask);
 
 // The generator line, an empty line and the project's web address and chat channel, each after

@@ -78,7 +78,8 @@ ConfigLine name_value_line(std::string_view t) {
 }  // namespace
 
 ConfigLine read_config_line(std::string_view line, bool import_binds) {
-  const std::string t = trim_blanks(replace_char(line, "\t", " "));
+  // NUL bytes are dropped: written back, one would end the file for the game.
+  const std::string t = trim_blanks(replace_char(replace_char(line, std::string_view("\0", 1), ""), "\t", " "));
   if (t.starts_with("//")) return {};
   if (starts_with_upper(t, "BIND ")) return import_binds ? bind_line(std::string_view(t).substr(5)) : ConfigLine{};
   if (starts_with_upper(t, "PB_SV_")) {

@@ -17,13 +17,13 @@ struct ConfigLine {
   std::string value;  // Bind: the command; PbListItem: the item text; UserVariable, Cvar: the value
 };
 
-// Sorts one line, given without its line end. Tabs count as blanks and the line is trimmed;
-// then, in this order: a comment is skipped; a bind line is a Bind when import_binds is set
-// (else skipped), and skipped when it has no key or no command; "PB_SV_" and a list keyword
-// followed by a blank is a PbListItem; an empty line is skipped; anything else is a name and
-// value line, after a leading lower-case "set" word of three or four letters: a name starting
-// "ua_" (any case) is a UserVariable, any other a Cvar; a line whose name has no value after it
-// is skipped.
+// Sorts one line, given without its line end. NUL bytes are dropped, tabs count as blanks and
+// the line is trimmed; then, in this order: a comment is skipped; a bind line is a Bind when
+// import_binds is set (else skipped), and skipped when it has no key or no command; "PB_SV_"
+// and a list keyword followed by a blank is a PbListItem; an empty line is skipped; anything
+// else is a name and value line, after a leading lower-case "set" word of three or four
+// letters: a name starting "ua_" (any case) is a UserVariable, any other a Cvar; a line whose
+// name has no value after it is skipped.
 ConfigLine read_config_line(std::string_view line, bool import_binds);
 
 struct ImportResult {

@@ -288,7 +288,7 @@ void write_config(App& app, platform::TextFileWriter& file, const std::string& p
     w.line("// Command Line Execution");
     w.line("// ");
     // The path is the file system's bytes; the file holds the code page.
-    w.line("// " + make_command_line(options.server_fs_game, platform::utf8_to_cp1252(path)));
+    w.line(comment_line("// " + make_command_line(options.server_fs_game, platform::utf8_to_cp1252(path))));
     w.line("// ");
     w.blank_pair();
   }
@@ -326,7 +326,7 @@ void write_config(App& app, platform::TextFileWriter& file, const std::string& p
     if (!lan || lan->value() == 0) w.line("heartbeat");
     w.blank_pair();
   }
-  w.line(config_name.empty() ? std::string("echo \"Config loaded\"") : "echo \"'" + config_name + "' loaded\"");
+  w.line(config_name.empty() ? std::string("echo \"Config loaded\"") : one_line("echo \"'" + config_name + "' loaded\""));
   w.line(kEndLine);
 }
 

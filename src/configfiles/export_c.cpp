@@ -10,6 +10,14 @@ namespace {
 
 constexpr const char* kSetWords[] = {"", "set", "seta"};
 
+// The base config name stands unquoted after "exec": a blank, control character, ';' or double
+// quote would split it or the line.
+bool fits_exec_line(std::string_view name) {
+  for (const char ch : name)
+    if (static_cast<unsigned char>(ch) <= ' ' || ch == ';' || ch == '"') return false;
+  return true;
+}
+
 }  // namespace
 
 ExportC::ExportC(App& app) : FileDialog(app, file_dialogs::kExportC, 555, 2250, 1500) {
@@ -87,6 +95,17 @@ void ExportC::execcfg_Click() {
 
 void ExportC::go_Click() {
   if (!free_space_check()) return;
+  // A full config writes both names into commands: refuse what would change those commands.
+  const bool full = types[0].value();
+  const char* refusal = nullptr;
+  if (full && execcfg.value() != 0 && !fits_exec_line(execcfgfile.text()))
+    refusal = "The base config name cannot contain blanks, \";\" or double quotes.";
+  else if (full && config_name.text().find('"') != std::string::npos)
+    refusal = "The config name cannot contain double quotes.";
+  if (refusal) {
+    host().message_box({refusal, "Save Client Config", ui::Icon::Exclamation, ui::Buttons::Ok});
+    return;
+  }
   const int mask = mode_mask();
   SharedOptions& options = app().options();
   options.restart_first = cvarreset.value() != 0;
@@ -95,7 +114,7 @@ void ExportC::go_Click() {
   const std::string path = target_path();
   if (!overwrite_question()) return;
   const std::string title(platform::app_title);
-  if (types[0].value()) {
+  if (full) {
     if (report_write(path, config_generate(app(), path, mask, config_name.text())))
       success_message("Config generated successfully.", title);
   } else {

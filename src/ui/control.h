@@ -3,6 +3,7 @@
 // as a user's change, before the setter returns, and only when the state actually changes.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vh::ui {
@@ -142,11 +143,16 @@ class Button : public Control {
   bool is_cancel = false;   // Esc and the window's close box press it
 };
 
+// What a single-line box keeps when its text old becomes text: of the part put in between the
+// unchanged start and end (a paste, say), only what stands before its first CR or LF.
+std::string single_line_edit(std::string_view old, std::string text);
+
 class TextBox : public Control {
  public:
   Kind kind() const override { return Kind::TextBox; }
   const std::string& text() const { return text_; }
-  // Raises Change when the text differs; a maximum length cuts the text first.
+  // Raises Change when the text differs; a single-line box takes the text through
+  // single_line_edit, and a maximum length cuts it.
   void set_text(std::string text);
   // One typed character; the handler may change it, 0 swallows it. Returns the key to insert.
   int key_press(int key_ascii);

@@ -38,6 +38,7 @@ void DropDown::clear() {
 }
 
 void ComboBox::set_text(std::string text) {
+  text = single_line_edit(text_, std::move(text));
   if (text == text_) return;
   text_ = std::move(text);
   list_index_ = -1;

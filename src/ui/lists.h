@@ -39,7 +39,7 @@ class ComboBox : public ItemList {
  public:
   Kind kind() const override { return Kind::ComboBox; }
   const std::string& text() const { return text_; }
-  void set_text(std::string text);  // raises Change when the text differs
+  void set_text(std::string text);  // as a single-line box; raises Change when the text differs
   void set_list_index(int index);   // sets the text (no Change), raises Click; -1 empties the text
   void user_choose(int index) { set_list_index(index); }
   void clear();                     // empties items, text and position; no event

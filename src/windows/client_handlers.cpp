@@ -156,7 +156,10 @@ void Main::uv_button_Click(int index) {
     // The emptiness test is on the text as typed: a name of blanks alone passes.
     if (uv_var[0].text().empty()) return;
     std::string name = trim_blanks(uv_var[0].text());
+    // The name stands unquoted in the file: nothing in it may end it or split the line.
     name = replace_char(name, "\"", "");
+    name = replace_char(name, ";", "");
+    name = replace_char(name, std::string_view("\0", 1), "");
     name = replace_char(name, "\t", "_");
     name = replace_char(name, " ", "_");
     const std::string prefix = name.substr(0, 3);

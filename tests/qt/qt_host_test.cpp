@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDragEnterEvent>
@@ -542,6 +543,28 @@ TEST_F(QtFrontEnd, AFileNameBoxTakesAnyCharacter) {
   EXPECT_EQ(form->secret.text(), "\xE6\x97\xA5\xC3\xBC");
   type(widget<QLineEdit>(form->name[0]), QString::fromUtf16(u"\u65E5\u00FC"));
   EXPECT_EQ(form->name[0].text(), "?\xFC");
+}
+
+TEST_F(QtFrontEnd, ASingleLineBoxKeepsTheFirstLineOfAPaste) {
+  form->name[0].set_text("ab");
+  form->show();
+  auto* name = widget<QLineEdit>(form->name[0]);
+  auto* combo = widget<QComboBox>(form->combo)->lineEdit();
+  auto* notes = widget<QPlainTextEdit>(form->notes);
+  for (const char* pasted : {"x\nquit", "x\r\nquit", "x\rquit"}) {
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(pasted));
+    name->setCursorPosition(1);
+    name->paste();
+    EXPECT_EQ(form->name[0].text(), "axb") << "a line break ends what the box keeps of the paste";
+    EXPECT_EQ(name->text(), "axb");
+    combo->clear();
+    combo->paste();
+    EXPECT_EQ(form->combo.text(), "x");
+    form->name[0].set_text("ab");
+  }
+  QGuiApplication::clipboard()->setText("x\nquit");
+  notes->paste();
+  EXPECT_EQ(form->notes.text(), "x\r\nquit") << "a multi-line box keeps every line";
 }
 
 TEST_F(QtFrontEnd, HoverFocusAndDoubleClickReachTheirControls) {
