@@ -122,6 +122,10 @@ void FormView::control_changed(ui::Control& control) {
   if (window_) window_->control_changed(control);
 }
 
+void FormView::list_changed(ui::ItemList& list, ui::ListChange change) {
+  if (window_) window_->list_changed(list, change);
+}
+
 void FormView::form_changed(ui::Form& form) {
   if (!form_) return;
   if (form.visible()) {
@@ -865,41 +869,107 @@ void FormWindow::apply_page(Item& item) {
   }
 }
 
+// Lists follow the model change by change; a file list, which re-reads its folder without
+// saying what changed, is compared with what it shows.
 void FormWindow::apply_lists(Item& item) {
-  auto& list = static_cast<ui::ItemList&>(*item.control);
-  const std::vector<std::string>& model = list.items();
-  const bool same = model == item.items;
-  const bool grown = !same && model.size() > item.items.size() &&
-                     std::equal(item.items.begin(), item.items.end(), model.begin());
-  const size_t from = grown ? item.items.size() : 0;
-
-  if (auto* view = qobject_cast<QListWidget*>(item.widget)) {
-    if (!same) {
-      if (!grown) view->clear();
-      view->addItems(shown_items(model, from));
+  const auto& list = static_cast<const ui::ItemList&>(*item.control);
+  auto* combo = qobject_cast<QComboBox*>(item.widget);
+  const QSignalBlocker block_edit(combo ? combo->lineEdit() : nullptr);
+  if (item.control->kind() == Kind::FileList) {
+    if (list.items() != item.items) {
+      fill_list(item);
+      item.items = list.items();
     }
-    const int index = list.list_index();
+  } else {
+    follow_list(item, {});
+  }
+  show_list_position(item);
+}
+
+void FormWindow::list_changed(ui::ItemList& list, ui::ListChange change) {
+  if (!alive()) return;
+  auto it = items_.find(&list);
+  if (it == items_.end()) {
+    rebuild_body();  // a control made after the window was built
+    return;
+  }
+  Item& item = it->second;
+  if (!item.widget || list.kind() == Kind::FileList) {
+    control_changed(list);
+    return;
+  }
+  auto* combo = qobject_cast<QComboBox*>(item.widget);
+  const QSignalBlocker block(item.widget);
+  const QSignalBlocker block_edit(combo ? combo->lineEdit() : nullptr);
+  follow_list(item, change);
+  show_list_position(item);
+}
+
+// One row added, removed or renamed, or all cleared; filled anew from the model when the rows
+// shown do not match the change.
+void FormWindow::follow_list(Item& item, ui::ListChange change) {
+  const auto& list = static_cast<const ui::ItemList&>(*item.control);
+  auto* view = qobject_cast<QListWidget*>(item.widget);
+  auto* combo = view ? nullptr : qobject_cast<QComboBox*>(item.widget);
+  if (!view && !combo) return;
+  const int shown = view ? view->count() : combo->count();
+  const int count = list.list_count();
+  const int at = change.index;
+  using K = ui::ListChange::Kind;
+  switch (change.kind) {
+    case K::Added:
+      if (shown != count - 1 || at != shown) break;
+      if (view) view->addItem(from_cp1252(list.item(at)));
+      else combo->addItem(from_cp1252(list.item(at)));
+      return;
+    case K::Removed:
+      if (shown != count + 1 || at < 0 || at >= shown) break;
+      if (view) delete view->takeItem(at);
+      else combo->removeItem(at);
+      return;
+    case K::Replaced:
+      if (shown != count || at < 0 || at >= shown) break;
+      if (view) view->item(at)->setText(from_cp1252(list.item(at)));
+      else combo->setItemText(at, from_cp1252(list.item(at)));
+      return;
+    case K::Cleared:
+    case K::Position:
+      if (shown == count) return;
+      break;
+  }
+  fill_list(item);
+}
+
+void FormWindow::fill_list(Item& item) {
+  const auto& list = static_cast<const ui::ItemList&>(*item.control);
+  if (auto* view = qobject_cast<QListWidget*>(item.widget)) {
+    view->clear();
+    view->addItems(shown_items(list.items(), 0));
+  } else if (auto* combo = qobject_cast<QComboBox*>(item.widget)) {
+    combo->clear();
+    combo->addItems(shown_items(list.items(), 0));
+  }
+}
+
+void FormWindow::show_list_position(Item& item) {
+  const auto& list = static_cast<const ui::ItemList&>(*item.control);
+  const int index = list.list_index();
+  if (auto* view = qobject_cast<QListWidget*>(item.widget)) {
     if (index < 0) {
-      if (view->currentRow() >= 0 || !view->selectedItems().isEmpty()) view->selectionModel()->clear();
+      if (view->currentRow() >= 0 || view->selectionModel()->hasSelection()) view->selectionModel()->clear();
     } else if (view->currentRow() != index || !view->item(index)->isSelected()) {
       view->setCurrentRow(index);
     }
   } else if (auto* combo = qobject_cast<QComboBox*>(item.widget)) {
-    const QSignalBlocker block_edit(combo->lineEdit());
-    if (!same) {
-      if (!grown) combo->clear();
-      combo->addItems(shown_items(model, from));
-    }
     // Filling a combo box moves its position; the model's position and text hold.
-    if (combo->currentIndex() != list.list_index()) combo->setCurrentIndex(list.list_index());
+    if (combo->currentIndex() != index) combo->setCurrentIndex(index);
     if (item.control->kind() == Kind::ComboBox) {
-      auto& box = static_cast<ui::ComboBox&>(list);
+      const auto& box = static_cast<const ui::ComboBox&>(list);
       const QString text = from_cp1252(box.text());
       if (combo->currentText() != text) combo->setEditText(text);
       combo->lineEdit()->setReadOnly(box.locked());
     }
   }
-  if (!same) item.items = model;
 }
 
 QPixmap FormWindow::pixmap(const std::string& name) const {

@@ -38,6 +38,7 @@ class FormView : public ui::FormObserver {
   ~FormView() override;
 
   void control_changed(ui::Control& control) override;
+  void list_changed(ui::ItemList& list, ui::ListChange change) override;
   void form_changed(ui::Form& form) override;
   void status_changed(ui::StatusBar& bar) override;
   void form_closed(ui::Form& form) override;
@@ -58,6 +59,7 @@ class FormWindow : public QWidget {
   ~FormWindow() override;
 
   void control_changed(ui::Control& control);
+  void list_changed(ui::ItemList& list, ui::ListChange change);
   void status_changed(ui::StatusBar& bar);
   void sync_form();  // caption, menus, status bars
   void present(bool modal);
@@ -84,7 +86,7 @@ class FormWindow : public QWidget {
     Placer* area = nullptr;     // the container, for fixed positions
     bool absolute = false;
     bool in_row = false;
-    std::vector<std::string> items;  // list items shown
+    std::vector<std::string> items;  // file list items shown
     std::string image;               // image shown
     std::vector<const ui::TabPage*> pages;  // tab strip: pages shown
     QTabWidget* tabs = nullptr;             // tab page: its tab widget
@@ -112,6 +114,9 @@ class FormWindow : public QWidget {
   void apply_kind(Item& item);
   void apply_page(Item& item);
   void apply_lists(Item& item);
+  void follow_list(Item& item, ui::ListChange change);
+  void fill_list(Item& item);
+  void show_list_position(Item& item);
   void apply_drives(Item& item);
   void apply_folders(Item& item);
   void after_user(ui::Control& control);
