@@ -1,5 +1,6 @@
 #include "configfiles/config_reader.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "app/app.h"
@@ -77,7 +78,9 @@ ConfigLine name_value_line(std::string_view t) {
 }  // namespace
 
 ConfigLine read_config_line(std::string_view line, bool import_binds) {
-  const std::string t = trim_blanks(replace_char(line, "\t", " "));
+  std::string t = replace_char(line, "\t", " ");  // trimmed in place: one copy of the line
+  t.erase(0, std::min(t.find_first_not_of(' '), t.size()));
+  t.erase(t.find_last_not_of(' ') + 1);
   if (t.starts_with("//")) return {};
   if (starts_with_upper(t, "BIND ")) return import_binds ? bind_line(std::string_view(t).substr(5)) : ConfigLine{};
   if (starts_with_upper(t, "PB_SV_")) {
