@@ -206,6 +206,8 @@ void BM_OpenLargeConfig(benchmark::State& state) {
       vh::qt::QtHost host(application());
       vh::App app(host);
       app.start();
+      // The lists the script fills have their widgets, though their pages are not shown.
+      if (!host.widget(app.main().binds.binds_list) || !host.widget(app.main().uv_list)) state.SkipWithError("no list widget");
       settle();
       const Clock::time_point start = Clock::now();
       if (!vh::config_import(app, path, vh::bench::kEveryMask, true, false).ok) state.SkipWithError("unreadable");
