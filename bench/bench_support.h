@@ -23,10 +23,11 @@ class NullHost : public ui::Host {
 // Every mask bit that selects sections.
 inline constexpr int kEveryMask = 4047;
 
-// A config script of `lines` lines mixing bind, seta, set, bare cvar, ua_ and pb_sv_ lines; the
-// cvar lines cycle through the catalogue's names in other cases, and one in four names no entry.
-// Written once per size into the temporary folder, removed at the end of the run; returns its path.
-inline std::string mixed_config(int lines) {
+// A config script of `lines` lines mixing bind, seta, set, bare cvar, ua_ and pb_sv_ lines (or
+// bind lines only); the cvar lines cycle through the catalogue's names in other cases, and one in
+// four names no entry. Written once per size into the temporary folder, removed at the end of the
+// run; returns its path.
+inline std::string generated_config(int lines, bool binds_only = false) {
   struct Written {
     std::vector<std::filesystem::path> paths;
     ~Written() {
@@ -36,7 +37,8 @@ inline std::string mixed_config(int lines) {
   };
   static Written written;
   const std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                     ("varnhold_bench_" + std::to_string(getpid()) + "_" + std::to_string(lines) + ".cfg");
+                                     ("varnhold_bench_" + std::to_string(getpid()) + "_" + std::to_string(lines) +
+                                      (binds_only ? "_binds" : "") + ".cfg");
   if (std::filesystem::exists(path)) return path.string();
   written.paths.push_back(path);
   const Catalogue& cat = catalogue();
@@ -55,7 +57,7 @@ inline std::string mixed_config(int lines) {
   std::ofstream out(path, std::ios::binary);
   for (int i = 0; i < lines; ++i) {
     const std::string n = std::to_string(i);
-    switch (i % 6) {
+    switch (binds_only ? 0 : i % 6) {
       case 0: out << "bind \"K" << i % 400 << "\" \"say line " << n << "\"\r\n"; break;
       case 1: out << "seta " << next_name(i) << " \"" << i % 2 << "\"\r\n"; break;
       case 2: out << "set " << next_name(i) << " \"" << i % 5 << "\"\r\n"; break;

@@ -186,12 +186,13 @@ void BM_FirstSwitchToModWindow(benchmark::State& state) {
 BENCHMARK(BM_FirstSwitchToModWindow)->DenseRange(0, 4)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------------------------------------
-// Opening a mixed config of 1,000,000 lines, as the Import dialog does (windows reset first), in
-// the running program with its client window shown and headless; the ratio of the two.
+// Opening a large config as the Import dialog does (windows reset first), in the running program
+// with its client window shown and headless; the ratio of the two. Scripts of bind lines only
+// (the second argument 1), and of 1,000,000 mixed lines.
 
 void BM_OpenLargeConfig(benchmark::State& state) {
   const int lines = static_cast<int>(state.range(0));
-  const std::string path = vh::bench::mixed_config(lines);
+  const std::string path = vh::bench::generated_config(lines, state.range(1) == 1);
   double headless = 0, program = 0;
   for (auto _ : state) {
     {
@@ -221,7 +222,13 @@ void BM_OpenLargeConfig(benchmark::State& state) {
   state.counters["program_s"] = program;
   state.counters["ratio"] = program / headless;
 }
-BENCHMARK(BM_OpenLargeConfig)->Arg(1000000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenLargeConfig)
+    ->Args({10000, 1})
+    ->Args({20000, 1})
+    ->Args({40000, 1})
+    ->Args({380000, 1})
+    ->Args({1000000, 0})
+    ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

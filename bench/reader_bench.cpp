@@ -16,7 +16,7 @@ using vh::bench::NullHost;
 // The lists the script fills are emptied between runs, so every run reads into the same windows.
 void BM_ReadMixedConfig(benchmark::State& state) {
   const int lines = static_cast<int>(state.range(0));
-  const std::string path = vh::bench::mixed_config(lines);
+  const std::string path = vh::bench::generated_config(lines);
   NullHost host;
   vh::App app(host);
   app.start();
