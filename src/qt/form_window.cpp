@@ -192,6 +192,7 @@ void FormWindow::detach() {
   form_ = nullptr;
   for (QObject* child : findChildren<QObject*>()) child->blockSignals(true);
   items_.clear();
+  unbuilt_pages_.clear();
   watched_.clear();
   bars_.clear();
   actions_.clear();
@@ -246,6 +247,7 @@ void FormWindow::rebuild_body() {
   rebuild_needed_ = false;
   // Forget the old widgets first: hiding them sends events, and their controls may be gone.
   items_.clear();
+  unbuilt_pages_.clear();
   watched_.clear();
   bars_.clear();
   if (body_) {
@@ -525,7 +527,13 @@ QWidget* FormWindow::create(ui::Control& control, QWidget* parent, Placer* place
         page_item.page_index = i;
         items_[&page] = std::move(page_item);
         watch(canvas, page, true);
-        build_container(canvas, canvas, page.children());
+        // Only the current page is made now; the others when first shown.
+        if (i == strip.tab()) {
+          build_container(canvas, canvas, page.children());
+        } else {
+          unbuilt_pages_[&page] = canvas;
+          new OnFirstShow(scroll, [this, &page] { build_page(page); });
+        }
         item.pages.push_back(&page);
       }
       connect(tabs, &QTabWidget::currentChanged, tabs, [this, &strip](int index) {
@@ -986,9 +994,52 @@ void FormWindow::refresh_images() {
   }
 }
 
-QWidget* FormWindow::widget(const ui::Control& control) const {
-  auto it = items_.find(&control);
-  return it == items_.end() ? nullptr : it->second.widget;
+QWidget* FormWindow::widget(const ui::Control& control) {
+  while (true) {
+    auto it = items_.find(&control);
+    if (it == items_.end()) return nullptr;
+    if (it->second.widget || unbuilt_pages_.empty()) return it->second.widget;
+    // The outermost page around the control that is not made yet; else, as a page's parent
+    // chain may end at the page, every such page.
+    const ui::TabPage* outermost = nullptr;
+    for (const ui::Control* up = control.parent(); up; up = up->parent()) {
+      if (up->kind() != Kind::TabPage) continue;
+      if (auto page = unbuilt_pages_.find(static_cast<const ui::TabPage*>(up)); page != unbuilt_pages_.end())
+        outermost = page->first;
+    }
+    if (outermost) {
+      build_page(*outermost);
+    } else {
+      std::vector<const ui::TabPage*> pages;
+      for (const auto& [page, canvas] : unbuilt_pages_) pages.push_back(page);
+      for (const ui::TabPage* page : pages) build_page(*page);
+    }
+  }
+}
+
+// The widgets of a page shown for the first time (or of a control on it asked for), made and
+// given their state as the window's were; the canvas is hidden meanwhile, so that its new
+// children show with it.
+void FormWindow::build_page(const ui::TabPage& page) {
+  auto pending = unbuilt_pages_.find(&page);
+  if (!alive() || pending == unbuilt_pages_.end()) return;
+  Area<QWidget>* canvas = pending->second;
+  unbuilt_pages_.erase(pending);
+  std::vector<ui::Control*> waiting;
+  for (ui::Control* control : form_->controls())
+    if (auto it = items_.find(control); it == items_.end() || !it->second.widget) waiting.push_back(control);
+  const bool shown = canvas->isVisible();
+  if (shown) canvas->hide();
+  build_container(canvas, canvas, page.children());
+  const bool rebuild = rebuild_needed_;
+  std::vector<Item*> made;
+  for (ui::Control* control : waiting)
+    if (auto it = items_.find(control); it != items_.end() && it->second.widget) made.push_back(&it->second);
+  for (Item* item : made) apply(*item);
+  for (Item* item : made)
+    if (item->control->kind() == Kind::Frame) apply(*item);
+  rebuild_needed_ = rebuild;
+  if (shown) canvas->show();
 }
 
 // ---------------------------------------------------------------------------------------------

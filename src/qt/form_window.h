@@ -66,7 +66,8 @@ class FormWindow : public QWidget {
   // The form is gone: no more calls into it; signals of every widget are blocked.
   void detach();
   void refresh_images();
-  QWidget* widget(const ui::Control& control) const;
+  // A control on a page not shown yet has its page's widgets made first.
+  QWidget* widget(const ui::Control& control);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -107,6 +108,7 @@ class FormWindow : public QWidget {
   void build_body();
   void rebuild_body();
   void build_container(QWidget* area, Placer* placer, const std::vector<ui::Control*>& children);
+  void build_page(const ui::TabPage& page);
   QWidget* create(ui::Control& control, QWidget* parent, Placer* placer, bool in_row);
   void watch(QObject* object, ui::Control& control, bool track_mouse);
   void apply(Item& item);
@@ -142,6 +144,8 @@ class FormWindow : public QWidget {
   QWidget* body_ = nullptr;
   Area<QWidget>* content_ = nullptr;  // the client area below the menus
   std::unordered_map<const ui::Control*, Item> items_;
+  // Tab pages whose widgets are made when the page is first shown, with their canvas.
+  std::unordered_map<const ui::TabPage*, Area<QWidget>*> unbuilt_pages_;
   QHash<QObject*, ui::Control*> watched_;
   std::vector<BarView> bars_;
   std::vector<QMenu*> menus_;
