@@ -39,7 +39,7 @@ test: deps fuzz
 bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARNHOLD_TESTS=OFF -DVARNHOLD_BENCH=ON
 	cmake --build build/bench -j $(JOBS)
-	for b in build/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+	for b in build/bench/bench_*; do if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || exit 1; fi; done
 
 clean:
 	rm -rf build

@@ -4,17 +4,11 @@
 #include "app/app.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/lookup.h"
-#include "ui/form.h"
+#include "bench_support.h"
 
 namespace {
 
-class NullHost : public vh::ui::Host {
- public:
-  void form_created(vh::ui::Form&) override {}
-  void run_modal(vh::ui::Form& form) override { form.hide(); }
-  vh::ui::Answer message_box(const vh::ui::Message&) override { return vh::ui::Answer::Ok; }
-  void end_program() override {}
-};
+using vh::bench::NullHost;
 
 void BM_StartUp(benchmark::State& state) {
   NullHost host;

@@ -1,5 +1,6 @@
 #include "common/text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -107,9 +108,12 @@ std::string replace_char(std::string_view text, std::string_view ch, std::string
   if (ch.size() != 1) return std::string(text);
   std::string out;
   out.reserve(text.size());
-  for (char c : text) {
-    if (c == ch.front()) out += repl;
-    else out += c;
+  // Runs without the character are copied whole.
+  for (size_t from = 0; from < text.size();) {
+    const size_t at = std::min(text.find(ch.front(), from), text.size());
+    out.append(text.substr(from, at - from));
+    if (at < text.size()) out.append(repl);
+    from = at + 1;
   }
   return out;
 }

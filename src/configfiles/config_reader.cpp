@@ -1,5 +1,6 @@
 #include "configfiles/config_reader.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -78,8 +79,11 @@ ConfigLine name_value_line(std::string_view t) {
 }  // namespace
 
 ConfigLine read_config_line(std::string_view line, bool import_binds) {
+  std::string t = replace_char(line, "\t", " ");  // trimmed in place: one copy of the line
   // NUL bytes are dropped: written back, one would end the file for the game.
-  const std::string t = trim_blanks(replace_char(replace_char(line, std::string_view("\0", 1), ""), "\t", " "));
+  std::erase(t, '\0');
+  t.erase(0, std::min(t.find_first_not_of(' '), t.size()));
+  t.erase(t.find_last_not_of(' ') + 1);
   if (t.starts_with("//")) return {};
   if (starts_with_upper(t, "BIND ")) return import_binds ? bind_line(std::string_view(t).substr(5)) : ConfigLine{};
   if (starts_with_upper(t, "PB_SV_")) {

@@ -123,6 +123,10 @@ void FormView::control_changed(ui::Control& control) {
   if (window_) window_->control_changed(control);
 }
 
+void FormView::list_changed(ui::ItemList& list, ui::ListChange change) {
+  if (window_) window_->list_changed(list, change);
+}
+
 void FormView::form_changed(ui::Form& form) {
   if (!form_) return;
   if (form.visible()) {
@@ -189,6 +193,7 @@ void FormWindow::detach() {
   form_ = nullptr;
   for (QObject* child : findChildren<QObject*>()) child->blockSignals(true);
   items_.clear();
+  unbuilt_pages_.clear();
   watched_.clear();
   bars_.clear();
   actions_.clear();
@@ -243,6 +248,7 @@ void FormWindow::rebuild_body() {
   rebuild_needed_ = false;
   // Forget the old widgets first: hiding them sends events, and their controls may be gone.
   items_.clear();
+  unbuilt_pages_.clear();
   watched_.clear();
   bars_.clear();
   if (body_) {
@@ -538,7 +544,13 @@ QWidget* FormWindow::create(ui::Control& control, QWidget* parent, Placer* place
         page_item.page_index = i;
         items_[&page] = std::move(page_item);
         watch(canvas, page, true);
-        build_container(canvas, canvas, page.children());
+        // Only the current page is made now; the others when first shown.
+        if (i == strip.tab()) {
+          build_container(canvas, canvas, page.children());
+        } else {
+          unbuilt_pages_[&page] = canvas;
+          new OnFirstShow(scroll, [this, &page] { build_page(page); });
+        }
         item.pages.push_back(&page);
       }
       connect(tabs, &QTabWidget::currentChanged, tabs, [this, &strip](int index) {
@@ -896,41 +908,107 @@ void FormWindow::apply_page(Item& item) {
   }
 }
 
+// Lists follow the model change by change; a file list, which re-reads its folder without
+// saying what changed, is compared with what it shows.
 void FormWindow::apply_lists(Item& item) {
-  auto& list = static_cast<ui::ItemList&>(*item.control);
-  const std::vector<std::string>& model = list.items();
-  const bool same = model == item.items;
-  const bool grown = !same && model.size() > item.items.size() &&
-                     std::equal(item.items.begin(), item.items.end(), model.begin());
-  const size_t from = grown ? item.items.size() : 0;
-
-  if (auto* view = qobject_cast<QListWidget*>(item.widget)) {
-    if (!same) {
-      if (!grown) view->clear();
-      view->addItems(shown_items(model, from, item.control->kind() == Kind::FileList));
+  const auto& list = static_cast<const ui::ItemList&>(*item.control);
+  auto* combo = qobject_cast<QComboBox*>(item.widget);
+  const QSignalBlocker block_edit(combo ? combo->lineEdit() : nullptr);
+  if (item.control->kind() == Kind::FileList) {
+    if (list.items() != item.items) {
+      fill_list(item);
+      item.items = list.items();
     }
-    const int index = list.list_index();
+  } else {
+    follow_list(item, {});
+  }
+  show_list_position(item);
+}
+
+void FormWindow::list_changed(ui::ItemList& list, ui::ListChange change) {
+  if (!alive()) return;
+  auto it = items_.find(&list);
+  if (it == items_.end()) {
+    rebuild_body();  // a control made after the window was built
+    return;
+  }
+  Item& item = it->second;
+  if (!item.widget || list.kind() == Kind::FileList) {
+    control_changed(list);
+    return;
+  }
+  auto* combo = qobject_cast<QComboBox*>(item.widget);
+  const QSignalBlocker block(item.widget);
+  const QSignalBlocker block_edit(combo ? combo->lineEdit() : nullptr);
+  follow_list(item, change);
+  show_list_position(item);
+}
+
+// One row added, removed or renamed, or all cleared; filled anew from the model when the rows
+// shown do not match the change.
+void FormWindow::follow_list(Item& item, ui::ListChange change) {
+  const auto& list = static_cast<const ui::ItemList&>(*item.control);
+  auto* view = qobject_cast<QListWidget*>(item.widget);
+  auto* combo = view ? nullptr : qobject_cast<QComboBox*>(item.widget);
+  if (!view && !combo) return;
+  const int shown = view ? view->count() : combo->count();
+  const int count = list.list_count();
+  const int at = change.index;
+  using K = ui::ListChange::Kind;
+  switch (change.kind) {
+    case K::Added:
+      if (shown != count - 1 || at != shown) break;
+      if (view) view->addItem(from_cp1252(list.item(at)));
+      else combo->addItem(from_cp1252(list.item(at)));
+      return;
+    case K::Removed:
+      if (shown != count + 1 || at < 0 || at >= shown) break;
+      if (view) delete view->takeItem(at);
+      else combo->removeItem(at);
+      return;
+    case K::Replaced:
+      if (shown != count || at < 0 || at >= shown) break;
+      if (view) view->item(at)->setText(from_cp1252(list.item(at)));
+      else combo->setItemText(at, from_cp1252(list.item(at)));
+      return;
+    case K::Cleared:
+    case K::Position:
+      if (shown == count) return;
+      break;
+  }
+  fill_list(item);
+}
+
+void FormWindow::fill_list(Item& item) {
+  const auto& list = static_cast<const ui::ItemList&>(*item.control);
+  if (auto* view = qobject_cast<QListWidget*>(item.widget)) {
+    view->clear();
+    view->addItems(shown_items(list.items(), 0, list.kind() == Kind::FileList));
+  } else if (auto* combo = qobject_cast<QComboBox*>(item.widget)) {
+    combo->clear();
+    combo->addItems(shown_items(list.items(), 0));
+  }
+}
+
+void FormWindow::show_list_position(Item& item) {
+  const auto& list = static_cast<const ui::ItemList&>(*item.control);
+  const int index = list.list_index();
+  if (auto* view = qobject_cast<QListWidget*>(item.widget)) {
     if (index < 0) {
-      if (view->currentRow() >= 0 || !view->selectedItems().isEmpty()) view->selectionModel()->clear();
+      if (view->currentRow() >= 0 || view->selectionModel()->hasSelection()) view->selectionModel()->clear();
     } else if (view->currentRow() != index || !view->item(index)->isSelected()) {
       view->setCurrentRow(index);
     }
   } else if (auto* combo = qobject_cast<QComboBox*>(item.widget)) {
-    const QSignalBlocker block_edit(combo->lineEdit());
-    if (!same) {
-      if (!grown) combo->clear();
-      combo->addItems(shown_items(model, from));
-    }
     // Filling a combo box moves its position; the model's position and text hold.
-    if (combo->currentIndex() != list.list_index()) combo->setCurrentIndex(list.list_index());
+    if (combo->currentIndex() != index) combo->setCurrentIndex(index);
     if (item.control->kind() == Kind::ComboBox) {
-      auto& box = static_cast<ui::ComboBox&>(list);
+      const auto& box = static_cast<const ui::ComboBox&>(list);
       const QString text = from_cp1252(box.text());
       if (combo->currentText() != text) combo->setEditText(text);
       combo->lineEdit()->setReadOnly(box.locked());
     }
   }
-  if (!same) item.items = model;
 }
 
 QPixmap FormWindow::pixmap(const std::string& name) const {
@@ -947,9 +1025,52 @@ void FormWindow::refresh_images() {
   }
 }
 
-QWidget* FormWindow::widget(const ui::Control& control) const {
-  auto it = items_.find(&control);
-  return it == items_.end() ? nullptr : it->second.widget;
+QWidget* FormWindow::widget(const ui::Control& control) {
+  while (true) {
+    auto it = items_.find(&control);
+    if (it == items_.end()) return nullptr;
+    if (it->second.widget || unbuilt_pages_.empty()) return it->second.widget;
+    // The outermost page around the control that is not made yet; else, as a page's parent
+    // chain may end at the page, every such page.
+    const ui::TabPage* outermost = nullptr;
+    for (const ui::Control* up = control.parent(); up; up = up->parent()) {
+      if (up->kind() != Kind::TabPage) continue;
+      if (auto page = unbuilt_pages_.find(static_cast<const ui::TabPage*>(up)); page != unbuilt_pages_.end())
+        outermost = page->first;
+    }
+    if (outermost) {
+      build_page(*outermost);
+    } else {
+      std::vector<const ui::TabPage*> pages;
+      for (const auto& [page, canvas] : unbuilt_pages_) pages.push_back(page);
+      for (const ui::TabPage* page : pages) build_page(*page);
+    }
+  }
+}
+
+// The widgets of a page shown for the first time (or of a control on it asked for), made and
+// given their state as the window's were; the canvas is hidden meanwhile, so that its new
+// children show with it.
+void FormWindow::build_page(const ui::TabPage& page) {
+  auto pending = unbuilt_pages_.find(&page);
+  if (!alive() || pending == unbuilt_pages_.end()) return;
+  Area<QWidget>* canvas = pending->second;
+  unbuilt_pages_.erase(pending);
+  std::vector<ui::Control*> waiting;
+  for (ui::Control* control : form_->controls())
+    if (auto it = items_.find(control); it == items_.end() || !it->second.widget) waiting.push_back(control);
+  const bool shown = canvas->isVisible();
+  if (shown) canvas->hide();
+  build_container(canvas, canvas, page.children());
+  const bool rebuild = rebuild_needed_;
+  std::vector<Item*> made;
+  for (ui::Control* control : waiting)
+    if (auto it = items_.find(control); it != items_.end() && it->second.widget) made.push_back(&it->second);
+  for (Item* item : made) apply(*item);
+  for (Item* item : made)
+    if (item->control->kind() == Kind::Frame) apply(*item);
+  rebuild_needed_ = rebuild;
+  if (shown) canvas->show();
 }
 
 // ---------------------------------------------------------------------------------------------

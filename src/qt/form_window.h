@@ -38,6 +38,7 @@ class FormView : public ui::FormObserver {
   ~FormView() override;
 
   void control_changed(ui::Control& control) override;
+  void list_changed(ui::ItemList& list, ui::ListChange change) override;
   void form_changed(ui::Form& form) override;
   void status_changed(ui::StatusBar& bar) override;
   void form_closed(ui::Form& form) override;
@@ -58,13 +59,15 @@ class FormWindow : public QWidget {
   ~FormWindow() override;
 
   void control_changed(ui::Control& control);
+  void list_changed(ui::ItemList& list, ui::ListChange change);
   void status_changed(ui::StatusBar& bar);
   void sync_form();  // caption, menus, status bars
   void present(bool modal);
   // The form is gone: no more calls into it; signals of every widget are blocked.
   void detach();
   void refresh_images();
-  QWidget* widget(const ui::Control& control) const;
+  // A control on a page not shown yet has its page's widgets made first.
+  QWidget* widget(const ui::Control& control);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -84,7 +87,7 @@ class FormWindow : public QWidget {
     Placer* area = nullptr;     // the container, for fixed positions
     bool absolute = false;
     bool in_row = false;
-    std::vector<std::string> items;  // list items shown
+    std::vector<std::string> items;  // file list items shown
     std::string image;               // image shown
     std::vector<const ui::TabPage*> pages;  // tab strip: pages shown
     QTabWidget* tabs = nullptr;             // tab page: its tab widget
@@ -105,6 +108,7 @@ class FormWindow : public QWidget {
   void build_body();
   void rebuild_body();
   void build_container(QWidget* area, Placer* placer, const std::vector<ui::Control*>& children);
+  void build_page(const ui::TabPage& page);
   QWidget* create(ui::Control& control, QWidget* parent, Placer* placer, bool in_row);
   void watch(QObject* object, ui::Control& control, bool track_mouse);
   void apply(Item& item);
@@ -113,6 +117,9 @@ class FormWindow : public QWidget {
   void apply_kind(Item& item);
   void apply_page(Item& item);
   void apply_lists(Item& item);
+  void follow_list(Item& item, ui::ListChange change);
+  void fill_list(Item& item);
+  void show_list_position(Item& item);
   void apply_drives(Item& item);
   void apply_folders(Item& item);
   void after_user(ui::Control& control);
@@ -138,6 +145,8 @@ class FormWindow : public QWidget {
   QWidget* body_ = nullptr;
   Area<QWidget>* content_ = nullptr;  // the client area below the menus
   std::unordered_map<const ui::Control*, Item> items_;
+  // Tab pages whose widgets are made when the page is first shown, with their canvas.
+  std::unordered_map<const ui::TabPage*, Area<QWidget>*> unbuilt_pages_;
   QHash<QObject*, ui::Control*> watched_;
   std::vector<BarView> bars_;
   std::vector<QMenu*> menus_;

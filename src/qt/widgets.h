@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -255,6 +256,23 @@ class PageTabs : public QTabWidget {
 
   QStackedWidget* stack_ = nullptr;
   std::vector<std::pair<QPointer<QWidget>, Placer*>> pages_;
+};
+
+// Runs a function once, when the widget it watches is first shown.
+class OnFirstShow : public QObject {
+ public:
+  OnFirstShow(QWidget* widget, std::function<void()> run) : QObject(widget), run_(std::move(run)) {
+    widget->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && run_) std::exchange(run_, nullptr)();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> run_;
 };
 
 // Indents each row by the depth its item carries (folder lists).

@@ -19,6 +19,8 @@ class FormObserver {
  public:
   virtual ~FormObserver() = default;
   virtual void control_changed(Control& control) = 0;
+  // A list's items or position changed as `change` tells; by default like any other change.
+  virtual void list_changed(ItemList& list, ListChange /*change*/) { control_changed(list); }
   virtual void form_changed(Form& form) = 0;  // caption, visibility, menus
   virtual void status_changed(StatusBar& bar) = 0;
   virtual void form_closed(Form& form) = 0;
@@ -85,6 +87,7 @@ class Form {
   void register_control(Control& control);
   void unregister_control(Control& control);
   void notify(Control& control) { if (observer_) observer_->control_changed(control); }
+  void notify_list(ItemList& list, ListChange change) { if (observer_) observer_->list_changed(list, change); }
   void notify_form() { if (observer_) observer_->form_changed(*this); }
 
  protected:

@@ -1,5 +1,7 @@
 #include "ui/lists.h"
 
+#include "ui/form.h"
+
 namespace vh::ui {
 
 namespace {
@@ -11,30 +13,34 @@ const std::string& ItemList::item(int index) const {
   return items_[static_cast<size_t>(index)];
 }
 
+void ItemList::list_changed(ListChange change) {
+  if (form()) form()->notify_list(*this, change);
+}
+
 void ItemList::add_item(std::string item) {
   items_.push_back(std::move(item));
-  changed();
+  list_changed({ListChange::Kind::Added, list_count() - 1});
 }
 
 void DropDown::set_list_index(int index) {
   if (index < -1 || index >= list_count()) return;
   if (index == list_index_ && !click_on_every_set) return;
   list_index_ = index;
-  changed();
+  list_changed({});
   if (on_click) on_click();
 }
 
 void DropDown::user_choose(int index) {
   if (index < -1 || index >= list_count()) return;
   list_index_ = index;
-  changed();
+  list_changed({});
   if (on_click) on_click();
 }
 
 void DropDown::clear() {
   items_.clear();
   list_index_ = -1;
-  changed();
+  list_changed({ListChange::Kind::Cleared});
 }
 
 void ComboBox::set_text(std::string text) {
@@ -48,7 +54,7 @@ void ComboBox::set_text(std::string text) {
       break;
     }
   }
-  changed();
+  list_changed({});
   if (on_change) on_change();
 }
 
@@ -57,7 +63,7 @@ void ComboBox::set_list_index(int index) {
   if (index == list_index_ && text_ == item(index)) return;
   list_index_ = index;
   text_ = item(index);
-  changed();
+  list_changed({});
   if (on_click) on_click();
 }
 
@@ -65,13 +71,13 @@ void ComboBox::clear() {
   items_.clear();
   text_.clear();
   list_index_ = -1;
-  changed();
+  list_changed({ListChange::Kind::Cleared});
 }
 
 void ListBox::set_list_index(int index) {
   if (index < -1 || index >= list_count() || index == list_index_) return;
   list_index_ = index;
-  changed();
+  list_changed({});
   if (on_click) on_click();
 }
 
@@ -80,19 +86,19 @@ void ListBox::remove_item(int index) {
   items_.erase(items_.begin() + index);
   if (list_index_ == index) list_index_ = -1;
   else if (list_index_ > index) --list_index_;
-  changed();
+  list_changed({ListChange::Kind::Removed, index});
 }
 
 void ListBox::clear() {
   items_.clear();
   list_index_ = -1;
-  changed();
+  list_changed({ListChange::Kind::Cleared});
 }
 
 void ListBox::set_item(int index, std::string item) {
   if (index < 0 || index >= list_count()) return;
   items_[static_cast<size_t>(index)] = std::move(item);
-  changed();
+  list_changed({ListChange::Kind::Replaced, index});
 }
 
 }  // namespace vh::ui

@@ -7,7 +7,21 @@
 
 namespace vh::ui {
 
-// Items with a position from -1 (nothing chosen) to count-1.
+// What one change did to a list, so that a view can follow it item by item.
+struct ListChange {
+  enum class Kind {
+    Added,     // one item appended at index
+    Removed,   // the item at index taken out
+    Replaced,  // the item at index given a new text
+    Cleared,   // every item gone
+    Position,  // only the position or the text changed
+  };
+  Kind kind = Kind::Position;
+  int index = -1;
+};
+
+// Items with a position from -1 (nothing chosen) to count-1. Every change of the items or the
+// position reaches the form's observer as a list change.
 class ItemList : public Control {
  public:
   const std::vector<std::string>& items() const { return items_; }
@@ -18,6 +32,8 @@ class ItemList : public Control {
   std::function<void()> on_click;
 
  protected:
+  void list_changed(ListChange change);
+
   std::vector<std::string> items_;
   int list_index_ = -1;
 };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "catalogue/catalogue.h"
 #include "catalogue/lookup.h"
@@ -94,6 +96,60 @@ TEST(FindCvar, EveryEntryIsFoundUnderItsOwnBit) {
       EXPECT_EQ(find_cvar(name, bit), (CvarAddress{section, i})) << name;
       EXPECT_EQ(find_cvar(to_lower_ascii(name), bit), (CvarAddress{section, i})) << name;
     }
+}
+
+// A plain scan of the sections in search order, entry by entry, gives what the lookup gives,
+// for every catalogue name in other cases, a few names that are not there, and every mask.
+TEST(FindCvar, GivesWhatAScanInSearchOrderGives) {
+  struct Step {
+    int bits;
+    int section;
+    int first;
+    int last;  // 0: the section's count
+  };
+  const Step order[] = {{2048, 1, 1, 0},  {2048, 2, 1, 0},  {2048, 3, 1, 0},  {2048, 4, 1, 0},  {2048, 5, 1, 0},
+                        {2048, 6, 1, 0},  {2048, 7, 1, 0},  {2048, 8, 1, 0},  {1024, 9, 1, 0},  {1024, 10, 1, 0},
+                        {1024, 11, 1, 0}, {1024, 12, 1, 0}, {1024, 1, 15, 22}, {768, 19, 1, 0}, {512, 13, 1, 0},
+                        {256, 14, 1, 0},  {128, 15, 1, 0},  {64, 16, 1, 0},   {8, 20, 1, 0},    {4, 21, 1, 0},
+                        {2, 22, 1, 0},    {1, 23, 1, 0}};
+  // Every entry with the name, in search order, with the bits of its step.
+  auto scan = [&](const std::string& name) {
+    std::vector<std::pair<int, CvarAddress>> found;
+    for (const Step& step : order) {
+      const int last = step.last == 0 ? catalogue().count(step.section) : step.last;
+      for (int i = step.first; i <= last; ++i)
+        if (to_upper_ascii(catalogue().entry(step.section, i).name) == to_upper_ascii(name))
+          found.push_back({step.bits, {step.section, i}});
+    }
+    return found;
+  };
+  std::vector<std::string> names = {"", "ui_name ", "no_such_cvar", std::string(300, 'x')};
+  for (int section : kSections)
+    for (int i = 1; i <= catalogue().count(section); ++i) {
+      const std::string& name = catalogue().entry(section, i).name;
+      std::string mixed = name;
+      for (size_t c = 0; c < mixed.size(); c += 2) mixed[c] = to_upper_ascii(mixed.substr(c, 1))[0];
+      names.insert(names.end(), {to_lower_ascii(name), to_upper_ascii(name), mixed});
+    }
+  std::vector<int> masks = {-1, -4096, 0x7FFF, 0x8000 | 3};
+  for (int mask = 0; mask < 4096; ++mask) masks.push_back(mask);
+  int failures = 0;
+  for (const std::string& name : names) {
+    const auto found = scan(name);
+    for (int mask : masks) {
+      CvarAddress expected;
+      for (const auto& [bits, address] : found)
+        if ((mask & bits) != 0) {
+          expected = address;
+          break;
+        }
+      const CvarAddress got = find_cvar(name, mask);
+      if (got != expected) {
+        ADD_FAILURE() << "[" << name << "] under " << mask << ": " << got << " for " << expected;
+        if (++failures > 20) return;
+      }
+    }
+  }
 }
 
 }  // namespace
