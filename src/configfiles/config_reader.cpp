@@ -138,7 +138,8 @@ ImportResult config_import(App& app, const std::string& path, int mode_mask, boo
         app.server().lists.pb_stuff_list[static_cast<size_t>(line.list)].add_item(std::move(line.value));
         break;
       case ConfigLine::Kind::UserVariable:
-        app.main().uv_list.add_item(line.name + " \"" + line.value + "\"");
+        // A quoted name may hold what would split the line once written unquoted.
+        app.main().uv_list.add_item(user_variable_name(line.name) + " \"" + line.value + "\"");
         break;
       case ConfigLine::Kind::Cvar: {
         const CvarAddress entry = find_cvar(line.name, mode_mask);

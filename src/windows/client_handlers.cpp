@@ -151,17 +151,21 @@ void Main::game_tb_Change(int index) {
   if (index == 2) q4max_mirror_color();
 }
 
+std::string user_variable_name(std::string_view name) {
+  std::string out;
+  out.reserve(name.size());
+  for (const char ch : name) {
+    if (ch == '"' || ch == ';' || ch == '\0') continue;
+    out += ch == '\t' || ch == ' ' ? '_' : ch;
+  }
+  return out;
+}
+
 void Main::uv_button_Click(int index) {
   if (index == 0) {
     // The emptiness test is on the text as typed: a name of blanks alone passes.
     if (uv_var[0].text().empty()) return;
-    std::string name = trim_blanks(uv_var[0].text());
-    // The name stands unquoted in the file: nothing in it may end it or split the line.
-    name = replace_char(name, "\"", "");
-    name = replace_char(name, ";", "");
-    name = replace_char(name, std::string_view("\0", 1), "");
-    name = replace_char(name, "\t", "_");
-    name = replace_char(name, " ", "_");
+    std::string name = user_variable_name(trim_blanks(uv_var[0].text()));
     const std::string prefix = name.substr(0, 3);
     if (!iequals(prefix, "ua_")) name = "ua_" + name;
     else if (prefix != "ua_") name.replace(0, 3, "ua_");

@@ -94,6 +94,7 @@ const LineCase kLineCases[] = {
     {"set UA_Foo \"bar\"", "3", {}, {}, {"UA_Foo \"bar\""}},
     {"ua_foo 5", "3", {}, {}, {"ua_foo \"5\""}},
     {"\"ua_foo\" \"5 6\"", "3", {}, {}, {"ua_foo \"5 6\""}},
+    {"seta \"ua_a;quit\" \"1\"", "3", {}, {}, {"ua_aquit \"1\""}},
     {"ua_foo", "3", {}, {}, {}},
     {"\"ua_foo\"", "3", {}, {}, {}},
 };
