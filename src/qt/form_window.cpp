@@ -61,7 +61,7 @@ bool has_base(Kind kind) {
 // Kinds whose own text takes the control's fore colour (containers would pass it to children).
 bool has_text(Kind kind) {
   return kind != Kind::Frame && kind != Kind::TabPage && kind != Kind::TabStrip && kind != Kind::Picture &&
-         kind != Kind::ImageStack;
+         kind != Kind::ImageStack && kind != Kind::Line;
 }
 
 Qt::Alignment horizontal(ui::Align align) {
@@ -505,6 +505,7 @@ QWidget* FormWindow::create(ui::Control& control, QWidget* parent, Placer* place
       auto* tabs = new PageTabs(parent);
       tabs->setUsesScrollButtons(true);
       watch(tabs->tabBar(), control, true);
+      watch(tabs, control, true);  // the row right of the captions and the frame round the pages
       for (int i = 0; i < strip.tab_count(); ++i) {
         ui::TabPage& page = strip.page(i);
         auto* scroll = new QScrollArea;
@@ -574,6 +575,12 @@ QWidget* FormWindow::create(ui::Control& control, QWidget* parent, Placer* place
       watch(view, control, false);
       watch(view->viewport(), control, false);
       widget = view;
+      break;
+    }
+    case Kind::Line: {
+      auto* line = new QWidget(parent);
+      line->setAutoFillBackground(true);
+      widget = line;
       break;
     }
     case Kind::TabPage:
@@ -793,6 +800,13 @@ void FormWindow::apply_kind(Item& item) {
     case Kind::FileList:
       apply_lists(item);
       break;
+    case Kind::Line: {
+      const bool light = static_cast<ui::Line&>(control).shade() == ui::Line::Shade::Light;
+      QPalette palette = item.widget->palette();
+      palette.setColor(QPalette::Window, QApplication::palette(item.widget).color(light ? QPalette::Light : QPalette::Dark));
+      item.widget->setPalette(palette);
+      break;
+    }
     case Kind::TabPage:
       break;
   }
@@ -1176,6 +1190,14 @@ ui::Control* FormWindow::disabled_under(QWidget* watched, QPoint at) const {
   return target;
 }
 
+// Whether the point holds a child of its own, rather than the widget's empty area: the rows'
+// flow widgets are empty area of their container only, not of the containers around it.
+bool FormWindow::over_other(const QWidget* widget, QPoint at) {
+  for (const QWidget* child = widget->childAt(at); child && child != widget; child = child->parentWidget())
+    if (!child->property(kFlowProperty).toBool()) return true;
+  return false;
+}
+
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   if (!alive()) return false;
   if (event->type() == QEvent::MouseMove && watched == content_) {
@@ -1200,8 +1222,9 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
       auto* widget = static_cast<QWidget*>(watched);
       const auto* move = static_cast<QMouseEvent*>(event);
       const QPoint at = move->position().toPoint();
-      const QWidget* child = widget->childAt(at);
-      const bool over_child = child && !child->property(kFlowProperty).toBool();
+      const bool over_child = over_other(widget, at);
+      if (kind == Kind::TabStrip && qobject_cast<QTabWidget*>(widget) && over_child)
+        return false;  // over the captions or a page: handed on from there
       if (ui::Control* disabled = disabled_under(widget, at)) {
         hover_disabled(*disabled, *move, false);
       } else if (!enabled_widget(control)) {

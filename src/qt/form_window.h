@@ -116,6 +116,7 @@ class FormWindow : public QWidget {
   void apply_folders(Item& item);
   void after_user(ui::Control& control);
   bool hover(ui::Control& control, bool over_child);
+  static bool over_other(const QWidget* widget, QPoint at);
   bool enabled_widget(const ui::Control& control) const;
   ui::Control* disabled_under(QWidget* watched, QPoint at) const;
   void hover_disabled(ui::Control& control, const QMouseEvent& event, bool over_child);
