@@ -1062,18 +1062,29 @@ void FormWindow::present(bool modal) {
   if (!placed_) {
     placed_ = true;
     if (form_->centred) {
-      QSize outer = size() + host_.frame_extra();
-      if (form_->width() > 0 && form_->height() > 0)
-        outer = outer.expandedTo(QSize(px(form_->width()), px(form_->height())));
-      QRect area = screen() ? screen()->availableGeometry() : QRect();
-      QWidget* owner = QApplication::activeWindow();
-      if (modal && owner && owner != this && owner->isVisible()) area = owner->frameGeometry();
-      if (area.isValid()) move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
+      centre(modal);
+      // The window manager's frame is not known yet: centre again once it is.
+      recentre_ = host_.frame_extra().isEmpty();
+      recentre_modal_ = modal;
     }
   }
   show();
   raise();
   activateWindow();
+}
+
+// Centres the window's frame on the screen, or a modal dialog on the window that opens it.
+void FormWindow::centre(bool modal) {
+  QSize outer = size() + host_.frame_extra();
+  if (form_->width() > 0 && form_->height() > 0) outer = outer.expandedTo(QSize(px(form_->width()), px(form_->height())));
+  QRect area = screen() ? screen()->availableGeometry() : QRect();
+  QWidget* owner = owner_;
+  if (!owner) owner = QApplication::activeWindow();
+  if (modal && owner && owner != this && owner->isVisible()) {
+    area = owner->frameGeometry();
+    owner_ = owner;
+  }
+  if (area.isValid()) move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
 }
 
 void FormWindow::showEvent(QShowEvent* event) {
@@ -1082,14 +1093,21 @@ void FormWindow::showEvent(QShowEvent* event) {
   moveEvent(nullptr);
 }
 
-// The window manager's frame is known once the window is on screen: keep the outer size.
+// The window manager's frame is known once the window is on screen: keep the outer size, and
+// finish the first centring, which had to guess the frame.
 void FormWindow::moveEvent(QMoveEvent* event) {
   if (event) QWidget::moveEvent(event);
   if (!alive() || !isVisible()) return;
   const QSize extra = frameGeometry().size() - size();
-  if (extra.width() < 0 || extra.height() < 0 || extra.isNull() || extra == host_.frame_extra()) return;
-  host_.set_frame_extra(extra);
-  fix_size();
+  if (extra.width() < 0 || extra.height() < 0 || extra.isNull()) return;
+  if (extra != host_.frame_extra()) {
+    host_.set_frame_extra(extra);
+    fix_size();
+  }
+  if (recentre_) {
+    recentre_ = false;
+    centre(recentre_modal_);
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

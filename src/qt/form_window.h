@@ -128,6 +128,7 @@ class FormWindow : public QWidget {
   void press_default();
   void press_cancel();
   void fix_size();
+  void centre(bool modal);
   QPixmap pixmap(const std::string& name) const;
   std::vector<std::string> local_files(const QMimeData* mime) const;
 
@@ -153,6 +154,9 @@ class FormWindow : public QWidget {
   bool rebuild_needed_ = false;
   bool replacing_key_ = false;
   bool placed_ = false;
+  bool recentre_ = false;        // the first centring guessed the frame
+  bool recentre_modal_ = false;
+  QPointer<QWidget> owner_;      // the window a modal dialog was centred on
 };
 
 }  // namespace vh::qt
