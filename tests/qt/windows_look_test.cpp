@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWindow>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "qt/qt_host.h"
@@ -138,6 +143,66 @@ TEST_F(Windows, AMoveOverAControlInsideAFrameIsTheControlsOnly) {
     ASSERT_NE(box, nullptr);
     EXPECT_NE(after_move(m, box, box->rect().center()), "Variable") << c->full_name();
   }
+}
+
+// A label's line of text, and the unit right of a field, stand centred on the field of its row.
+TEST_F(Windows, ClientLabelsAndUnitsAreCentredOnTheirFields) {
+  Main& m = app.main();
+  for (int tab : {2, 3}) {
+    SCOPED_TRACE(m.tabstrip.page(tab).caption());
+    QWidget* window = show(m, tab);
+    int pairs = 0;
+    for (const ui::Control* c : m.tabstrip.page(tab).children()) {
+      if (c->kind() != ui::Kind::Label || c->caption().empty()) continue;
+      auto* label = qobject_cast<QLabel*>(host.widget(*c));
+      ASSERT_NE(label, nullptr);
+      const QRect l(label->mapTo(window, QPoint(0, 0)), label->size());
+      // The field of its row: the nearest other control whose height spans the label's top.
+      QWidget* field = nullptr;
+      int distance = 1 << 20;
+      for (const ui::Control* other : m.tabstrip.page(tab).children()) {
+        if (other->kind() == ui::Kind::Label || other->kind() == ui::Kind::CheckBox) continue;
+        QWidget* w = host.widget(*other);
+        if (!w || !w->isVisible()) continue;
+        const QRect f(w->mapTo(window, QPoint(0, 0)), w->size());
+        if (l.top() < f.top() || l.top() > f.bottom()) continue;
+        const int d = std::min(std::abs(f.left() - l.right()), std::abs(l.left() - f.right()));
+        if (d < distance) distance = d, field = w;
+      }
+      if (!field) continue;
+      ++pairs;
+      const int text_centre = l.top() + label->contentsRect().top() + label->fontMetrics().height() / 2;
+      const int field_centre = field->mapTo(window, QPoint(0, 0)).y() + field->height() / 2;
+      EXPECT_LE(std::abs(text_centre - field_centre), 1) << c->full_name() << " beside " << field->objectName().toStdString();
+    }
+    EXPECT_GE(pairs, 5);
+  }
+}
+
+// The Tab key goes through the Input tab's frames left column first, top to bottom, then the binds.
+TEST_F(Windows, InputTabOrderVisitsTheSettingsFramesBeforeTheBinds) {
+  Main& m = app.main();
+  QWidget* window = show(m, 1);
+  std::map<QWidget*, int> group;  // 0 mouse, 1 keys, 2 binds
+  const ui::Container* frames[] = {&m.frame_input_mouse, &m.frame_input_keys, &m.binds.frame};
+  for (int g = 0; g < 3; ++g)
+    for (const ui::Control* c : frames[g]->children())
+      if (QWidget* w = host.widget(*c)) group[w] = g;
+  std::vector<int> order;
+  QWidget* w = window;
+  do {
+    w = w->nextInFocusChain();
+    if (!w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) continue;
+    for (QWidget* up = w; up && up != window; up = up->parentWidget())
+      if (auto it = group.find(up); it != group.end()) {
+        order.push_back(it->second);
+        break;
+      }
+  } while (w != window);
+  ASSERT_FALSE(order.empty());
+  EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+  EXPECT_EQ(order.front(), 0);
+  EXPECT_EQ(order.back(), 2);
 }
 
 TEST_F(Windows, AboutDrawsAWhiteAndAGreyLineOnePixelApart) {
