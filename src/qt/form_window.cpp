@@ -38,6 +38,7 @@
 #include "platform/codepage.h"
 #include "qt/qt_host.h"
 #include "qt/text.h"
+#include "qt/text_fit.h"
 #include "qt/widgets.h"
 #include "ui/fslists.h"
 
@@ -434,6 +435,8 @@ QWidget* FormWindow::create(ui::Control& control, QWidget* parent, Placer* place
       auto& list = static_cast<ui::DropDown&>(control);
       auto* combo = new QComboBox(parent);
       combo->setEditable(false);
+      // In the rows a list is never narrower than its longest item.
+      if (automatic(control)) combo->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
       connect(combo, &QComboBox::activated, combo, [this, &list](int index) {
         if (!alive()) return;
         list.user_choose(index);
@@ -633,6 +636,11 @@ void FormWindow::apply(Item& item) {
     apply_kind(item);
   }
   apply_common(item);
+  if (item.control->layout().width > 0) {
+    QFont base = font();
+    if (item.control->font_size() > 0) base.setPointSizeF(item.control->font_size());
+    fit_text(*item.widget, base, from_cp1252(item.control->tool_tip()));
+  }
 }
 
 void FormWindow::apply_common(Item& item) {
