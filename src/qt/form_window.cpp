@@ -1067,16 +1067,21 @@ void FormWindow::present(bool modal) {
   if (isVisible() && windowModality() == modality) return;
   if (isVisible()) hide();  // modality changes only while hidden
   setWindowModality(modality);
+  bool centring = false;
   if (!placed_) {
     placed_ = true;
     if (form_->centred) {
       centre(modal);
-      // The window manager's frame is not known yet: centre again once it is.
-      recentre_ = host_.frame_extra().isEmpty();
+      centring = true;
+      // Where the window manager puts a window not yet framed differs between them: centre it
+      // again once its frame is there.
+      recentre_ = true;
       recentre_modal_ = modal;
     }
   }
+  const QSize before = size();
   show();
+  if (centring && size() != before) centre(modal);  // the polished menus and bars changed the size
   raise();
   activateWindow();
 }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QWindow>
@@ -203,6 +204,16 @@ TEST_F(Windows, InputTabOrderVisitsTheSettingsFramesBeforeTheBinds) {
   EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
   EXPECT_EQ(order.front(), 0);
   EXPECT_EQ(order.back(), 2);
+}
+
+// Each settings window opens centred on the screen.
+TEST_F(Windows, WindowsOpenCentred) {
+  for (SettingsWindow* w : all()) {
+    QWidget* window = show(*w, 0);
+    ASSERT_NE(window, nullptr);
+    const QPoint off = window->frameGeometry().center() - window->screen()->availableGeometry().center();
+    EXPECT_LE(off.manhattanLength(), 2) << w->name() << " " << off.x() << "," << off.y();
+  }
 }
 
 TEST_F(Windows, AboutDrawsAWhiteAndAGreyLineOnePixelApart) {
