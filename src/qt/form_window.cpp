@@ -50,6 +50,7 @@ using ui::Kind;
 
 constexpr int kNoLimit = std::numeric_limits<int>::max();
 constexpr double kTwipsPerPixel = 15.0;
+constexpr qint64 kFramingMs = 2000;  // how long a window manager may take to frame a new window
 
 int px(int twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
 
@@ -1081,7 +1082,10 @@ void FormWindow::present(bool modal) {
   }
   const QSize before = size();
   show();
-  if (centring && size() != before) centre(modal);  // the polished menus and bars changed the size
+  if (centring) {
+    if (size() != before) centre(modal);  // the polished menus and bars changed the size
+    framing_.start();
+  }
   raise();
   activateWindow();
 }
@@ -1117,10 +1121,9 @@ void FormWindow::moveEvent(QMoveEvent* event) {
     host_.set_frame_extra(extra);
     fix_size();
   }
-  if (recentre_) {
-    recentre_ = false;
-    centre(recentre_modal_);
-  }
+  // Only while the window manager frames the new window: a later move is the user's.
+  if (recentre_ && framing_.isValid() && framing_.elapsed() < kFramingMs) centre(recentre_modal_);
+  recentre_ = false;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 // One form as a Qt window: widgets for its controls, menus and status bars. Model changes
 // reach the widgets through the form's observer; user edits go to the model's setters.
+#include <QElapsedTimer>
 #include <QHash>
 #include <QPointF>
 #include <QPointer>
@@ -156,6 +157,7 @@ class FormWindow : public QWidget {
   bool placed_ = false;
   bool recentre_ = false;        // the first centring guessed the frame
   bool recentre_modal_ = false;
+  QElapsedTimer framing_;        // since the first showing
   QPointer<QWidget> owner_;      // the window a modal dialog was centred on
 };
 
