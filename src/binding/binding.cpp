@@ -250,7 +250,8 @@ void Binder::apply(const Row& r, const std::string& value) {
       for (int i = 0; i < p.group_size; ++i)
         if (auto* box = static_cast<ui::CheckBox*>(control(r, i))) box->set_value(0);
       long long rest = whole(value);
-      if (p.modulo > 0 && rest >= p.modulo) rest %= p.modulo;
+      // A modulo keeps the low bits of any whole number, read exactly up to 64 bits.
+      if (p.modulo > 0 && to_whole_number(value, rest) && rest >= p.modulo) rest %= p.modulo;
       for (int i = p.group_size - 1; i >= 0; --i) {
         const int w = weight_of(p, i);
         if (rest >= w) {

@@ -39,6 +39,7 @@
 #include "qt/accessibility.h"
 #include "qt/qt_host.h"
 #include "qt/text.h"
+#include "qt/text_fit.h"
 #include "qt/widgets.h"
 #include "ui/fslists.h"
 
@@ -50,6 +51,7 @@ using ui::Kind;
 
 constexpr int kNoLimit = std::numeric_limits<int>::max();
 constexpr double kTwipsPerPixel = 15.0;
+constexpr qint64 kFramingMs = 2000;  // how long a window manager may take to frame a new window
 
 int px(int twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
 
@@ -62,7 +64,7 @@ bool has_base(Kind kind) {
 // Kinds whose own text takes the control's fore colour (containers would pass it to children).
 bool has_text(Kind kind) {
   return kind != Kind::Frame && kind != Kind::TabPage && kind != Kind::TabStrip && kind != Kind::Picture &&
-         kind != Kind::ImageStack;
+         kind != Kind::ImageStack && kind != Kind::Line;
 }
 
 Qt::Alignment horizontal(ui::Align align) {
@@ -454,6 +456,8 @@ QWidget* FormWindow::create(ui::Control& control, QWidget* parent, Placer* place
       auto& list = static_cast<ui::DropDown&>(control);
       auto* combo = new QComboBox(parent);
       combo->setEditable(false);
+      // In the rows a list is never narrower than its longest item.
+      if (automatic(control)) combo->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
       connect(combo, &QComboBox::activated, combo, [this, &list](int index) {
         if (!alive()) return;
         list.user_choose(index);
@@ -528,6 +532,7 @@ QWidget* FormWindow::create(ui::Control& control, QWidget* parent, Placer* place
       auto* tabs = new PageTabs(parent);
       tabs->setUsesScrollButtons(true);
       watch(tabs->tabBar(), control, true);
+      watch(tabs, control, true);  // the row right of the captions and the frame round the pages
       for (int i = 0; i < strip.tab_count(); ++i) {
         ui::TabPage& page = strip.page(i);
         auto* scroll = new QScrollArea;
@@ -605,6 +610,12 @@ QWidget* FormWindow::create(ui::Control& control, QWidget* parent, Placer* place
       widget = view;
       break;
     }
+    case Kind::Line: {
+      auto* line = new QWidget(parent);
+      line->setAutoFillBackground(true);
+      widget = line;
+      break;
+    }
     case Kind::TabPage:
       break;
   }
@@ -656,6 +667,11 @@ void FormWindow::apply(Item& item) {
     apply_kind(item);
   }
   apply_common(item);
+  if (item.control->layout().width > 0) {
+    QFont base = font();
+    if (item.control->font_size() > 0) base.setPointSizeF(item.control->font_size());
+    fit_text(*item.widget, base, from_cp1252(item.control->tool_tip()));
+  }
 }
 
 // The name a sighted user reads for the control; the label beside it names it ("labelled by").
@@ -836,6 +852,13 @@ void FormWindow::apply_kind(Item& item) {
     case Kind::FileList:
       apply_lists(item);
       break;
+    case Kind::Line: {
+      const bool light = static_cast<ui::Line&>(control).shade() == ui::Line::Shade::Light;
+      QPalette palette = item.widget->palette();
+      palette.setColor(QPalette::Window, QApplication::palette(item.widget).color(light ? QPalette::Light : QPalette::Dark));
+      item.widget->setPalette(palette);
+      break;
+    }
     case Kind::TabPage:
       break;
   }
@@ -1204,21 +1227,40 @@ void FormWindow::present(bool modal) {
   if (isVisible() && windowModality() == modality) return;
   if (isVisible()) hide();  // modality changes only while hidden
   setWindowModality(modality);
+  bool centring = false;
   if (!placed_) {
     placed_ = true;
     if (form_->centred) {
-      QSize outer = size() + host_.frame_extra();
-      if (form_->width() > 0 && form_->height() > 0)
-        outer = outer.expandedTo(QSize(px(form_->width()), px(form_->height())));
-      QRect area = screen() ? screen()->availableGeometry() : QRect();
-      QWidget* owner = QApplication::activeWindow();
-      if (modal && owner && owner != this && owner->isVisible()) area = owner->frameGeometry();
-      if (area.isValid()) move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
+      centre(modal);
+      centring = true;
+      // Where the window manager puts a window not yet framed differs between them: centre it
+      // again once its frame is there.
+      recentre_ = true;
+      recentre_modal_ = modal;
     }
   }
+  const QSize before = size();
   show();
+  if (centring) {
+    if (size() != before) centre(modal);  // the polished menus and bars changed the size
+    framing_.start();
+  }
   raise();
   activateWindow();
+}
+
+// Centres the window's frame on the screen, or a modal dialog on the window that opens it.
+void FormWindow::centre(bool modal) {
+  QSize outer = size() + host_.frame_extra();
+  if (form_->width() > 0 && form_->height() > 0) outer = outer.expandedTo(QSize(px(form_->width()), px(form_->height())));
+  QRect area = screen() ? screen()->availableGeometry() : QRect();
+  QWidget* owner = owner_;
+  if (!owner) owner = QApplication::activeWindow();
+  if (modal && owner && owner != this && owner->isVisible()) {
+    area = owner->frameGeometry();
+    owner_ = owner;
+  }
+  if (area.isValid()) move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
 }
 
 void FormWindow::showEvent(QShowEvent* event) {
@@ -1227,14 +1269,20 @@ void FormWindow::showEvent(QShowEvent* event) {
   moveEvent(nullptr);
 }
 
-// The window manager's frame is known once the window is on screen: keep the outer size.
+// The window manager's frame is known once the window is on screen: keep the outer size, and
+// finish the first centring, which had to guess the frame.
 void FormWindow::moveEvent(QMoveEvent* event) {
   if (event) QWidget::moveEvent(event);
   if (!alive() || !isVisible()) return;
   const QSize extra = frameGeometry().size() - size();
-  if (extra.width() < 0 || extra.height() < 0 || extra.isNull() || extra == host_.frame_extra()) return;
-  host_.set_frame_extra(extra);
-  fix_size();
+  if (extra.width() < 0 || extra.height() < 0 || extra.isNull()) return;
+  if (extra != host_.frame_extra()) {
+    host_.set_frame_extra(extra);
+    fix_size();
+  }
+  // Only while the window manager frames the new window: a later move is the user's.
+  if (recentre_ && framing_.isValid() && framing_.elapsed() < kFramingMs) centre(recentre_modal_);
+  recentre_ = false;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1335,6 +1383,14 @@ ui::Control* FormWindow::disabled_under(QWidget* watched, QPoint at) const {
   return target;
 }
 
+// Whether the point holds a child of its own, rather than the widget's empty area: the rows'
+// flow widgets are empty area of their container only, not of the containers around it.
+bool FormWindow::over_other(const QWidget* widget, QPoint at) {
+  for (const QWidget* child = widget->childAt(at); child && child != widget; child = child->parentWidget())
+    if (!child->property(kFlowProperty).toBool()) return true;
+  return false;
+}
+
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   if (!alive()) return false;
   if (event->type() == QEvent::MouseMove && watched == content_) {
@@ -1359,8 +1415,9 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
       auto* widget = static_cast<QWidget*>(watched);
       const auto* move = static_cast<QMouseEvent*>(event);
       const QPoint at = move->position().toPoint();
-      const QWidget* child = widget->childAt(at);
-      const bool over_child = child && !child->property(kFlowProperty).toBool();
+      const bool over_child = over_other(widget, at);
+      if (kind == Kind::TabStrip && qobject_cast<QTabWidget*>(widget) && over_child)
+        return false;  // over the captions or a page: handed on from there
       if (ui::Control* disabled = disabled_under(widget, at)) {
         hover_disabled(*disabled, *move, false);
       } else if (!enabled_widget(control)) {

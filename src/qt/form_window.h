@@ -1,6 +1,7 @@
 #pragma once
 // One form as a Qt window: widgets for its controls, menus and status bars. Model changes
 // reach the widgets through the form's observer; user edits go to the model's setters.
+#include <QElapsedTimer>
 #include <QHash>
 #include <QPointF>
 #include <QPointer>
@@ -124,6 +125,7 @@ class FormWindow : public QWidget {
   void apply_folders(Item& item);
   void after_user(ui::Control& control);
   bool hover(ui::Control& control, bool over_child);
+  static bool over_other(const QWidget* widget, QPoint at);
   bool enabled_widget(const ui::Control& control) const;
   ui::Control* disabled_under(QWidget* watched, QPoint at) const;
   void hover_disabled(ui::Control& control, const QMouseEvent& event, bool over_child);
@@ -135,6 +137,7 @@ class FormWindow : public QWidget {
   void press_default();
   void press_cancel();
   void fix_size();
+  void centre(bool modal);
   QPixmap pixmap(const std::string& name) const;
   std::vector<std::string> local_files(const QMimeData* mime) const;
 
@@ -162,6 +165,10 @@ class FormWindow : public QWidget {
   bool rebuild_needed_ = false;
   bool replacing_key_ = false;
   bool placed_ = false;
+  bool recentre_ = false;        // the first centring guessed the frame
+  bool recentre_modal_ = false;
+  QElapsedTimer framing_;        // since the first showing
+  QPointer<QWidget> owner_;      // the window a modal dialog was centred on
 };
 
 }  // namespace vh::qt

@@ -3,6 +3,7 @@
 // down a column. Positions are twips inside the control's container.
 #include <string>
 
+#include "common/text.h"
 #include "ui/form.h"
 #include "ui/layout_rows.h"
 
@@ -55,7 +56,11 @@ class Rows {
     f.field->set_label(f.label);
     f.field->set_position(field_x_, y_, f.width, height_of(*f.field));
     f.field->set_tool_tip(f.tip);
-    if (f.start && f.field->kind() == ui::Kind::TextBox) static_cast<ui::TextBox*>(f.field)->set_text(f.start);
+    if (f.start && f.field->kind() == ui::Kind::TextBox) {
+      static_cast<ui::TextBox*>(f.field)->set_text(f.start);
+      // A box that holds a number shows it centred.
+      if (is_numeric(f.start)) f.field->set_alignment(ui::Align::Center);
+    }
     if (f.unit) {
       f.unit->setup(form_, f.unit_name, f.unit_index, parent_);
       f.unit->set_caption(f.unit_caption);

@@ -98,6 +98,8 @@ void MapRotation::setup(ui::Form& form, ui::Container& page) {
   map_fraglimit.set_tool_tip("si_fragLimit");
   map_timelimit.set_tool_tip("si_timeLimit");
   map_gametype.set_tool_tip("si_gameType");
+  map_fraglimit.set_alignment(ui::Align::Center);
+  map_timelimit.set_alignment(ui::Align::Center);
   for (const char* type : kGameTypes) map_gametype.add_item(type);
   map_maps2.setup(form, "map_maps2", -1, &map_settings);
   map_maps2.set_visible(false);
@@ -110,6 +112,7 @@ void MapRotation::setup(ui::Form& form, ui::Container& page) {
   map_repeat.set_label(&label_map_repeat);
   map_repeat.set_position(6420, 1200, 495, kTextHeight);
   map_repeat.set_max_length(2);
+  map_repeat.set_alignment(ui::Align::Center);
   map_repeat.set_text("0");
   map_add.setup(form, "map_add", -1, &map_settings);
   map_add.set_caption("Add Map");

@@ -84,6 +84,7 @@ void PbPages::setup_page2(ui::Form& form, ui::TabPage& page) {
   log.add({&L[10], "label_pb_page2", 10, "Log Password", &pb_log[3], "pb_log", 3, 1215, "", "PB_SV_LogPw"});
   log.add({&L[11], "label_pb_page2", 11, "Log Ceiling", &pb_log[4], "pb_log", 4, 1215, "1000", "PB_SV_LogCeiling"});
   pb_log[3].set_password(true);
+  pb_log[1].set_alignment(ui::Align::Left);
 
   frame(form, frame_pb_power, "frame_pb_power", &page, "Player Power", 3720, 3120, 2775, 2295);
   Rows power(form, &frame_pb_power, 120, 1695, 1920, 360, 420);
@@ -114,6 +115,7 @@ void PbPages::setup_page2(ui::Form& form, ui::TabPage& page) {
   pb_ssypct.set_position(2355, xy_row, 495, kTextHeight);
   pb_ssypct.set_text("50");
   pb_ssypct.set_tool_tip("PB_SV_SsYPct");
+  pb_ssypct.set_alignment(ui::Align::Center);
   ss.add({&S[9], "label_pb_ss", 9, "Ss Cmd", &pb_sscmd, "pb_sscmd", -1, 1695, "", "PB_SV_SsCmd"});
   ss.add({&S[10], "label_pb_ss", 10, "Ss Path", &pb_sspath, "pb_sspath", -1, 1695, "", "PB_SV_SsPath"});
 }
@@ -147,7 +149,10 @@ void PbPages::setup_page3(ui::Form& form, ui::TabPage& page) {
   colours.add({&H[10], "label_pb_http", 10, "Line 1 Color", &pb_http[10], "pb_http", 10, 855, "FF0000", "PB_SV_HttpColLine1"});
   colours.add({&H[11], "label_pb_http", 11, "Line 2 Color", &pb_http[11], "pb_http", 11, 855, "0000FF", "PB_SV_HttpColLine2"});
   colours.add({&H[12], "label_pb_http", 12, "Message Color", &pb_http[12], "pb_http", 12, 855, "FF0000", "PB_SV_HttpColMsg"});
-  for (int i = 6; i <= 12; ++i) pb_http[static_cast<size_t>(i)].set_max_length(6);
+  for (int i = 6; i <= 12; ++i) {
+    pb_http[static_cast<size_t>(i)].set_max_length(6);
+    pb_http[static_cast<size_t>(i)].set_alignment(ui::Align::Center);
+  }
 }
 
 void PbPages::pb_chkb_Click(int index) {

@@ -81,6 +81,7 @@ void Server::build_server_tab() {
   masters.add({&ML[4], "label_server_master", 4, "Master Server 4", &M[4], "server_master", 4, 3495, "", "net_master4"});
   M[0].set_enabled(false);
   M[0].set_locked(true);
+  M[0].set_fore_color(ui::ForeColor::GrayText);
 }
 
 void Server::build_game_tab() {

@@ -166,6 +166,12 @@ void Picture::set_image(std::string image) {
   changed();
 }
 
+void Line::set_shade(Shade shade) {
+  if (shade == shade_) return;
+  shade_ = shade;
+  changed();
+}
+
 void ImageStack::set_images(std::vector<std::string> images) {
   images_ = std::move(images);
   changed();

@@ -17,7 +17,7 @@ enum class Align { Left, Center, Right };
 
 enum class Kind {
   TextBox, CheckBox, OptionButton, DropDown, ComboBox, ListBox, Label, Frame, TabPage, Button,
-  Picture, ImageStack, TabStrip, DriveList, FolderList, FileList
+  Picture, ImageStack, TabStrip, DriveList, FolderList, FileList, Line
 };
 
 // Placement hints for the front end. Twips; -1 leaves the position to the automatic layout.
@@ -216,6 +216,19 @@ class Picture : public Control {
 
  private:
   std::string image_;
+};
+
+// A straight line across its placed rectangle, in the light or the dark colour of the 3-D
+// border (two of them one pixel apart draw an etched separator).
+class Line : public Control {
+ public:
+  enum class Shade { Light, Dark };
+  Kind kind() const override { return Kind::Line; }
+  Shade shade() const { return shade_; }
+  void set_shade(Shade shade);
+
+ private:
+  Shade shade_ = Shade::Dark;
 };
 
 // A stack of N pictures of which one is visible (-1: none).

@@ -21,6 +21,7 @@ About::About(App& app) : ui::Form(app.host(), "About") {
   lblDescription.set_position(1050, 1125, 4440, 1050);
   ui::setup_array(Line1, *this, "Line1");
   Line1[0].set_position(90, 2280, 5550, 15);
+  Line1[0].set_shade(ui::Line::Shade::Light);
   Line1[1].set_position(105, 2295, 5550, 15);
   lblDisclaimer.setup(*this, "lblDisclaimer");
   lblDisclaimer.set_position(240, 2400, 3870, 465);

@@ -14,7 +14,7 @@ class About : public ui::Form {
 
   ui::Picture picIcon;
   ui::Label lblTitle, lblVersion, lblDescription, lblDisclaimer;
-  std::array<ui::Label, 2> Line1;
+  std::array<ui::Line, 2> Line1;
   ui::Button cmdOK;
 
   void cmdOK_Click() { close(); }

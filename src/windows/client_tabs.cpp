@@ -64,6 +64,7 @@ constexpr int kLabelHeight = 255;
 constexpr int kCheckBoxWidth = 300;  // the box beside a check box's caption
 constexpr int kGap = 60;             // between controls of one row
 constexpr int kFrameTop = 300;       // a frame's caption above its first row
+constexpr int kLineHeight = 210;     // one line of the window's font: labels centre it on their field
 constexpr int kFrameBottom = 90;
 
 int height_of(const ui::Control& c) {
@@ -161,7 +162,7 @@ class Rows {
     add_label(label, name, index, caption);
     if (placed_) {
       const int w = static_cast<int>(std::string_view(caption).size()) * 100 + 60;
-      label.set_position(last_right_ + kGap, last_y_ + 30, w, kLabelHeight);
+      label.set_position(last_right_ + kGap, last_y_ + last_drop_, w, kLabelHeight);
       last_right_ += kGap + w;
     }
     return label;
@@ -220,10 +221,13 @@ class Rows {
   void place_row(ui::Label* label, ui::Control& field, int width) {
     if (!placed_) return;
     const int w = width < 0 ? grid_.field_width : width;
-    if (label) label->set_position(grid_.x, grid_.y + 30, grid_.label_width - kGap, kLabelHeight);
+    if (label) label->set_position(grid_.x, grid_.y + text_drop(field), grid_.label_width - kGap, kLabelHeight);
     field.set_position(grid_.x + grid_.label_width, grid_.y, w, height_of(field));
     end_row(grid_.x + grid_.label_width + w);
+    last_drop_ = text_drop(field);
   }
+  // How far below a field's top a label's line of text stands centred on the field.
+  static int text_drop(const ui::Control& field) { return (height_of(field) - kLineHeight) / 2; }
   void end_row(int right) {
     last_right_ = right;
     last_y_ = grid_.y;
@@ -239,6 +243,7 @@ class Rows {
   int bottom_ = 0;
   int last_right_ = 0;
   int last_y_ = 0;
+  int last_drop_ = (kTextHeight - kLineHeight) / 2;
 };
 
 }  // namespace
@@ -438,8 +443,8 @@ void Main::build_graphics_tab() {
   Rows d(*this, rendering, Grid{120, kFrameTop, 1250, 1500});
   constexpr int kCustomWidth = 600;
   d.list(label_graphics_rendering_mode, "label_graphics_rendering_mode", -1, "Resolution", graphics_rendering_mode, "graphics_rendering_mode", -1, "r_mode", kResolutionItems);
-  // The custom size, width "x" height, under the list; shown only for "Custom...".
-  d.plain(graphics_rendering_custwidth, "graphics_rendering_custwidth", -1, "r_customWidth", kCustomWidth);
+  // The custom size, width "x" height, beside the list; shown only for "Custom...".
+  d.beside(graphics_rendering_custwidth, "graphics_rendering_custwidth", -1, "r_customWidth", kCustomWidth);
   d.caption(label_graphics_rendering_x, "label_graphics_rendering_x", -1, "x");
   d.beside(graphics_rendering_custheight, "graphics_rendering_custheight", -1, "r_customHeight", kCustomWidth);
   for (ui::Control* custom : std::initializer_list<ui::Control*>{&graphics_rendering_custwidth, &label_graphics_rendering_x,
@@ -455,7 +460,7 @@ void Main::build_graphics_tab() {
   d.text(label_graphics_rendering_lightradius, "label_graphics_rendering_lightradius", -1, "Light Radius", graphics_rendering_lightradius, "graphics_rendering_lightradius", -1, "r_lightSourceRadius", "0", kNumber);
   d.text(label_graphics_rendering_lightdetail, "label_graphics_rendering_lightdetail", -1, "Light Detail", graphics_rendering_lightdetail, "graphics_rendering_lightdetail", -1, "r_lightDetailLevel", "0", kNumber);
   d.text(label_graphics_rendering[0], "label_graphics_rendering", 0, "Effects Scale", graphics_rendering_tb[0], "graphics_rendering_tb", 0, "bse_scale", "1", kNumber);
-  d.column(Grid{3100, kFrameTop, 2000, 0});
+  d.column(Grid{3100, kFrameTop + kDefaultPitch, 2000, 0});  // below the resolution row
   d.check(graphics_rendering_skipbump, "graphics_rendering_skipbump", -1, "No Bump Maps", "r_skipBump", 0);
   d.check(graphics_rendering_skipspec, "graphics_rendering_skipspec", -1, "No Specular Maps", "r_skipSpecular", 0);
   d.check(graphics_rendering_skipnewambient, "graphics_rendering_skipnewambient", -1, "No New Ambient", "r_skipNewAmbient", 0);

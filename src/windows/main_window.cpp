@@ -60,9 +60,10 @@ constexpr StartupEntry kStartupEntries[] = {
 Main::Main(App& app) : SettingsWindow(app, "Main") {
   build_shell("Varnhold by dorv - Client Mode", kClientTabs, 10905, kClientPanelTexts, kClientPanelTips);
   build_menus();
-  binds.setup(*this, tabstrip.page(1), binds::BindsWindow::Main);
   build_player_tab();
   build_input_tab();
+  // After the settings frames left of it, so that the Tab key reaches it after them.
+  binds.setup(*this, tabstrip.page(1), binds::BindsWindow::Main);
   build_connection_tab();
   build_game_tab();
   build_graphics_tab();

@@ -65,7 +65,7 @@ class Column {
 
   static constexpr int kCheckPitch = 255;
   static constexpr int kFieldPitch = 330;
-  static constexpr int kFrameTop = 255;    // a frame's caption above its first row
+  static constexpr int kFrameTop = 270;    // a frame's caption above its first row
   static constexpr int kFrameBottom = 75;  // below a frame's last row
   static constexpr int kFrameGap = 60;     // between a frame and what follows
   static constexpr int kInset = 120;       // a frame's rows from its left edge

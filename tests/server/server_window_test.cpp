@@ -1,6 +1,7 @@
 // The server window: its shape, start state, "Load Mode Defaults" and its own handlers.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -364,6 +365,39 @@ TEST_F(Window, MenusAndButtons) {
   server->find_menu("menu_file")->find("item_exit")->click();
   EXPECT_EQ(host.ended, 1);
   EXPECT_TRUE(app.main().closed());
+}
+
+// Text boxes that hold a number show it centred; the others, and those the pages name, are left-aligned.
+TEST_F(Window, NumberBoxesAreCentredAndTheOthersLeftAligned) {
+  std::set<std::string> centred = {"game_tb(0)", "game_tb(1)", "game_tb(7)", "misc_tb(0)", "misc_tb(1)",
+                                   "misc_tb(3)", "map_fraglimit", "map_timelimit", "map_repeat", "pb_kicklen",
+                                   "pb_scorekick", "pb_minname", "pb_tb(5)", "pb_dupnamegrace", "pb_changemax",
+                                   "pb_changeperiod", "pb_noguidgrace", "pb_updategrace", "pb_sleep",
+                                   "pb_cvarfreq", "pb_cvaruserpulse", "pb_cvarchangedpulse", "pb_maxcondls",
+                                   "pb_maxconupdates", "pb_maxdlrate", "pb_tb(1)", "pb_log(4)", "pb_power(0)",
+                                   "pb_power(1)", "pb_power(2)", "pb_autossfrom", "pb_autossto", "pb_ssceiling",
+                                   "pb_ssfloor", "pb_sswidth", "pb_ssheight", "pb_sssrate", "pb_ssdelay",
+                                   "pb_ssxpct", "pb_ssypct", "pb_tb(3)", "pb_tb(4)", "pb_http(1)", "pb_http(4)"};
+  for (int i : {0, 1, 2, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14}) centred.insert("server_tb(" + std::to_string(i) + ")");
+  for (int i = 6; i <= 12; ++i) centred.insert("pb_http(" + std::to_string(i) + ")");
+  std::set<std::string> shown_centred;
+  for (const ui::Control* c : server->controls()) {
+    if (c->kind() != ui::Kind::TextBox) continue;
+    if (c->alignment() == ui::Align::Center) shown_centred.insert(c->full_name());
+    else EXPECT_EQ(c->alignment(), ui::Align::Left) << c->full_name();
+  }
+  EXPECT_EQ(shown_centred, centred);
+}
+
+TEST_F(Window, MasterServerZeroKeepsTheGreyTextWhenUnlockedAndLockedAgain) {
+  ui::TextBox& box = server->server_master[0];
+  for (bool enabled : {false, true, false}) {
+    EXPECT_EQ(box.enabled(), enabled);
+    EXPECT_EQ(box.locked(), !enabled);
+    EXPECT_EQ(box.fore_color(), ui::ForeColor::GrayText);
+    server->label_server_master[0].dbl_click();
+  }
+  EXPECT_EQ(server->server_master[1].fore_color(), ui::ForeColor::WindowText);
 }
 
 }  // namespace

@@ -317,7 +317,7 @@ TEST_F(ModWindow, EveryControlIsSetUpOnceAndArraysHaveNoGaps) {
 
 // Pages place their controls from the tab control's corner, below its tab row.
 TEST_F(ModWindow, PlacedControlsStayInsideTheirContainerAndApartFromEachOther) {
-  constexpr int kTabRow = 420, kBorder = 60;
+  constexpr int kTabRow = 420, kBorder = 60, kFrameCaption = 270;
   for (ModeWindow* w : {static_cast<ModeWindow*>(&x()), static_cast<ModeWindow*>(&g()),
                         static_cast<ModeWindow*>(&app.ra4())}) {
     for (const ui::Container* container : test::containers_of(*w, w->tabstrip, w->binds.frame)) {
@@ -332,6 +332,7 @@ TEST_F(ModWindow, PlacedControlsStayInsideTheirContainerAndApartFromEachOther) {
         const ui::Layout a = children[i]->layout();
         const std::string name = w->name() + " " + children[i]->full_name();
         ASSERT_TRUE(a.x >= 0 && a.y >= top && a.width > 0 && a.height > 0) << name << " has no place";
+        if (!page) EXPECT_GE(a.y, kFrameCaption) << name << " sits on the top border of " << container->full_name();
         EXPECT_TRUE(a.x + a.width <= width && a.y + a.height <= height) << name << " reaches past " << container->full_name();
         for (size_t j = i + 1; j < children.size(); ++j) {
           const ui::Layout b = children[j]->layout();

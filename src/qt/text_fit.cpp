@@ -1,0 +1,170 @@
+#include "qt/text_fit.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <algorithm>
+#include <vector>
+
+#include "qt/text.h"
+
+namespace vh::qt {
+
+namespace {
+
+// Narrow faces of like design, first found wins.
+constexpr const char* kNarrowFaces[] = {"DejaVu Sans Condensed", "Liberation Sans Narrow", "Arial Narrow",
+                                        "Nimbus Sans Narrow"};
+// Smaller sizes go down this far below the size given, in quarter points.
+constexpr double kLeastScale = 0.8;
+constexpr double kLeastSize = 6.0;
+constexpr double kStep = 0.25;
+
+constexpr int kComboTextMargin = 4;  // the closed box's text keeps off its edit field's edges
+constexpr int kGroupTitleMargin = 16;
+
+int text_width(const QFontMetrics& metrics, const QString& text) {
+  int widest = 0;
+  for (const QString& line : text.split(u'\n')) widest = std::max(widest, metrics.horizontalAdvance(line));
+  return widest;
+}
+
+QRect button_contents(const QAbstractButton& button) {
+  QStyleOptionButton option;
+  option.initFrom(&button);
+  option.text = button.text();
+  option.rect = button.rect();
+  QStyle::SubElement element = QStyle::SE_PushButtonContents;
+  if (qobject_cast<const QCheckBox*>(&button)) element = QStyle::SE_CheckBoxContents;
+  if (qobject_cast<const QRadioButton*>(&button)) element = QStyle::SE_RadioButtonContents;
+  return button.style()->subElementRect(element, &option, &button);
+}
+
+QRect combo_field(const QComboBox& combo) {
+  QStyleOptionComboBox option;
+  option.initFrom(&combo);
+  option.editable = combo.isEditable();
+  option.rect = combo.rect();
+  return combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
+}
+
+int popup_width(const QComboBox& combo, const QString& text) {
+  const QAbstractItemView* view = combo.view();
+  const int frame = view ? 2 * view->frameWidth() : 0;
+  return QFontMetrics(view ? view->font() : combo.font()).horizontalAdvance(text) + frame + 2 * kComboTextMargin +
+         (view ? view->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0);
+}
+
+// Whether the widget's text shows in full at its current font.
+bool shows_in_full(const QWidget& widget) {
+  if (auto* label = qobject_cast<const QLabel*>(&widget)) return fits(*label);
+  if (auto* button = qobject_cast<const QAbstractButton*>(&widget)) return fits(*button);
+  if (auto* group = qobject_cast<const QGroupBox*>(&widget)) return fits(*group);
+  if (auto* combo = qobject_cast<const QComboBox*>(&widget)) {
+    if (combo->isEditable()) return true;
+    for (int i = 0; i < combo->count(); ++i)
+      if (!fits_closed(*combo, combo->itemText(i))) return false;
+  }
+  return true;
+}
+
+// The fonts to try, in order: the base, the narrow face, then smaller sizes of each.
+std::vector<QFont> candidates(const QFont& base) {
+  std::vector<QFont> fonts = {base};
+  QFont narrow = base;
+  bool have_narrow = false;
+  for (const char* face : kNarrowFaces) {
+    if (QFontDatabase::hasFamily(QString::fromLatin1(face))) {
+      narrow.setFamilies({QString::fromLatin1(face)});
+      have_narrow = true;
+      break;
+    }
+  }
+  if (have_narrow) fonts.push_back(narrow);
+  const double size = base.pointSizeF();
+  if (size <= 0) return fonts;
+  const double least = std::max(size * kLeastScale, kLeastSize);
+  for (double smaller = size - kStep; smaller >= least - 1e-9; smaller -= kStep) {
+    QFont font = base;
+    font.setPointSizeF(smaller);
+    fonts.push_back(font);
+    if (!have_narrow) continue;
+    font = narrow;
+    font.setPointSizeF(smaller);
+    fonts.push_back(font);
+  }
+  return fonts;
+}
+
+}  // namespace
+
+bool fits(const QLabel& label) {
+  if (label.text().isEmpty()) return true;
+  const QRect inner = label.contentsRect();
+  if (label.wordWrap()) {
+    // The longest word must fit across, the wrapped lines down.
+    const QFontMetrics metrics(label.font());
+    for (const QString& word : label.text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+      if (metrics.horizontalAdvance(word) > inner.width()) return false;
+    return label.heightForWidth(label.width()) <= label.height();
+  }
+  return text_width(label.fontMetrics(), label.text()) <= inner.width();
+}
+
+bool fits(const QAbstractButton& button) {
+  if (button.text().isEmpty()) return true;
+  return text_width(button.fontMetrics(), strip_mnemonic(button.text())) <= button_contents(button).width();
+}
+
+bool fits(const QGroupBox& group) {
+  return group.title().isEmpty() ||
+         group.fontMetrics().horizontalAdvance(strip_mnemonic(group.title())) + kGroupTitleMargin <= group.width();
+}
+
+bool fits_closed(const QComboBox& combo, const QString& text) {
+  return combo.fontMetrics().horizontalAdvance(text) + kComboTextMargin <= combo_field(combo).width();
+}
+
+bool fits_popup(const QComboBox& combo, const QString& text) {
+  const QAbstractItemView* view = combo.view();
+  const int shown = std::max(combo.width(), view ? view->minimumWidth() : 0);
+  return popup_width(combo, text) <= shown;
+}
+
+void fit_text(QWidget& widget, const QFont& base, const QString& tool_tip) {
+  // A container's font would reach its children.
+  if (widget.width() <= 1 || !(qobject_cast<QLabel*>(&widget) || qobject_cast<QAbstractButton*>(&widget) ||
+                               qobject_cast<QComboBox*>(&widget)))
+    return;
+  const std::vector<QFont> fonts = candidates(base);
+  bool fitted = false;
+  for (const QFont& font : fonts) {
+    if (widget.font() != font) widget.setFont(font);
+    if (shows_in_full(widget)) {
+      fitted = true;
+      break;
+    }
+  }
+  if (!fitted && widget.font() != base) widget.setFont(base);  // no stand-in shows it all: keep the given font
+  auto* combo = qobject_cast<QComboBox*>(&widget);
+  if (!combo || combo->isEditable()) return;
+  int widest = 0;
+  for (int i = 0; i < combo->count(); ++i) widest = std::max(widest, popup_width(*combo, combo->itemText(i)));
+  if (combo->view() && combo->view()->minimumWidth() != widest) combo->view()->setMinimumWidth(widest);
+  QString tip = tool_tip;
+  const QString current = combo->currentText();
+  if (!current.isEmpty() && !fits_closed(*combo, current)) tip = tip.isEmpty() ? current : tip + u'\n' + current;
+  if (combo->toolTip() != tip) combo->setToolTip(tip);
+}
+
+}  // namespace vh::qt
