@@ -8,40 +8,27 @@
 #include <QDropEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStatusBar>
-#include <QTabBar>
 #include <QTabWidget>
-#include <QStyle>
-#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cmath>
-#include <limits>
 #include <map>
 #include <unordered_set>
 
-#include "platform/codepage.h"
 #include "qt/accessibility.h"
 #include "qt/qt_host.h"
 #include "qt/text.h"
 #include "qt/text_fit.h"
 #include "qt/widgets.h"
-#include "ui/fslists.h"
 
 namespace vh::qt {
 
@@ -50,16 +37,6 @@ namespace {
 using ui::Kind;
 
 constexpr qint64 kFramingMs = 2000;  // how long a window manager may take to frame a new window
-
-bool has_base(Kind kind) {
-  return kind == Kind::TextBox || kind == Kind::DropDown || kind == Kind::ComboBox || kind == Kind::ListBox;
-}
-
-// Kinds whose own text takes the control's fore colour (containers would pass it to children).
-bool has_text(Kind kind) {
-  return kind != Kind::Frame && kind != Kind::TabPage && kind != Kind::TabStrip && kind != Kind::Picture &&
-         kind != Kind::ImageStack && kind != Kind::Line;
-}
 
 bool can_be_row_label(Kind kind) {
   return kind != Kind::Frame && kind != Kind::TabPage && kind != Kind::TabStrip;
@@ -406,8 +383,9 @@ void FormWindow::apply_common(Item& item) {
       widget->setFont(QFont());  // the window's again
     }
   }
-  const int back = has_base(control.kind()) ? static_cast<int>(control.back_color()) : -1;
-  const int fore = has_text(control.kind()) ? static_cast<int>(control.fore_color()) : 0;
+  const ControlView& kind_view = view(control.kind());
+  const int back = kind_view.has_base() ? static_cast<int>(control.back_color()) : -1;
+  const int fore = kind_view.has_text() ? static_cast<int>(control.fore_color()) : 0;
   if (back != item.back_color || fore != item.fore_color) {
     const QPalette standard = QApplication::palette(widget);
     QPalette palette = widget->palette();

@@ -16,13 +16,10 @@
 #include "ui/form.h"
 
 class QAction;
-class QLabel;
 class QMenu;
 class QMenuBar;
 class QMimeData;
 class QMouseEvent;
-class QStatusBar;
-class QTabWidget;
 class QVBoxLayout;
 
 namespace vh::qt {

@@ -27,6 +27,7 @@ class FrameView : public ControlView {
     static_cast<QGroupBox*>(item.widget)->setTitle(from_cp1252(item.control->caption()));
   }
 
+  bool has_text() const override { return false; }
   Hover hover() const override { return Hover::EmptyArea; }
 };
 
@@ -84,6 +85,7 @@ class TabStripView : public ControlView {
     if (tabs->currentIndex() != strip.tab()) tabs->setCurrentIndex(strip.tab());
   }
 
+  bool has_text() const override { return false; }
   Hover hover() const override { return Hover::Always; }
 };
 
@@ -111,6 +113,7 @@ class TabPageView : public ControlView {
     }
   }
 
+  bool has_text() const override { return false; }
   Hover hover() const override { return Hover::EmptyArea; }
 };
 

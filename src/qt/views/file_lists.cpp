@@ -1,5 +1,4 @@
 // The file system's lists: drives, folders and files.
-#include <QComboBox>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QStyle>
@@ -18,16 +17,7 @@ class DriveListView : public ControlView {
   using ControlView::ControlView;
 
   QWidget* create(ui::Control& control, QWidget* parent, Item& /*item*/) override {
-    auto& drives = static_cast<ui::DriveList&>(control);
-    auto* combo = new QComboBox(parent);
-    combo->setEditable(false);
-    QObject::connect(combo, &QComboBox::activated, combo, [this, &drives](int index) {
-      if (!host_.alive()) return;
-      drives.user_choose(index);
-      host_.after_user(drives);
-    });
-    host_.watch(combo, control, false);
-    return combo;
+    return new_choice_combo(host_, static_cast<ui::DriveList&>(control), parent);
   }
 
   void apply(Item& item) override {

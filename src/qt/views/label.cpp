@@ -1,31 +1,28 @@
 // Labels and lines.
+#include "qt/views/label.h"
+
 #include <QApplication>
 #include <QLabel>
 
 #include "qt/text.h"
-#include "qt/views/view.h"
 
 namespace vh::qt {
 
-QLabel* new_label(ViewHost& host, ui::Control& control, QWidget* parent) {
+QWidget* LabelWidgetView::create(ui::Control& control, QWidget* parent, Item& /*item*/) {
   auto* label = new QLabel(parent);
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setAutoFillBackground(false);  // what lies below shows through
   label->setAttribute(Qt::WA_NoSystemBackground);
-  host.watch(label, control, true);
+  host_.watch(label, control, true);
   return label;
 }
 
 namespace {
 
-class LabelView : public ControlView {
+class LabelView : public LabelWidgetView {
  public:
-  using ControlView::ControlView;
-
-  QWidget* create(ui::Control& control, QWidget* parent, Item& /*item*/) override {
-    return new_label(host_, control, parent);
-  }
+  using LabelWidgetView::LabelWidgetView;
 
   void apply(Item& item) override {
     ui::Control& control = *item.control;
@@ -35,8 +32,6 @@ class LabelView : public ControlView {
     label->setWordWrap(item.absolute && control.layout().width > 0);
     label->setAlignment(horizontal(control.alignment()) | (item.absolute ? Qt::AlignTop : Qt::AlignVCenter));
   }
-
-  Hover hover() const override { return Hover::Always; }
 
   bool double_click(ui::Control& control) override {
     control.dbl_click();
@@ -60,6 +55,8 @@ class LineView : public ControlView {
     palette.setColor(QPalette::Window, QApplication::palette(item.widget).color(light ? QPalette::Light : QPalette::Dark));
     item.widget->setPalette(palette);
   }
+
+  bool has_text() const override { return false; }
 };
 
 }  // namespace

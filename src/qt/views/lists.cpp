@@ -1,7 +1,6 @@
 // Lists: fixed drop-down lists, editable combo boxes and list boxes.
 #include "qt/views/lists.h"
 
-#include <QComboBox>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -99,6 +98,7 @@ class ListView : public ControlView {
     return true;
   }
 
+  bool has_base() const override { return true; }
   bool takes_focus() const override { return true; }
 };
 
@@ -107,17 +107,9 @@ class DropDownView : public ListView {
   using ListView::ListView;
 
   QWidget* create(ui::Control& control, QWidget* parent, Item& /*item*/) override {
-    auto& list = static_cast<ui::DropDown&>(control);
-    auto* combo = new QComboBox(parent);
-    combo->setEditable(false);
+    QComboBox* combo = new_choice_combo(host_, static_cast<ui::DropDown&>(control), parent);
     // In the rows a list is never narrower than its longest item.
     if (automatic(control)) combo->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-    QObject::connect(combo, &QComboBox::activated, combo, [this, &list](int index) {
-      if (!host_.alive()) return;
-      list.user_choose(index);
-      host_.after_user(list);
-    });
-    host_.watch(combo, control, false);
     return combo;
   }
 };
@@ -141,11 +133,7 @@ class ComboBoxView : public ListView {
       if (editable(*combo->lineEdit())) list.set_text(to_cp1252(text));
       host_.after_user(list);
     });
-    QObject::connect(combo, &QComboBox::activated, combo, [this, &list](int index) {
-      if (!host_.alive()) return;
-      list.user_choose(index);
-      host_.after_user(list);
-    });
+    choose_on_activation(host_, combo, list);
     host_.watch(combo, control, false);
     host_.watch(combo->lineEdit(), control, false);
     return combo;

@@ -1,19 +1,15 @@
 // Pictures and image stacks: a label showing one image of the host's.
 #include <QLabel>
 
-#include "qt/views/view.h"
+#include "qt/views/label.h"
 
 namespace vh::qt {
 
 namespace {
 
-class PictureView : public ControlView {
+class PictureView : public LabelWidgetView {
  public:
-  using ControlView::ControlView;
-
-  QWidget* create(ui::Control& control, QWidget* parent, Item& /*item*/) override {
-    return new_label(host_, control, parent);
-  }
+  using LabelWidgetView::LabelWidgetView;
 
   void apply(Item& item) override {
     ui::Control& control = *item.control;
@@ -30,7 +26,7 @@ class PictureView : public ControlView {
     }
   }
 
-  Hover hover() const override { return Hover::Always; }
+  bool has_text() const override { return false; }
 };
 
 }  // namespace

@@ -80,6 +80,7 @@ class TextBoxView : public ControlView {
     }
   }
 
+  bool has_base() const override { return true; }
   Hover hover() const override { return Hover::Always; }
   bool takes_focus() const override { return true; }
 

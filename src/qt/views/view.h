@@ -16,7 +16,6 @@
 
 class QEvent;
 class QKeyEvent;
-class QLabel;
 class QMouseEvent;
 class QTabWidget;
 
@@ -113,6 +112,10 @@ class ControlView {
   virtual void apply(Item& item) = 0;
   // One change of a list; false when the view shows the whole state again instead.
   virtual bool list_changed(Item& /*item*/, ui::ListChange /*change*/) { return false; }
+  // Whether the control's back colour is the widget's base, and its fore colour the colour of
+  // the widget's own text (a container would pass it to its children).
+  virtual bool has_base() const { return false; }
+  virtual bool has_text() const { return true; }
   virtual Hover hover() const { return Hover::None; }
   virtual bool takes_focus() const { return false; }
   // Events the view takes: true when the model was told (a press or double-click), or, for a
@@ -124,9 +127,6 @@ class ControlView {
  protected:
   ViewHost& host_;
 };
-
-// A label for text or an image: plain text from the top left, what lies below showing through.
-QLabel* new_label(ViewHost& host, ui::Control& control, QWidget* parent);
 
 // The views of every kind, indexed by kind.
 std::vector<std::unique_ptr<ControlView>> make_views(ViewHost& host);
