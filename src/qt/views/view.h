@@ -77,9 +77,11 @@ class ViewHost {
   // The widget's events reach the window's event filter for the control.
   virtual void watch(QObject* object, ui::Control& control, bool track_mouse) = 0;
   virtual void build_container(QWidget* area, Placer* placer, const std::vector<ui::Control*>& children) = 0;
-  // A tab page's item; its widgets are made when the page is first shown.
+  // A tab page's item, kept with the window's.
   virtual void add_page(ui::TabPage& page, Item item) = 0;
+  // The page's widgets are made when it is first shown.
   virtual void defer_page(ui::TabPage& page, QWidget* scroll, Area<QWidget>* canvas) = 0;
+  // The window's widgets are made anew once the model's change is shown (new tabs).
   virtual void need_rebuild() = 0;
   virtual Item& item_of(const ui::Control& control) = 0;
   // The control whose widget this is, or null.

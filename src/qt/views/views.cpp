@@ -37,6 +37,7 @@ std::vector<std::unique_ptr<ControlView>> make_views(ViewHost& host) {
       {Kind::FolderList, make_folder_list_view}, {Kind::FileList, make_file_list_view},
       {Kind::Line, make_line_view},
   };
+  static_assert(std::size(kViews) == static_cast<size_t>(Kind::Line) + 1, "one view for every kind");
   std::vector<std::unique_ptr<ControlView>> views(std::size(kViews));
   for (const auto& [kind, make] : kViews) views.at(static_cast<size_t>(kind)) = make(host);
   return views;
