@@ -8,40 +8,27 @@
 #include <QDropEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStatusBar>
-#include <QTabBar>
 #include <QTabWidget>
-#include <QStyle>
-#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cmath>
-#include <limits>
 #include <map>
 #include <unordered_set>
 
-#include "platform/codepage.h"
 #include "qt/accessibility.h"
 #include "qt/qt_host.h"
 #include "qt/text.h"
 #include "qt/text_fit.h"
 #include "qt/widgets.h"
-#include "ui/fslists.h"
 
 namespace vh::qt {
 
@@ -49,67 +36,10 @@ namespace {
 
 using ui::Kind;
 
-constexpr int kNoLimit = std::numeric_limits<int>::max();
-constexpr double kTwipsPerPixel = 15.0;
 constexpr qint64 kFramingMs = 2000;  // how long a window manager may take to frame a new window
-
-int px(int twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
-
-bool automatic(const ui::Control& control) { return control.layout().x < 0 || control.layout().y < 0; }
-
-bool has_base(Kind kind) {
-  return kind == Kind::TextBox || kind == Kind::DropDown || kind == Kind::ComboBox || kind == Kind::ListBox;
-}
-
-// Kinds whose own text takes the control's fore colour (containers would pass it to children).
-bool has_text(Kind kind) {
-  return kind != Kind::Frame && kind != Kind::TabPage && kind != Kind::TabStrip && kind != Kind::Picture &&
-         kind != Kind::ImageStack && kind != Kind::Line;
-}
-
-Qt::Alignment horizontal(ui::Align align) {
-  switch (align) {
-    case ui::Align::Left: return Qt::AlignLeft;
-    case ui::Align::Center: return Qt::AlignHCenter;
-    case ui::Align::Right: return Qt::AlignRight;
-  }
-  return Qt::AlignLeft;
-}
 
 bool can_be_row_label(Kind kind) {
   return kind != Kind::Frame && kind != Kind::TabPage && kind != Kind::TabStrip;
-}
-
-// Multi-line boxes hold CR LF line ends; the edit shows LF.
-std::string model_lines(const QString& shown) {
-  const std::string bytes = to_cp1252(shown);
-  std::string out;
-  out.reserve(bytes.size());
-  for (char c : bytes) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
-
-// Whether the user may change the box's text: a disabled or locked box refuses an assistive
-// tool's text as it refuses keys, and shows the model's text again.
-template <class Edit>
-bool editable(const Edit& edit) {
-  return edit.isEnabled() && !edit.isReadOnly();
-}
-
-// Whether the check box shows the model's value (0 clear, 1 ticked, 2 dimmed).
-bool shows(const QCheckBox& button, int value) {
-  return button.checkState() == (value == 2 ? Qt::PartiallyChecked : value == 1 ? Qt::Checked : Qt::Unchecked);
-}
-
-// Items from the given one on; file and drive names are paths, the rest model text.
-QStringList shown_items(const std::vector<std::string>& items, size_t from, bool paths = false) {
-  QStringList out;
-  out.reserve(static_cast<qsizetype>(items.size() - from));
-  for (size_t i = from; i < items.size(); ++i) out.append(paths ? from_path(items[i]) : from_cp1252(items[i]));
-  return out;
 }
 
 }  // namespace
@@ -168,7 +98,7 @@ void FormView::detach() {
 // ---------------------------------------------------------------------------------------------
 // FormWindow: construction
 
-FormWindow::FormWindow(QtHost& host, ui::Form& form) : host_(host), form_(&form) {
+FormWindow::FormWindow(QtHost& host, ui::Form& form) : host_(host), form_(&form), views_(make_views(*this)) {
   Qt::WindowFlags flags = form.menus().empty() ? Qt::Dialog : Qt::Window;
   flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
   if (form.min_box) flags |= Qt::WindowMinimizeButtonHint;
@@ -215,17 +145,7 @@ void FormWindow::build_body() {
   build_container(content, content, form_->top_level());
 
   for (ui::StatusBar* bar : form_->status_bars()) {
-    BarView view;
-    view.bar = bar;
-    view.widget = new QStatusBar(body_);
-    view.widget->setSizeGripEnabled(false);
-    view.widget->setObjectName(from_cp1252(bar->name()));
-    // The panels stand in a row of their own, close together as the old toolkit drew them.
-    view.row = new QWidget(view.widget);
-    auto* row = new QHBoxLayout(view.row);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(2);
-    view.widget->addWidget(view.row, 1);
+    BarView view = make_bar(*bar, body_);
     column->addWidget(view.widget);
     bars_.push_back(view);
   }
@@ -370,261 +290,20 @@ QWidget* FormWindow::create(ui::Control& control, QWidget* parent, Placer* place
   item.area = placer;
   item.absolute = !automatic(control);
   item.in_row = in_row;
-  QWidget* widget = nullptr;
-
-  switch (control.kind()) {
-    case Kind::Label:
-    case Kind::Picture:
-    case Kind::ImageStack: {
-      auto* label = new QLabel(parent);
-      label->setTextFormat(Qt::PlainText);
-      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-      label->setAutoFillBackground(false);  // what lies below shows through
-      label->setAttribute(Qt::WA_NoSystemBackground);
-      watch(label, control, true);
-      widget = label;
-      break;
-    }
-    case Kind::TextBox: {
-      auto& box = static_cast<ui::TextBox&>(control);
-      if (box.multiline()) {
-        auto* edit = new QPlainTextEdit(parent);
-        edit->setTabChangesFocus(true);
-        connect(edit, &QPlainTextEdit::textChanged, edit, [this, &box, edit] {
-          if (!alive()) return;
-          if (editable(*edit)) box.set_text(model_lines(edit->toPlainText()));
-          after_user(box);
-        });
-        watch(edit, control, false);
-        watch(edit->viewport(), control, true);
-        widget = edit;
-      } else {
-        auto* edit = new QLineEdit(parent);
-        edit->setMaxLength(kNoLimit);
-        // Every change of the text but the model's own (applied with signals blocked): typing,
-        // pasting, or an assistive tool setting it.
-        connect(edit, &QLineEdit::textChanged, edit, [this, &box, edit](const QString& text) {
-          if (!alive()) return;
-          if (editable(*edit)) box.set_text(box.holds_path() ? to_path(text) : to_cp1252(text));
-          after_user(box);
-        });
-        watch(edit, control, true);
-        widget = edit;
-      }
-      break;
-    }
-    case Kind::CheckBox: {
-      auto& box = static_cast<ui::CheckBox&>(control);
-      auto* button = new ModelCheckBox(parent);
-      button->setLayoutDirection(Qt::RightToLeft);  // caption left of the box
-      button->setTristate(false);
-      connect(button, &QAbstractButton::clicked, button, [this, &box] {
-        if (!alive()) return;
-        box.user_click();
-        after_user(box);
-      });
-      // Toggled without a click (an assistive tool's toggle): the same as the user's click.
-      connect(button, &QAbstractButton::toggled, button, [this, &box, button] {
-        if (!alive() || shows(*button, box.value())) return;
-        if (button->isEnabled()) box.user_click();
-        after_user(box);
-      });
-      watch(button, control, true);
-      widget = button;
-      break;
-    }
-    case Kind::OptionButton: {
-      auto& option = static_cast<ui::OptionButton&>(control);
-      auto* button = new ModelRadioButton(parent);
-      button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-      button->setAutoExclusive(false);
-      connect(button, &QAbstractButton::clicked, button, [this, &option] {
-        if (!alive()) return;
-        option.user_click();
-        after_user(option);
-      });
-      connect(button, &QAbstractButton::toggled, button, [this, &option](bool checked) {
-        if (!alive() || checked == option.value()) return;
-        if (checked) option.user_click();  // turning the set one off changes nothing
-        after_user(option);
-      });
-      watch(button, control, true);
-      widget = button;
-      break;
-    }
-    case Kind::DropDown: {
-      auto& list = static_cast<ui::DropDown&>(control);
-      auto* combo = new QComboBox(parent);
-      combo->setEditable(false);
-      // In the rows a list is never narrower than its longest item.
-      if (automatic(control)) combo->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-      connect(combo, &QComboBox::activated, combo, [this, &list](int index) {
-        if (!alive()) return;
-        list.user_choose(index);
-        after_user(list);
-      });
-      watch(combo, control, false);
-      widget = combo;
-      break;
-    }
-    case Kind::ComboBox: {
-      auto& list = static_cast<ui::ComboBox&>(control);
-      auto* combo = new QComboBox(parent);
-      combo->setEditable(true);
-      combo->setInsertPolicy(QComboBox::NoInsert);
-      combo->setCompleter(nullptr);
-      combo->lineEdit()->setMaxLength(kNoLimit);
-      connect(combo->lineEdit(), &QLineEdit::textChanged, combo, [this, &list, combo](const QString& text) {
-        if (!alive()) return;
-        // The combo box showing the item just picked: its activation follows and chooses it.
-        const int shown = combo->currentIndex();
-        if (shown >= 0 && shown != list.list_index() && text == combo->itemText(shown)) return;
-        if (editable(*combo->lineEdit())) list.set_text(to_cp1252(text));
-        after_user(list);
-      });
-      connect(combo, &QComboBox::activated, combo, [this, &list](int index) {
-        if (!alive()) return;
-        list.user_choose(index);
-        after_user(list);
-      });
-      watch(combo, control, false);
-      watch(combo->lineEdit(), control, false);
-      widget = combo;
-      break;
-    }
-    case Kind::ListBox: {
-      auto& list = static_cast<ui::ListBox&>(control);
-      auto* view = new QListWidget(parent);
-      view->setSelectionMode(QAbstractItemView::SingleSelection);
-      connect(view, &QListWidget::itemSelectionChanged, view, [this, &list, view] {
-        if (!alive()) return;
-        const auto selected = view->selectedItems();
-        const int row = selected.isEmpty() ? -1 : view->row(selected.first());
-        if (row != list.list_index()) list.user_choose(row);
-        after_user(list);
-      });
-      watch(view, control, false);
-      watch(view->viewport(), control, false);
-      widget = view;
-      break;
-    }
-    case Kind::Button: {
-      auto& model = static_cast<ui::Button&>(control);
-      auto* button = new QPushButton(parent);
-      button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-      connect(button, &QAbstractButton::clicked, button, [this, &model] {
-        if (!alive()) return;
-        model.click();
-        after_user(model);
-      });
-      widget = button;
-      break;
-    }
-    case Kind::Frame: {
-      auto* frame = new Area<QGroupBox>(parent);
-      watch(frame, control, true);
-      build_container(frame, frame, static_cast<ui::Frame&>(control).children());
-      widget = frame;
-      break;
-    }
-    case Kind::TabStrip: {
-      auto& strip = static_cast<ui::TabStrip&>(control);
-      auto* tabs = new PageTabs(parent);
-      tabs->setUsesScrollButtons(true);
-      watch(tabs->tabBar(), control, true);
-      watch(tabs, control, true);  // the row right of the captions and the frame round the pages
-      for (int i = 0; i < strip.tab_count(); ++i) {
-        ui::TabPage& page = strip.page(i);
-        auto* scroll = new QScrollArea;
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setWidgetResizable(true);
-        auto* canvas = new Area<QWidget>;
-        scroll->setWidget(canvas);
-        scroll->setObjectName(from_cp1252(page.full_name()));
-        tabs->add_page(scroll, canvas);
-        Item page_item;
-        page_item.control = &page;
-        page_item.outer = page_item.widget = scroll;
-        page_item.tabs = tabs;
-        page_item.page_index = i;
-        items_[&page] = std::move(page_item);
-        watch(canvas, page, true);
-        // Only the current page is made now; the others when first shown.
-        if (i == strip.tab()) {
-          build_container(canvas, canvas, page.children());
-        } else {
-          unbuilt_pages_[&page] = canvas;
-          new OnFirstShow(scroll, [this, &page] { build_page(page); });
-        }
-        item.pages.push_back(&page);
-      }
-      connect(tabs, &QTabWidget::currentChanged, tabs, [this, &strip](int index) {
-        if (!alive()) return;
-        strip.set_tab(index);
-        after_user(strip);
-      });
-      widget = tabs;
-      break;
-    }
-    case Kind::DriveList: {
-      auto& drives = static_cast<ui::DriveList&>(control);
-      auto* combo = new QComboBox(parent);
-      combo->setEditable(false);
-      connect(combo, &QComboBox::activated, combo, [this, &drives](int index) {
-        if (!alive()) return;
-        drives.user_choose(index);
-        after_user(drives);
-      });
-      watch(combo, control, false);
-      widget = combo;
-      break;
-    }
-    case Kind::FolderList: {
-      auto& folders = static_cast<ui::FolderList&>(control);
-      auto* view = new QListWidget(parent);
-      view->setSelectionMode(QAbstractItemView::SingleSelection);
-      view->setItemDelegate(new IndentDelegate(view));
-      connect(view, &QListWidget::itemDoubleClicked, view, [this, &folders, view](QListWidgetItem* entry) {
-        if (!alive()) return;
-        folders.user_open(view->row(entry));
-        after_user(folders);
-      });
-      watch(view, control, false);
-      watch(view->viewport(), control, false);
-      widget = view;
-      break;
-    }
-    case Kind::FileList: {
-      auto& files = static_cast<ui::FileList&>(control);
-      auto* view = new QListWidget(parent);
-      view->setSelectionMode(QAbstractItemView::SingleSelection);
-      connect(view, &QListWidget::itemSelectionChanged, view, [this, &files, view] {
-        if (!alive()) return;
-        const auto selected = view->selectedItems();
-        const int row = selected.isEmpty() ? -1 : view->row(selected.first());
-        if (row != files.list_index()) files.user_choose(row);
-        after_user(files);
-      });
-      watch(view, control, false);
-      watch(view->viewport(), control, false);
-      widget = view;
-      break;
-    }
-    case Kind::Line: {
-      auto* line = new QWidget(parent);
-      line->setAutoFillBackground(true);
-      widget = line;
-      break;
-    }
-    case Kind::TabPage:
-      break;
-  }
+  QWidget* widget = view(control.kind()).create(control, parent, item);
   if (!widget) return nullptr;
   widget->setObjectName(from_cp1252(control.full_name()));
   if (qobject_cast<QComboBox*>(widget)) widget->setProperty(kModelComboProperty, true);
   item.outer = item.widget = widget;
   items_[&control] = std::move(item);
   return widget;
+}
+
+void FormWindow::add_page(ui::TabPage& page, Item item) { items_[&page] = std::move(item); }
+
+void FormWindow::defer_page(ui::TabPage& page, QWidget* scroll, Area<QWidget>* canvas) {
+  unbuilt_pages_[&page] = canvas;
+  new OnFirstShow(scroll, [this, &page] { build_page(page); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -655,7 +334,7 @@ void FormWindow::after_user(ui::Control& control) {
 void FormWindow::apply(Item& item) {
   if (!item.widget) return;
   if (item.control->kind() == Kind::TabPage) {
-    apply_page(item);
+    view(Kind::TabPage).apply(item);  // the tab strip's widget shows it
     return;
   }
   if (!item.in_row && item.absolute == automatic(*item.control)) {
@@ -664,7 +343,7 @@ void FormWindow::apply(Item& item) {
   }
   {
     const QSignalBlocker block(item.widget);
-    apply_kind(item);
+    view(item.control->kind()).apply(item);
   }
   apply_common(item);
   if (item.control->layout().width > 0) {
@@ -704,8 +383,9 @@ void FormWindow::apply_common(Item& item) {
       widget->setFont(QFont());  // the window's again
     }
   }
-  const int back = has_base(control.kind()) ? static_cast<int>(control.back_color()) : -1;
-  const int fore = has_text(control.kind()) ? static_cast<int>(control.fore_color()) : 0;
+  const ControlView& kind_view = view(control.kind());
+  const int back = kind_view.has_base() ? static_cast<int>(control.back_color()) : -1;
+  const int fore = kind_view.has_text() ? static_cast<int>(control.fore_color()) : 0;
   if (back != item.back_color || fore != item.fore_color) {
     const QPalette standard = QApplication::palette(widget);
     QPalette palette = widget->palette();
@@ -752,202 +432,6 @@ void FormWindow::apply_common(Item& item) {
   }
 }
 
-void FormWindow::apply_kind(Item& item) {
-  ui::Control& control = *item.control;
-  switch (control.kind()) {
-    case Kind::Label: {
-      auto* label = static_cast<QLabel*>(item.widget);
-      const QString text = display_text(control.caption());
-      if (label->text() != text) label->setText(text);
-      label->setWordWrap(item.absolute && control.layout().width > 0);
-      label->setAlignment(horizontal(control.alignment()) | (item.absolute ? Qt::AlignTop : Qt::AlignVCenter));
-      break;
-    }
-    case Kind::Picture:
-    case Kind::ImageStack: {
-      std::string name;
-      if (control.kind() == Kind::Picture) {
-        name = static_cast<ui::Picture&>(control).image();
-      } else {
-        const auto& stack = static_cast<ui::ImageStack&>(control);
-        if (stack.shown() >= 0) name = stack.images()[static_cast<size_t>(stack.shown())];
-      }
-      if (name != item.image || item.image.empty()) {
-        static_cast<QLabel*>(item.widget)->setPixmap(pixmap(name));
-        item.image = name;
-      }
-      break;
-    }
-    case Kind::TextBox: {
-      auto& box = static_cast<ui::TextBox&>(control);
-      const QString text = box.holds_path() ? from_path(box.text()) : from_cp1252(box.text());
-      if (auto* edit = qobject_cast<QLineEdit*>(item.widget)) {
-        edit->setEchoMode(box.password() ? QLineEdit::Password : QLineEdit::Normal);
-        edit->setMaxLength(box.max_length() > 0 ? box.max_length() : kNoLimit);
-        edit->setReadOnly(box.locked());
-        edit->setAlignment(horizontal(control.alignment()) | Qt::AlignVCenter);
-        if (edit->text() != text) edit->setText(text);
-      } else if (auto* plain = qobject_cast<QPlainTextEdit*>(item.widget)) {
-        plain->setReadOnly(box.locked());
-        QTextOption option = plain->document()->defaultTextOption();
-        if (option.alignment() != horizontal(control.alignment())) {
-          option.setAlignment(horizontal(control.alignment()));
-          plain->document()->setDefaultTextOption(option);
-        }
-        QString shown = text;
-        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        if (plain->toPlainText() != shown) plain->setPlainText(shown);
-      }
-      break;
-    }
-    case Kind::CheckBox: {
-      auto* button = static_cast<QCheckBox*>(item.widget);
-      const QString text = from_cp1252(control.caption());
-      if (button->text() != text) button->setText(text);
-      const int value = static_cast<ui::CheckBox&>(control).value();
-      button->setCheckState(value == 2 ? Qt::PartiallyChecked : value == 1 ? Qt::Checked : Qt::Unchecked);
-      break;
-    }
-    case Kind::OptionButton: {
-      auto* button = static_cast<QRadioButton*>(item.widget);
-      const QString text = from_cp1252(control.caption());
-      if (button->text() != text) button->setText(text);
-      button->setChecked(static_cast<ui::OptionButton&>(control).value());
-      break;
-    }
-    case Kind::DropDown:
-    case Kind::ComboBox:
-    case Kind::ListBox:
-      apply_lists(item);
-      break;
-    case Kind::Button: {
-      auto& model = static_cast<ui::Button&>(control);
-      auto* button = static_cast<QPushButton*>(item.widget);
-      button->setText(from_cp1252(control.caption()));
-      button->setAutoDefault(model.is_default);
-      button->setDefault(model.is_default);
-      break;
-    }
-    case Kind::Frame:
-      static_cast<QGroupBox*>(item.widget)->setTitle(from_cp1252(control.caption()));
-      break;
-    case Kind::TabStrip: {
-      auto& strip = static_cast<ui::TabStrip&>(control);
-      std::vector<const ui::TabPage*> pages;
-      for (int i = 0; i < strip.tab_count(); ++i) pages.push_back(&strip.page(i));
-      if (pages != item.pages) {
-        rebuild_needed_ = true;  // new tabs
-        return;
-      }
-      auto* tabs = static_cast<QTabWidget*>(item.widget);
-      if (tabs->currentIndex() != strip.tab()) tabs->setCurrentIndex(strip.tab());
-      break;
-    }
-    case Kind::DriveList:
-      apply_drives(item);
-      break;
-    case Kind::FolderList:
-      apply_folders(item);
-      break;
-    case Kind::FileList:
-      apply_lists(item);
-      break;
-    case Kind::Line: {
-      const bool light = static_cast<ui::Line&>(control).shade() == ui::Line::Shade::Light;
-      QPalette palette = item.widget->palette();
-      palette.setColor(QPalette::Window, QApplication::palette(item.widget).color(light ? QPalette::Light : QPalette::Dark));
-      item.widget->setPalette(palette);
-      break;
-    }
-    case Kind::TabPage:
-      break;
-  }
-}
-
-void FormWindow::apply_drives(Item& item) {
-  const auto& drives = static_cast<const ui::DriveList&>(*item.control);
-  auto* combo = static_cast<QComboBox*>(item.widget);
-  std::vector<std::string> names;
-  for (const platform::Drive& drive : drives.drives()) names.push_back(drive.name);
-  if (names != item.items) {
-    combo->clear();
-    combo->addItems(shown_items(names, 0, true));
-    item.items = std::move(names);
-  }
-  if (combo->currentIndex() != drives.list_index()) combo->setCurrentIndex(drives.list_index());
-}
-
-// The chain from the root down to the folder shows open folders, its subfolders closed ones;
-// entries are updated in place, as the list may be reporting a double-click on one of them.
-void FormWindow::apply_folders(Item& item) {
-  const auto& folders = static_cast<const ui::FolderList&>(*item.control);
-  auto* view = static_cast<QListWidget*>(item.widget);
-  const std::vector<ui::FolderList::Entry>& entries = folders.entries();
-  int current = -1;
-  for (size_t i = 0; i < entries.size(); ++i)
-    if (entries[i].path == folders.path()) current = static_cast<int>(i);
-
-  std::vector<std::string> shown;
-  for (const auto& entry : entries) shown.push_back(std::to_string(entry.depth) + ":" + entry.path);
-  if (shown != item.items) {
-    const int count = static_cast<int>(entries.size());
-    while (view->count() > count) delete view->takeItem(view->count() - 1);
-    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
-    for (int i = 0; i < count; ++i) {
-      const auto& entry = entries[static_cast<size_t>(i)];
-      QListWidgetItem* row = i < view->count() ? view->item(i) : new QListWidgetItem(view);
-      row->setText(from_path(entry.caption));
-      row->setData(IndentDelegate::kDepthRole, entry.depth);
-      row->setIcon(current < 0 || i <= current ? open : closed);
-    }
-    item.items = std::move(shown);
-  }
-  if (current < 0) {
-    view->selectionModel()->clear();
-  } else if (view->currentRow() != current || !view->item(current)->isSelected()) {
-    view->setCurrentRow(current);
-    view->scrollToItem(view->item(current));
-  }
-}
-
-void FormWindow::apply_page(Item& item) {
-  const ui::Control& page = *item.control;
-  QTabWidget* tabs = item.tabs;
-  const QSignalBlocker block(tabs);
-  const int index = item.page_index;
-  tabs->setTabText(index, from_cp1252(page.caption()));
-  tabs->setTabToolTip(index, from_cp1252(page.tool_tip()));
-  tabs->setTabVisible(index, page.visible());
-  tabs->setTabEnabled(index, page.enabled());
-  name_widget(item);
-  // Hiding or disabling the current tab moves Qt's current tab; the model's stays.
-  auto strip = std::find_if(items_.begin(), items_.end(), [tabs](const auto& entry) {
-    return entry.second.widget == tabs;
-  });
-  if (strip != items_.end()) {
-    const int tab = static_cast<const ui::TabStrip*>(strip->second.control)->tab();
-    if (tabs->currentIndex() != tab) tabs->setCurrentIndex(tab);
-  }
-}
-
-// Lists follow the model change by change; a file list, which re-reads its folder without
-// saying what changed, is compared with what it shows.
-void FormWindow::apply_lists(Item& item) {
-  const auto& list = static_cast<const ui::ItemList&>(*item.control);
-  auto* combo = qobject_cast<QComboBox*>(item.widget);
-  const QSignalBlocker block_edit(combo ? combo->lineEdit() : nullptr);
-  if (item.control->kind() == Kind::FileList) {
-    if (list.items() != item.items) {
-      fill_list(item);
-      item.items = list.items();
-    }
-  } else {
-    follow_list(item, {});
-  }
-  show_list_position(item);
-}
-
 void FormWindow::list_changed(ui::ItemList& list, ui::ListChange change) {
   if (!alive()) return;
   auto it = items_.find(&list);
@@ -956,82 +440,14 @@ void FormWindow::list_changed(ui::ItemList& list, ui::ListChange change) {
     return;
   }
   Item& item = it->second;
-  if (!item.widget || list.kind() == Kind::FileList) {
-    control_changed(list);
-    return;
-  }
-  auto* combo = qobject_cast<QComboBox*>(item.widget);
-  const QSignalBlocker block(item.widget);
-  const QSignalBlocker block_edit(combo ? combo->lineEdit() : nullptr);
-  follow_list(item, change);
-  show_list_position(item);
+  if (!item.widget || !view(list.kind()).list_changed(item, change)) control_changed(list);
 }
 
-// One row added, removed or renamed, or all cleared; filled anew from the model when the rows
-// shown do not match the change.
-void FormWindow::follow_list(Item& item, ui::ListChange change) {
-  const auto& list = static_cast<const ui::ItemList&>(*item.control);
-  auto* view = qobject_cast<QListWidget*>(item.widget);
-  auto* combo = view ? nullptr : qobject_cast<QComboBox*>(item.widget);
-  if (!view && !combo) return;
-  const int shown = view ? view->count() : combo->count();
-  const int count = list.list_count();
-  const int at = change.index;
-  using K = ui::ListChange::Kind;
-  switch (change.kind) {
-    case K::Added:
-      if (shown != count - 1 || at != shown) break;
-      if (view) view->addItem(from_cp1252(list.item(at)));
-      else combo->addItem(from_cp1252(list.item(at)));
-      return;
-    case K::Removed:
-      if (shown != count + 1 || at < 0 || at >= shown) break;
-      if (view) delete view->takeItem(at);
-      else combo->removeItem(at);
-      return;
-    case K::Replaced:
-      if (shown != count || at < 0 || at >= shown) break;
-      if (view) view->item(at)->setText(from_cp1252(list.item(at)));
-      else combo->setItemText(at, from_cp1252(list.item(at)));
-      return;
-    case K::Cleared:
-    case K::Position:
-      if (shown == count) return;
-      break;
-  }
-  fill_list(item);
-}
-
-void FormWindow::fill_list(Item& item) {
-  const auto& list = static_cast<const ui::ItemList&>(*item.control);
-  if (auto* view = qobject_cast<QListWidget*>(item.widget)) {
-    view->clear();
-    view->addItems(shown_items(list.items(), 0, list.kind() == Kind::FileList));
-  } else if (auto* combo = qobject_cast<QComboBox*>(item.widget)) {
-    combo->clear();
-    combo->addItems(shown_items(list.items(), 0));
-  }
-}
-
-void FormWindow::show_list_position(Item& item) {
-  const auto& list = static_cast<const ui::ItemList&>(*item.control);
-  const int index = list.list_index();
-  if (auto* view = qobject_cast<QListWidget*>(item.widget)) {
-    if (index < 0) {
-      if (view->currentRow() >= 0 || view->selectionModel()->hasSelection()) view->selectionModel()->clear();
-    } else if (view->currentRow() != index || !view->item(index)->isSelected()) {
-      view->setCurrentRow(index);
-    }
-  } else if (auto* combo = qobject_cast<QComboBox*>(item.widget)) {
-    // Filling a combo box moves its position; the model's position and text hold.
-    if (combo->currentIndex() != index) combo->setCurrentIndex(index);
-    if (item.control->kind() == Kind::ComboBox) {
-      const auto& box = static_cast<const ui::ComboBox&>(list);
-      const QString text = from_cp1252(box.text());
-      if (combo->currentText() != text) combo->setEditText(text);
-      combo->lineEdit()->setReadOnly(box.locked());
-    }
-  }
+const ui::Control* FormWindow::shown_by(const QWidget* widget) const {
+  auto found = std::find_if(items_.begin(), items_.end(), [widget](const auto& entry) {
+    return entry.second.widget == widget;
+  });
+  return found == items_.end() ? nullptr : found->second.control;
 }
 
 QPixmap FormWindow::pixmap(const std::string& name) const {
@@ -1162,48 +578,6 @@ void FormWindow::status_changed(ui::StatusBar& bar) {
   if (!alive()) return;
   for (BarView& view : bars_)
     if (view.bar == &bar) sync_bar(view);
-}
-
-void FormWindow::sync_bar(BarView& view) {
-  const ui::StatusBar& bar = *view.bar;
-  std::vector<bool> fixed;
-  for (int number = 1; number <= bar.panel_count(); ++number) fixed.push_back(bar.panel(number).width > 0);
-  if (fixed != view.fixed) {
-    auto* row = static_cast<QHBoxLayout*>(view.row->layout());
-    while (QLayoutItem* item = row->takeAt(0)) delete item;
-    for (QLabel* label : view.panels) delete label;
-    view.panels.clear();
-    for (int number = 1; number <= bar.panel_count(); ++number) {
-      auto* label = new QLabel(view.row);
-      label->setTextFormat(Qt::PlainText);
-      label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-      label->setObjectName(from_cp1252(bar.name() + "_panel(" + std::to_string(number) + ")"));
-      label->setProperty(kPanelProperty, true);
-      row->addWidget(label, fixed[static_cast<size_t>(number - 1)] ? 0 : 1);
-      view.panels.push_back(label);
-    }
-    row->addStretch(0);  // what fixed panels leave over
-    view.fixed = std::move(fixed);
-  }
-  for (int number = 1; number <= bar.panel_count(); ++number) {
-    const ui::Panel& panel = bar.panel(number);
-    QLabel* label = view.panels[static_cast<size_t>(number - 1)];
-    // Assistive technology reads the text as the panel's name. Setting the name announces the
-    // change (a name-changed event); the label, which has a name then, announces nothing more.
-    const QString text = display_text(panel.text);
-    if (label->text() != text || label->accessibleName() != text) {
-      label->setAccessibleName(text);
-      label->setText(text);
-    }
-    label->setToolTip(from_cp1252(panel.tool_tip));
-    label->setAccessibleDescription(from_cp1252(panel.tool_tip));
-    if (panel.width > 0) {
-      label->setFixedWidth(px(panel.width));
-    } else {
-      label->setMinimumWidth(0);
-      label->setMaximumWidth(QWIDGETSIZE_MAX);
-    }
-  }
 }
 
 // The outer size as given; where the controls at fixed places reach past the room between the
@@ -1337,24 +711,10 @@ void FormWindow::press_cancel() {
 
 // Raises a move over the control; a frame or tab page takes only moves over its empty area.
 bool FormWindow::hover(ui::Control& control, bool over_child) {
-  switch (control.kind()) {
-    case Kind::TextBox:
-    case Kind::CheckBox:
-    case Kind::Label:
-    case Kind::OptionButton:
-    case Kind::Picture:
-    case Kind::ImageStack:
-    case Kind::TabStrip:
-      control.mouse_move();
-      return true;
-    case Kind::Frame:
-    case Kind::TabPage:
-      if (over_child) return false;
-      control.mouse_move();
-      return true;
-    default:
-      return false;
-  }
+  const Hover hover = view(control.kind()).hover();
+  if (hover == Hover::None || (hover == Hover::EmptyArea && over_child)) return false;
+  control.mouse_move();
+  return true;
 }
 
 bool FormWindow::enabled_widget(const ui::Control& control) const {
@@ -1431,84 +791,23 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusIn: {
       auto item = items_.find(&control);
       if (item == items_.end() || item->second.widget != watched) return false;
-      switch (kind) {
-        case Kind::TextBox:
-        case Kind::DropDown:
-        case Kind::ComboBox:
-        case Kind::ListBox:
-        case Kind::DriveList:
-        case Kind::FolderList:
-        case Kind::FileList:
-          control.got_focus();
-          break;
-        default:
-          break;
-      }
+      if (view(kind).takes_focus()) control.got_focus();
       if (alive() && rebuild_needed_) rebuild_body();
       return false;
     }
     case QEvent::MouseButtonPress:
-      if (kind == Kind::TextBox && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        static_cast<ui::TextBox&>(control).click();
+      if (view(kind).press(control, *static_cast<QMouseEvent*>(event)))
         if (alive() && rebuild_needed_) rebuild_body();
-      }
       return false;
     case QEvent::MouseButtonDblClick:
-      if (kind == Kind::Label || kind == Kind::ListBox || kind == Kind::FileList) {
-        control.dbl_click();
+      if (view(kind).double_click(control))
         if (alive() && rebuild_needed_) rebuild_body();
-      }
       return false;
-    case QEvent::KeyPress: {
-      auto* key = static_cast<QKeyEvent*>(event);
-      const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-      if (kind == Kind::FolderList && enter) {  // opens the entry; not the window's Enter
-        auto* view = static_cast<QListWidget*>(items_.at(&control).widget);
-        static_cast<ui::FolderList&>(control).user_open(view->currentRow());
-        after_user(control);
-        return true;
-      }
-      if (kind == Kind::TextBox) return text_box_key(static_cast<ui::TextBox&>(control), watched, key);
-      if (kind == Kind::ComboBox && enter) {
-        press_default();  // Enter chooses nothing in the list: it is the window's
-        return true;
-      }
-      return false;
-    }
+    case QEvent::KeyPress:
+      return view(kind).key(control, watched, static_cast<QKeyEvent*>(event));
     default:
       return false;
   }
-}
-
-// One typed character (Backspace 8, Enter 13) goes to the box's key handler first.
-bool FormWindow::text_box_key(ui::TextBox& box, QObject* watched, QKeyEvent* event) {
-  if (replacing_key_) return false;
-  if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-  int ascii = 0;
-  if (event->key() == Qt::Key_Backspace) {
-    ascii = 8;
-  } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    ascii = 13;
-  } else {
-    const QString text = event->text();
-    if (text.size() != 1 || !text[0].isPrint()) return false;
-    ascii = platform::unicode_to_cp1252(text[0].unicode());
-    if (ascii < 0) return false;  // no byte for it: the box takes it as '?'
-  }
-  const int result = box.key_press(ascii);
-  if (!alive()) return true;
-  if (result == ascii) return false;
-  if (result <= 0 || result > 255) return true;  // swallowed
-
-  int key = Qt::Key_unknown;
-  QString text(QChar(static_cast<char16_t>(platform::cp1252_to_unicode(static_cast<unsigned char>(result)))));
-  if (result == 8) key = Qt::Key_Backspace;
-  if (result == 13) key = Qt::Key_Return;
-  QKeyEvent replacement(QEvent::KeyPress, key, event->modifiers() & Qt::ShiftModifier, text);
-  replacing_key_ = true;
-  QCoreApplication::sendEvent(watched, &replacement);
-  replacing_key_ = false;
-  return true;
 }
 
 std::vector<std::string> FormWindow::local_files(const QMimeData* mime) const {

@@ -6,20 +6,20 @@
 #include <QPointF>
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "qt/views/status_bar.h"
+#include "qt/views/view.h"
 #include "ui/form.h"
 
 class QAction;
-class QLabel;
 class QMenu;
 class QMenuBar;
 class QMimeData;
 class QMouseEvent;
-class QStatusBar;
-class QTabWidget;
 class QVBoxLayout;
 
 namespace vh::qt {
@@ -51,10 +51,11 @@ class FormView : public ui::FormObserver {
  private:
   QtHost& host_;
   ui::Form* form_;
+  std::vector<std::unique_ptr<ControlView>> views_;  // by kind
   QPointer<FormWindow> window_;
 };
 
-class FormWindow : public QWidget {
+class FormWindow : public QWidget, private ViewHost {
  public:
   FormWindow(QtHost& host, ui::Form& form);
   ~FormWindow() override;
@@ -81,49 +82,28 @@ class FormWindow : public QWidget {
   void moveEvent(QMoveEvent* event) override;
 
  private:
-  struct Item {
-    ui::Control* control = nullptr;
-    QWidget* outer = nullptr;   // what the container places
-    QWidget* widget = nullptr;  // the widget showing the state
-    Placer* area = nullptr;     // the container, for fixed positions
-    bool absolute = false;
-    bool in_row = false;
-    std::vector<std::string> items;  // file list items shown
-    std::string image;               // image shown
-    std::vector<const ui::TabPage*> pages;  // tab strip: pages shown
-    QTabWidget* tabs = nullptr;             // tab page: its tab widget
-    int page_index = -1;
-    double font_size = 0;  // font size and back colour last given to the widget
-    int back_color = -1;
-    int fore_color = 0;  // the palette's own text colour
-  };
-  struct BarView {
-    ui::StatusBar* bar = nullptr;
-    QStatusBar* widget = nullptr;
-    QWidget* row = nullptr;
-    std::vector<QLabel*> panels;
-    std::vector<bool> fixed;  // per panel shown: a fixed width
-  };
+  // What the views ask of the window.
+  QWidget& form_widget() override { return *this; }
+  bool alive() const override { return form_ != nullptr; }
+  void after_user(ui::Control& control) override;
+  void watch(QObject* object, ui::Control& control, bool track_mouse) override;
+  void build_container(QWidget* area, Placer* placer, const std::vector<ui::Control*>& children) override;
+  void add_page(ui::TabPage& page, Item item) override;
+  void defer_page(ui::TabPage& page, QWidget* scroll, Area<QWidget>* canvas) override;
+  void need_rebuild() override { rebuild_needed_ = true; }
+  Item& item_of(const ui::Control& control) override { return items_.at(&control); }
+  const ui::Control* shown_by(const QWidget* widget) const override;
+  void name_widget(Item& item) override;
+  QPixmap pixmap(const std::string& name) const override;
+  void press_default() override;
 
-  bool alive() const { return form_ != nullptr; }
+  ControlView& view(ui::Kind kind) const { return *views_[static_cast<size_t>(kind)]; }
   void build_body();
   void rebuild_body();
-  void build_container(QWidget* area, Placer* placer, const std::vector<ui::Control*>& children);
   void build_page(const ui::TabPage& page);
   QWidget* create(ui::Control& control, QWidget* parent, Placer* placer, bool in_row);
-  void watch(QObject* object, ui::Control& control, bool track_mouse);
   void apply(Item& item);
   void apply_common(Item& item);
-  void name_widget(Item& item);
-  void apply_kind(Item& item);
-  void apply_page(Item& item);
-  void apply_lists(Item& item);
-  void follow_list(Item& item, ui::ListChange change);
-  void fill_list(Item& item);
-  void show_list_position(Item& item);
-  void apply_drives(Item& item);
-  void apply_folders(Item& item);
-  void after_user(ui::Control& control);
   bool hover(ui::Control& control, bool over_child);
   static bool over_other(const QWidget* widget, QPoint at);
   bool enabled_widget(const ui::Control& control) const;
@@ -131,18 +111,15 @@ class FormWindow : public QWidget {
   void hover_disabled(ui::Control& control, const QMouseEvent& event, bool over_child);
   void build_menus();
   void sync_menus();
-  void sync_bar(BarView& view);
-  bool text_box_key(ui::TextBox& box, QObject* watched, QKeyEvent* event);
   bool handle_drag(QEvent* event);
-  void press_default();
   void press_cancel();
   void fix_size();
   void centre(bool modal);
-  QPixmap pixmap(const std::string& name) const;
   std::vector<std::string> local_files(const QMimeData* mime) const;
 
   QtHost& host_;
   ui::Form* form_;
+  std::vector<std::unique_ptr<ControlView>> views_;  // by kind
   QVBoxLayout* layout_ = nullptr;
   QMenuBar* menu_bar_ = nullptr;
   QWidget* body_ = nullptr;
@@ -163,7 +140,6 @@ class FormWindow : public QWidget {
   };
   HoverKey last_disabled_hover_;  // the last move raised for a disabled control
   bool rebuild_needed_ = false;
-  bool replacing_key_ = false;
   bool placed_ = false;
   bool recentre_ = false;        // the first centring guessed the frame
   bool recentre_modal_ = false;

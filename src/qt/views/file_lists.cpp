@@ -1,0 +1,129 @@
+// The file system's lists: drives, folders and files.
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QStyle>
+
+#include "qt/text.h"
+#include "qt/views/lists.h"
+#include "qt/widgets.h"
+#include "ui/fslists.h"
+
+namespace vh::qt {
+
+namespace {
+
+class DriveListView : public ControlView {
+ public:
+  using ControlView::ControlView;
+
+  QWidget* create(ui::Control& control, QWidget* parent, Item& /*item*/) override {
+    return new_choice_combo(host_, static_cast<ui::DriveList&>(control), parent);
+  }
+
+  void apply(Item& item) override {
+    const auto& drives = static_cast<const ui::DriveList&>(*item.control);
+    auto* combo = static_cast<QComboBox*>(item.widget);
+    std::vector<std::string> names;
+    for (const platform::Drive& drive : drives.drives()) names.push_back(drive.name);
+    if (names != item.items) {
+      combo->clear();
+      combo->addItems(shown_items(names, 0, true));
+      item.items = std::move(names);
+    }
+    if (combo->currentIndex() != drives.list_index()) combo->setCurrentIndex(drives.list_index());
+  }
+
+  bool takes_focus() const override { return true; }
+};
+
+class FolderListView : public ControlView {
+ public:
+  using ControlView::ControlView;
+
+  QWidget* create(ui::Control& control, QWidget* parent, Item& /*item*/) override {
+    auto& folders = static_cast<ui::FolderList&>(control);
+    auto* view = new QListWidget(parent);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setItemDelegate(new IndentDelegate(view));
+    QObject::connect(view, &QListWidget::itemDoubleClicked, view, [this, &folders, view](QListWidgetItem* entry) {
+      if (!host_.alive()) return;
+      folders.user_open(view->row(entry));
+      host_.after_user(folders);
+    });
+    host_.watch(view, control, false);
+    host_.watch(view->viewport(), control, false);
+    return view;
+  }
+
+  // The chain from the root down to the folder shows open folders, its subfolders closed ones;
+  // entries are updated in place, as the list may be reporting a double-click on one of them.
+  void apply(Item& item) override {
+    const auto& folders = static_cast<const ui::FolderList&>(*item.control);
+    auto* view = static_cast<QListWidget*>(item.widget);
+    const std::vector<ui::FolderList::Entry>& entries = folders.entries();
+    int current = -1;
+    for (size_t i = 0; i < entries.size(); ++i)
+      if (entries[i].path == folders.path()) current = static_cast<int>(i);
+
+    std::vector<std::string> shown;
+    for (const auto& entry : entries) shown.push_back(std::to_string(entry.depth) + ":" + entry.path);
+    if (shown != item.items) {
+      const int count = static_cast<int>(entries.size());
+      while (view->count() > count) delete view->takeItem(view->count() - 1);
+      const QIcon open = host_.form_widget().style()->standardIcon(QStyle::SP_DirOpenIcon);
+      const QIcon closed = host_.form_widget().style()->standardIcon(QStyle::SP_DirClosedIcon);
+      for (int i = 0; i < count; ++i) {
+        const auto& entry = entries[static_cast<size_t>(i)];
+        QListWidgetItem* row = i < view->count() ? view->item(i) : new QListWidgetItem(view);
+        row->setText(from_path(entry.caption));
+        row->setData(IndentDelegate::kDepthRole, entry.depth);
+        row->setIcon(current < 0 || i <= current ? open : closed);
+      }
+      item.items = std::move(shown);
+    }
+    if (current < 0) {
+      view->selectionModel()->clear();
+    } else if (view->currentRow() != current || !view->item(current)->isSelected()) {
+      view->setCurrentRow(current);
+      view->scrollToItem(view->item(current));
+    }
+  }
+
+  bool takes_focus() const override { return true; }
+
+  bool key(ui::Control& control, QObject* /*watched*/, QKeyEvent* event) override {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter) return false;
+    // Opens the entry; not the window's Enter.
+    auto* view = static_cast<QListWidget*>(host_.item_of(control).widget);
+    static_cast<ui::FolderList&>(control).user_open(view->currentRow());
+    host_.after_user(control);
+    return true;
+  }
+};
+
+class FileListView : public ControlView {
+ public:
+  using ControlView::ControlView;
+
+  QWidget* create(ui::Control& control, QWidget* parent, Item& /*item*/) override {
+    return new_choice_list(host_, static_cast<ui::FileList&>(control), parent);
+  }
+
+  void apply(Item& item) override { apply_lists(item); }
+
+  bool takes_focus() const override { return true; }
+
+  bool double_click(ui::Control& control) override {
+    control.dbl_click();
+    return true;
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<ControlView> make_drive_list_view(ViewHost& host) { return std::make_unique<DriveListView>(host); }
+std::unique_ptr<ControlView> make_folder_list_view(ViewHost& host) { return std::make_unique<FolderListView>(host); }
+std::unique_ptr<ControlView> make_file_list_view(ViewHost& host) { return std::make_unique<FileListView>(host); }
+
+}  // namespace vh::qt

@@ -1,0 +1,185 @@
+// Lists: fixed drop-down lists, editable combo boxes and list boxes.
+#include "qt/views/lists.h"
+
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include "qt/text.h"
+#include "ui/fslists.h"
+
+namespace vh::qt {
+
+namespace {
+
+using ui::Kind;
+
+void fill_list(Item& item) {
+  const auto& list = static_cast<const ui::ItemList&>(*item.control);
+  if (auto* view = qobject_cast<QListWidget*>(item.widget)) {
+    view->clear();
+    view->addItems(shown_items(list.items(), 0, list.kind() == Kind::FileList));
+  } else if (auto* combo = qobject_cast<QComboBox*>(item.widget)) {
+    combo->clear();
+    combo->addItems(shown_items(list.items(), 0));
+  }
+}
+
+// One row added, removed or renamed, or all cleared; filled anew from the model when the rows
+// shown do not match the change.
+void follow_list(Item& item, ui::ListChange change) {
+  const auto& list = static_cast<const ui::ItemList&>(*item.control);
+  auto* view = qobject_cast<QListWidget*>(item.widget);
+  auto* combo = view ? nullptr : qobject_cast<QComboBox*>(item.widget);
+  if (!view && !combo) return;
+  const int shown = view ? view->count() : combo->count();
+  const int count = list.list_count();
+  const int at = change.index;
+  using K = ui::ListChange::Kind;
+  switch (change.kind) {
+    case K::Added:
+      if (shown != count - 1 || at != shown) break;
+      if (view) view->addItem(from_cp1252(list.item(at)));
+      else combo->addItem(from_cp1252(list.item(at)));
+      return;
+    case K::Removed:
+      if (shown != count + 1 || at < 0 || at >= shown) break;
+      if (view) delete view->takeItem(at);
+      else combo->removeItem(at);
+      return;
+    case K::Replaced:
+      if (shown != count || at < 0 || at >= shown) break;
+      if (view) view->item(at)->setText(from_cp1252(list.item(at)));
+      else combo->setItemText(at, from_cp1252(list.item(at)));
+      return;
+    case K::Cleared:
+    case K::Position:
+      if (shown == count) return;
+      break;
+  }
+  fill_list(item);
+}
+
+void show_list_position(Item& item) {
+  const auto& list = static_cast<const ui::ItemList&>(*item.control);
+  const int index = list.list_index();
+  if (auto* view = qobject_cast<QListWidget*>(item.widget)) {
+    if (index < 0) {
+      if (view->currentRow() >= 0 || view->selectionModel()->hasSelection()) view->selectionModel()->clear();
+    } else if (view->currentRow() != index || !view->item(index)->isSelected()) {
+      view->setCurrentRow(index);
+    }
+  } else if (auto* combo = qobject_cast<QComboBox*>(item.widget)) {
+    // Filling a combo box moves its position; the model's position and text hold.
+    if (combo->currentIndex() != index) combo->setCurrentIndex(index);
+    if (item.control->kind() == Kind::ComboBox) {
+      const auto& box = static_cast<const ui::ComboBox&>(list);
+      const QString text = from_cp1252(box.text());
+      if (combo->currentText() != text) combo->setEditText(text);
+      combo->lineEdit()->setReadOnly(box.locked());
+    }
+  }
+}
+
+// The lists whose views follow each change of their items.
+class ListView : public ControlView {
+ public:
+  using ControlView::ControlView;
+
+  void apply(Item& item) override { apply_lists(item); }
+
+  bool list_changed(Item& item, ui::ListChange change) override {
+    auto* combo = qobject_cast<QComboBox*>(item.widget);
+    const QSignalBlocker block(item.widget);
+    const QSignalBlocker block_edit(combo ? combo->lineEdit() : nullptr);
+    follow_list(item, change);
+    show_list_position(item);
+    return true;
+  }
+
+  bool has_base() const override { return true; }
+  bool takes_focus() const override { return true; }
+};
+
+class DropDownView : public ListView {
+ public:
+  using ListView::ListView;
+
+  QWidget* create(ui::Control& control, QWidget* parent, Item& /*item*/) override {
+    QComboBox* combo = new_choice_combo(host_, static_cast<ui::DropDown&>(control), parent);
+    // In the rows a list is never narrower than its longest item.
+    if (automatic(control)) combo->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    return combo;
+  }
+};
+
+class ComboBoxView : public ListView {
+ public:
+  using ListView::ListView;
+
+  QWidget* create(ui::Control& control, QWidget* parent, Item& /*item*/) override {
+    auto& list = static_cast<ui::ComboBox&>(control);
+    auto* combo = new QComboBox(parent);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr);
+    combo->lineEdit()->setMaxLength(kNoLimit);
+    QObject::connect(combo->lineEdit(), &QLineEdit::textChanged, combo, [this, &list, combo](const QString& text) {
+      if (!host_.alive()) return;
+      // The combo box showing the item just picked: its activation follows and chooses it.
+      const int shown = combo->currentIndex();
+      if (shown >= 0 && shown != list.list_index() && text == combo->itemText(shown)) return;
+      if (editable(*combo->lineEdit())) list.set_text(to_cp1252(text));
+      host_.after_user(list);
+    });
+    choose_on_activation(host_, combo, list);
+    host_.watch(combo, control, false);
+    host_.watch(combo->lineEdit(), control, false);
+    return combo;
+  }
+
+  bool key(ui::Control& /*control*/, QObject* /*watched*/, QKeyEvent* event) override {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter) return false;
+    host_.press_default();  // Enter chooses nothing in the list: it is the window's
+    return true;
+  }
+};
+
+class ListBoxView : public ListView {
+ public:
+  using ListView::ListView;
+
+  QWidget* create(ui::Control& control, QWidget* parent, Item& /*item*/) override {
+    return new_choice_list(host_, static_cast<ui::ListBox&>(control), parent);
+  }
+
+  bool double_click(ui::Control& control) override {
+    control.dbl_click();
+    return true;
+  }
+};
+
+}  // namespace
+
+void apply_lists(Item& item) {
+  const auto& list = static_cast<const ui::ItemList&>(*item.control);
+  auto* combo = qobject_cast<QComboBox*>(item.widget);
+  const QSignalBlocker block_edit(combo ? combo->lineEdit() : nullptr);
+  if (item.control->kind() == Kind::FileList) {
+    if (list.items() != item.items) {
+      fill_list(item);
+      item.items = list.items();
+    }
+  } else {
+    follow_list(item, {});
+  }
+  show_list_position(item);
+}
+
+std::unique_ptr<ControlView> make_drop_down_view(ViewHost& host) { return std::make_unique<DropDownView>(host); }
+std::unique_ptr<ControlView> make_combo_box_view(ViewHost& host) { return std::make_unique<ComboBoxView>(host); }
+std::unique_ptr<ControlView> make_list_box_view(ViewHost& host) { return std::make_unique<ListBoxView>(host); }
+
+}  // namespace vh::qt

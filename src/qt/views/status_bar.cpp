@@ -1,0 +1,72 @@
+#include "qt/views/status_bar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStatusBar>
+#include <string>
+
+#include "qt/accessibility.h"
+#include "qt/text.h"
+#include "qt/views/view.h"
+#include "ui/tabstrip.h"
+
+namespace vh::qt {
+
+BarView make_bar(ui::StatusBar& bar, QWidget* parent) {
+  BarView view;
+  view.bar = &bar;
+  view.widget = new QStatusBar(parent);
+  view.widget->setSizeGripEnabled(false);
+  view.widget->setObjectName(from_cp1252(bar.name()));
+  // The panels stand in a row of their own, close together as the old toolkit drew them.
+  view.row = new QWidget(view.widget);
+  auto* row = new QHBoxLayout(view.row);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(2);
+  view.widget->addWidget(view.row, 1);
+  return view;
+}
+
+void sync_bar(BarView& view) {
+  const ui::StatusBar& bar = *view.bar;
+  std::vector<bool> fixed;
+  for (int number = 1; number <= bar.panel_count(); ++number) fixed.push_back(bar.panel(number).width > 0);
+  if (fixed != view.fixed) {
+    auto* row = static_cast<QHBoxLayout*>(view.row->layout());
+    while (QLayoutItem* item = row->takeAt(0)) delete item;
+    for (QLabel* label : view.panels) delete label;
+    view.panels.clear();
+    for (int number = 1; number <= bar.panel_count(); ++number) {
+      auto* label = new QLabel(view.row);
+      label->setTextFormat(Qt::PlainText);
+      label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+      label->setObjectName(from_cp1252(bar.name() + "_panel(" + std::to_string(number) + ")"));
+      label->setProperty(kPanelProperty, true);
+      row->addWidget(label, fixed[static_cast<size_t>(number - 1)] ? 0 : 1);
+      view.panels.push_back(label);
+    }
+    row->addStretch(0);  // what fixed panels leave over
+    view.fixed = std::move(fixed);
+  }
+  for (int number = 1; number <= bar.panel_count(); ++number) {
+    const ui::Panel& panel = bar.panel(number);
+    QLabel* label = view.panels[static_cast<size_t>(number - 1)];
+    // Assistive technology reads the text as the panel's name. Setting the name announces the
+    // change (a name-changed event); the label, which has a name then, announces nothing more.
+    const QString text = display_text(panel.text);
+    if (label->text() != text || label->accessibleName() != text) {
+      label->setAccessibleName(text);
+      label->setText(text);
+    }
+    label->setToolTip(from_cp1252(panel.tool_tip));
+    label->setAccessibleDescription(from_cp1252(panel.tool_tip));
+    if (panel.width > 0) {
+      label->setFixedWidth(px(panel.width));
+    } else {
+      label->setMinimumWidth(0);
+      label->setMaximumWidth(QWIDGETSIZE_MAX);
+    }
+  }
+}
+
+}  // namespace vh::qt
