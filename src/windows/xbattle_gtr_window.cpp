@@ -103,14 +103,6 @@ void Column::end_frame(ui::Frame& frame, int inner_bottom) {
   y_ = l.y + height + kFrameGap;
 }
 
-void place_check(ui::Form& form, ui::Container& parent, const CheckSpec& c, int x, int y, int width, int height) {
-  c.box->setup(form, c.name, c.index, &parent);
-  c.box->set_caption(c.caption);
-  c.box->set_value(c.start);
-  if (*c.tip) c.box->set_tool_tip(c.tip);
-  c.box->set_position(x, y, width, height);
-}
-
 }  // namespace mod_layout
 
 void shade(ui::Control& field, const ui::CheckBox& governor) {

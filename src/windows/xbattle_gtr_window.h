@@ -77,9 +77,7 @@ class Column {
   int check_width_ = 0;
 };
 
-// One check box at a place of its own.
-void place_check(ui::Form& form, ui::Container& parent, const CheckSpec& c, int x, int y, int width,
-                 int height = Column::kCheckPitch);
+using ui::place_check;
 
 }  // namespace mod_layout
 
