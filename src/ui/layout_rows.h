@@ -128,6 +128,7 @@ class Rows {
   // The column of rows inside a frame of this column, as wide as the frame less its insets.
   ColumnSpec inside(int label_column = 0) const;
 
+  void set_check_width(int width) { column_.check_width = width; }
   void skip(int twips) { move_to(y_ + twips); }
   void move_to(int y);
   int x() const { return column_.x; }

@@ -59,7 +59,7 @@ void GTR::build_server_tab() {
     for (const char* item : items) list.add_item(item);
   };
 
-  Column left(*this, page, 120, kPageTop, 3120, 1800);
+  ui::Rows left(*this, page, {.x = 120, .top = kPageTop, .label_column = 1680, .width = 3120}, kRows);
   left.set_check_width(2400);
   constexpr int kShort = 720;
   left.check({&C[0], "server_chkb", 0, "Free Models", 0, "si_freeModels"});
@@ -78,7 +78,7 @@ void GTR::build_server_tab() {
   left.field({&L[2], "label_server", 2, "ScoreBot Refresh", &T[2], "server_tb", 2, "10", "si_scoreBotRefreshRate"}, kShort);
   L[2].set_alignment(ui::Align::Right);
 
-  Column mid(*this, page, 3360, kPageTop, 3240, 4800);
+  ui::Rows mid(*this, page, {.x = 3360, .top = kPageTop, .label_column = 1440, .width = 3240}, kRows);
   mid.field({&L[3], "label_server", 3, "Spawn Type", &server_cmbb[0], "server_cmbb", 0, nullptr, "g_spawnType"}, -1, 345);
   add_items(server_cmbb[0], kSpawnTypeItems);
   mid.field({&L[4], "label_server", 4, "Auto Config", &server_cmbb[1], "server_cmbb", 1, nullptr, "g_autoConfig"}, -1, 345);
@@ -86,12 +86,12 @@ void GTR::build_server_tab() {
   mid.field({&L[11], "label_server", 11, "Trainee Mode", &server_cmbb[3], "server_cmbb", 3, nullptr, "g_traineeMode"}, -1, 345);
   add_items(server_cmbb[3], kTraineeItems);
   mid.field({&L[5], "label_server", 5, "Ref Password", &T[3], "server_tb", 3, "", "net_serverRefereePassword"}, -1, 345);
-  mid.skip(Column::kFrameGap);
+  mid.skip(kRows.frame_gap);
   build_timeouts_overtime(mid, T, L, server_cmbb,
                           {.timeout_count = 4, .timeout_length = 5, .timeout_labels = 6, .overtime_type = 2,
                            .overtime_count = 6, .overtime_length = 7, .overtime_labels = 8});
 
-  Column right(*this, page, 6720, kPageTop - 60, 4020);
+  ui::Rows right(*this, page, {.x = 6720, .top = kPageTop - 60, .width = 4020}, kRows);
   build_force_autoaction(right);
 
   for (ui::Control* c : {static_cast<ui::Control*>(&server_cmbb[0]), static_cast<ui::Control*>(&C[3]),

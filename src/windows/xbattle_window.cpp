@@ -104,7 +104,7 @@ XBattle::XBattle(App& app)
                          kStartPositions}) {
   build_client_tab({player_hud, kHudItems, "cl_hud", player_teamforcecolors, "FF0000", "0000FF", "1", client_chkb,
                     "Gimmick Mod", "cl_gimmickMod", client_cmbb, client_tb, label_client});
-  Column left = build_client2_tab(label_game_weaponcfg_title, game_weaponcfg_maccel);
+  ui::Rows left = build_client2_tab(label_game_weaponcfg_title, game_weaponcfg_maccel);
   build_client2_extras(left);
   build_server_tab();
   ui::Frame* const resets[] = {&frame_brightskins,    &frame_client_overlay,  &frame_game_weaponcfgs,
@@ -116,31 +116,30 @@ XBattle::XBattle(App& app)
   server_tb[4].set_password(true);
 }
 
-void XBattle::build_client2_extras(Column& left) {
-  const int inner = left.width() - 2 * Column::kInset;
+void XBattle::build_client2_extras(ui::Rows& left) {
   ui::Frame& nomip = left.frame(frame_client_nomip, "frame_client_nomip", "No Mip", "cl_nomip");
-  Column n(*this, nomip, Column::kInset, Column::kFrameTop, 1980);
+  ui::Rows n(*this, nomip, {.x = kRows.inset, .top = kRows.frame_top, .width = 1980}, kRows);
   n.check({&client_nomip[0], "client_nomip", 0, "LG Shaft", 0, "cl_nomip"});
   n.check({&client_nomip[1], "client_nomip", 1, "Rail Trail", 0, "cl_nomip"});
   left.end_frame(nomip, n);
 
   ui::Frame& stats = left.frame(frame_client_stats, "frame_client_stats", "Stats");
-  Column s(*this, stats, Column::kInset, Column::kFrameTop, inner, Column::kInset + 1140);
+  ui::Rows s(*this, stats, left.inside(1140), kRows);
   s.field({&label_player_statsuser, "label_player_statsuser", -1, "Username", &player_statsuser, "player_statsuser", -1, "", "cl_statsUsername"});
   s.field({&label_client[0], "label_client", 0, "Password", &client_tb[0], "client_tb", 0, "", "cl_statsPassword"});
   left.end_frame(stats, s);
 
   ui::Frame& follow = left.frame(frame_client_follow, "frame_client_follow", "Follow");
-  Column f(*this, follow, Column::kInset, Column::kFrameTop, inner);
+  ui::Rows f(*this, follow, left.inside(), kRows);
   f.set_check_width(1980);
   f.check({&client_chkb[2], "client_chkb", 2, "Follow Killer", 0, "cl_followKiller"});
   f.check({&client_chkb[3], "client_chkb", 3, "Follow PU", 0, "cl_followPU"});
   ui::Frame& item = f.frame(frame_client_follow_item, "frame_client_follow_item", "Follow Item", "cl_followItem");
-  Column i(*this, item, Column::kInset, Column::kFrameTop, 1980);
+  ui::Rows i(*this, item, {.x = kRows.inset, .top = kRows.frame_top, .width = 1980}, kRows);
   i.check({&client_followitem[0], "client_followitem", 0, "Red Armor", 0, "cl_followItem"});
   i.check({&client_followitem[1], "client_followitem", 1, "Mega Health", 0, "cl_followItem"});
   f.end_frame(item, i);
-  left.end_frame(follow, f.y() - Column::kFrameGap);
+  left.end_frame(follow, f.y() - kRows.frame_gap);
 }
 
 void XBattle::build_server_tab() {
@@ -152,7 +151,7 @@ void XBattle::build_server_tab() {
     for (const char* item : items) list.add_item(item);
   };
 
-  Column left(*this, page, 120, kPageTop, 3120, 1800);
+  ui::Rows left(*this, page, {.x = 120, .top = kPageTop, .label_column = 1680, .width = 3120}, kRows);
   left.set_check_width(2400);
   constexpr int kShort = 720;
   left.check({&C[0], "server_chkb", 0, "Free Models", 0, "si_freeModels"});
@@ -173,15 +172,15 @@ void XBattle::build_server_tab() {
   left.check({&C[10], "server_chkb", 10, "ScoreBot Support", 1, "si_scoreBotSupport"});
   left.field({&L[3], "label_server", 3, "ScoreBot Refresh", &T[3], "server_tb", 3, "10", "si_scoreBotRefreshRate"}, kShort);
   L[3].set_alignment(ui::Align::Right);
-  left.skip(Column::kFrameGap);
+  left.skip(kRows.frame_gap);
   ui::Frame& team = left.frame(frame_server_team, "frame_server_team", "Team Settings");
-  Column t(*this, team, Column::kInset, Column::kFrameTop, 2280);
+  ui::Rows t(*this, team, {.x = kRows.inset, .top = kRows.frame_top, .width = 2280}, kRows);
   t.check({&C[12], "server_chkb", 12, "All Captain", 1, "team_allCaptain"});
   t.check({&C[13], "server_chkb", 13, "No Controls", 1, "team_noControls"});
   t.check({&C[14], "server_chkb", 14, "No Team Ready", 1, "team_noTeamReady"});
   left.end_frame(team, t);
 
-  Column mid(*this, page, 3360, kPageTop, 3240, 4800);
+  ui::Rows mid(*this, page, {.x = 3360, .top = kPageTop, .label_column = 1440, .width = 3240}, kRows);
   mid.field({&L[4], "label_server", 4, "Spawn Type", &server_cmbb[0], "server_cmbb", 0, nullptr, "g_spawnType"}, -1, 345);
   add_items(server_cmbb[0], kSpawnTypeItems);
   mid.field({&L[5], "label_server", 5, "Weapon Switch", &server_cmbb[1], "server_cmbb", 1, nullptr, "g_fastWeaponSwitch"}, -1, 345);
@@ -189,12 +188,12 @@ void XBattle::build_server_tab() {
   mid.field({&L[6], "label_server", 6, "Auto Config", &server_cmbb[2], "server_cmbb", 2, nullptr, "g_autoConfig"}, -1, 345);
   add_items(server_cmbb[2], kAutoConfigItems);
   mid.field({&L[7], "label_server", 7, "Ref Password", &T[4], "server_tb", 4, "", "net_serverRefereePassword"}, -1, 345);
-  mid.skip(Column::kFrameGap);
+  mid.skip(kRows.frame_gap);
   build_timeouts_overtime(mid, T, L, server_cmbb,
                           {.timeout_count = 5, .timeout_length = 6, .timeout_labels = 8, .overtime_type = 3,
                            .overtime_count = 7, .overtime_length = 8, .overtime_labels = 10});
   ui::Frame& statslog = mid.frame(frame_server_statslog, "frame_server_statslog", "Stats Log");
-  Column s(*this, statslog, Column::kInset, Column::kFrameTop, mid.width() - 2 * Column::kInset, Column::kInset + 900);
+  ui::Rows s(*this, statslog, mid.inside(900), kRows);
   s.set_check_width(2100);
   s.field({&L[13], "label_server", 13, "Path", &T[9], "server_tb", 9, "", "fs_statsPath"});
   s.field({&L[14], "label_server", 14, "Method", &server_cmbb[4], "server_cmbb", 4, nullptr, "g_statsLog"}, -1, 345);
@@ -202,15 +201,15 @@ void XBattle::build_server_tab() {
   s.check({&C[11], "server_chkb", 11, "Log Empty Games", 1, "g_statsLogEmptyGames"});
   mid.end_frame(statslog, s);
 
-  Column right(*this, page, 6720, kPageTop - 60, 4020);
+  ui::Rows right(*this, page, {.x = 6720, .top = kPageTop - 60, .width = 4020}, kRows);
   build_force_autoaction(right);
   ui::Frame& votes = right.frame(frame_server_vote, "frame_server_vote", "Votes Allowed", "g_voteFlags");
   constexpr int kVotePitch = 240;
-  Column v_left(*this, votes, Column::kInset, Column::kFrameTop, 1920);
-  Column v_right(*this, votes, 2100, Column::kFrameTop, 1800);
-  auto vote = [&](Column& column, int i) {
+  ui::Rows v_left(*this, votes, {.x = kRows.inset, .top = kRows.frame_top, .width = 1920}, kRows);
+  ui::Rows v_right(*this, votes, {.x = 2100, .top = kRows.frame_top, .width = 1800}, kRows);
+  auto vote = [&](ui::Rows& column, int i) {
     const Vote& v = kVotes[i];
-    column.check({&server_vote[static_cast<size_t>(i)], "server_vote", i, v.caption, v.start, v.tip}, kVotePitch);
+    column.check({&server_vote[static_cast<size_t>(i)], "server_vote", i, v.caption, v.start, v.tip}, -1, kVotePitch);
   };
   vote(v_left, 28);
   for (int i = 0; i <= 12; ++i) vote(v_left, i);
@@ -225,13 +224,13 @@ void XBattle::build_server_tab() {
     const GameType& g = kGameTypes[i];
     ui::CheckBox& box = server_vote_gametype[static_cast<size_t>(i)];
     place_check(*this, types, {&box, "server_vote_gametype", i, g.caption, g.visible ? 1 : 0, g.tip},
-                Column::kInset + g.column * (kTypeWidth + 60), Column::kFrameTop + g.row * kVotePitch, kTypeWidth,
+                kRows.inset + g.column * (kTypeWidth + 60), kRows.frame_top + g.row * kVotePitch, kTypeWidth,
                 kVotePitch);
     box.set_visible(g.visible);
     box.set_font_size(kSmallFont);
   }
-  types.set_position(Column::kInset, types_top, right.width() - 2 * Column::kInset,
-                     Column::kFrameTop + 3 * kVotePitch + Column::kFrameBottom);
+  types.set_position(kRows.inset, types_top, right.width() - 2 * kRows.inset,
+                     kRows.frame_top + 3 * kVotePitch + kRows.frame_bottom);
   right.end_frame(votes, types_top + types.layout().height);
 
   for (ui::Control* c : std::initializer_list<ui::Control*>{&server_cmbb[0], &C[3], &C[11], &C[12], &C[13], &C[14],
