@@ -3,6 +3,7 @@
 // their own, fields to their right, units beside the fields, check boxes with the caption at the
 // left and frames with a caption band. Every window builds its tabs with it; what differs between
 // windows is its RowStyle and the columns its tables give.
+#include <initializer_list>
 #include <span>
 
 #include "ui/form.h"
@@ -102,9 +103,18 @@ struct ColumnSpec {
   int check_width = 0;   // 0: the column's width
 };
 
+// Sets controls up in one container, row after row down a column. Array members pass their
+// array's name and index; single controls pass index -1. Placed rows give every control its
+// twips; rows of the front end's automatic layout only name the layout column.
 class Rows {
  public:
   Rows(Form& form, Container& parent, const ColumnSpec& column, const RowStyle& style = kRowStyle);
+  // Rows the automatic layout places, in its column 0.
+  Rows(Form& form, Container& parent);
+
+  // A new column of rows at its own top; the automatic layout's columns by number.
+  Rows& column(const ColumnSpec& column);
+  Rows& column(int layout_column);
 
   // A label and its field, width twips wide (-1: to the column's right edge); a unit label
   // stands beside the field.
@@ -121,6 +131,17 @@ class Rows {
   }
   // Check boxes side by side in one row, each box_width wide.
   Rows& checks_across(std::initializer_list<CheckSpec> checks, int box_width, int pitch = 0);
+  // Beside the last control of the row (placed), else in a row of its own: a check box, any
+  // control, and a unit or any caption (width -1: the style's unit width).
+  CheckBox& check_beside(CheckBox& box, const char* name, int index, const char* caption, const char* tip, int start,
+                         int width);
+  Control& beside(Control& control, const char* name, int index, const char* tip, int width);
+  Label& caption(Label& label, const char* name, int index, const char* caption, int width = -1);
+  // A control with no label of its own in a new row at the field column (width -1: to the
+  // column's right edge).
+  Control& plain(Control& control, const char* name, int index, const char* tip = "", int width = -1);
+  // A control at a fixed place of its own, outside the rows.
+  Control& fixed(Control& control, const char* name, int index, int x, int y, int width, int height);
   // A frame across the column at the current row; end_frame gives it the height of its rows.
   Frame& frame(Frame& frame, const char* name, const char* caption, const char* tip = "");
   void end_frame(Frame& frame, int inner_bottom);
@@ -134,23 +155,32 @@ class Rows {
   int x() const { return column_.x; }
   int y() const { return y_; }
   int width() const { return column_.width; }
-  int bottom() const { return bottom_; }  // one pitch below the lowest row so far
+  int bottom() const { return bottom_; }  // below the lowest row so far
   const RowStyle& style() const { return style_; }
 
  private:
   int pitch_of_fields() const { return column_.pitch > 0 ? column_.pitch : style_.field_pitch; }
   int pitch_of_checks() const;
-  void end_row(int pitch);
+  // Sets the control up in this container; in the automatic layout, in its column.
+  void add(Control& control, const char* name, int index, const char* tip);
+  void to_layout_column(Control& control);
+  void end_row(int right, int pitch);
 
   Form& form_;
   Container& parent_;
   ColumnSpec column_;
   RowStyle style_;
+  bool placed_ = true;
+  int layout_column_ = 0;
   int y_;
   int bottom_;
+  // The row last placed: its right edge, top and its label's drop.
+  int last_right_ = 0;
+  int last_y_ = 0;
+  int last_drop_;
 };
 
-// One check box at a place of its own.
+// One check box at a place of its own (none when width is 0).
 void place_check(Form& form, Container& parent, const CheckSpec& c, int x, int y, int width,
                  int height = kCheckHeight);
 
