@@ -115,6 +115,21 @@ CheckBox& Rows::check(const CheckSpec& c, int width, int pitch) {
   return *c.box;
 }
 
+Rows& Rows::rows(std::span<const RowSpec> rows) {
+  for (const RowSpec& row : rows) {
+    if (row.check.box) {
+      check(row.check, row.width, row.pitch);
+      continue;
+    }
+    field(row.field, row.width, row.pitch);
+    if (!row.items.empty()) {
+      auto& list = static_cast<ItemList&>(*row.field.field);
+      for (const char* item : row.items) list.add_item(item);
+    }
+  }
+  return *this;
+}
+
 Rows& Rows::checks_across(std::initializer_list<CheckSpec> checks, int box_width, int pitch) {
   const int p = pitch > 0 ? pitch : pitch_of_checks();
   int x = column_.x;

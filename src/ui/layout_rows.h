@@ -58,6 +58,16 @@ struct FieldSpec {
   int unit_width = 0;  // 0: the style's
 };
 
+// One row of a column's table: a check box, or (no check box) a field width twips wide with the
+// entries of its list.
+struct RowSpec {
+  CheckSpec check{};
+  FieldSpec field{};
+  int width = -1;
+  int pitch = 0;
+  std::span<const char* const> items{};
+};
+
 // How a window's rows look; every number in twips.
 struct RowStyle {
   int text_height = kTextHeight;
@@ -129,6 +139,8 @@ class Rows {
                   int width = -1, int pitch = 0) {
     return check(CheckSpec{&box, name, index, caption, start, tip}, width, pitch);
   }
+  // The rows of a table, in order.
+  Rows& rows(std::span<const RowSpec> rows);
   // Check boxes side by side in one row, each box_width wide.
   Rows& checks_across(std::initializer_list<CheckSpec> checks, int box_width, int pitch = 0);
   // Beside the last control of the row (placed), else in a row of its own: a check box, any

@@ -253,4 +253,42 @@ void BattleWindow::build_force_autoaction(ui::Rows& column) {
   column.end_frame(frame, a);
 }
 
+ui::Rows BattleWindow::build_server_left(const ServerTab& t) {
+  auto& C = t.server_chkb;
+  auto& T = t.server_tb;
+  auto& L = t.label_server;
+  constexpr int kShort = 720;
+  const int r = t.respawn;
+  ui::Rows left(*this, tabstrip.page(3), {.x = 120, .top = kPageTop, .label_column = 1680, .width = 3120}, kRows);
+  left.set_check_width(2400);
+  left.check({&C[0], "server_chkb", 0, "Free Models", 0, "si_freeModels"});
+  left.check({&C[1], "server_chkb", 1, "Lock Marine Team", 0, "g_lockMarine"});
+  left.check({&C[2], "server_chkb", 2, "Lock Strogg Team", 0, "g_lockStrogg"});
+  left.check({&C[3], "server_chkb", 3, "Only Armor Team Dmg", 1, "g_onlyArmorTD"}).set_font_size(kSmallFont);
+  left.rows(t.left);
+  left.check({&C[9], "server_chkb", 9, "Alt Min Respawn Limit", 0, "g_altMinRespawnLimit"});
+  left.field({&L[r], "label_server", r, "Max Respawn Time", &T[r], "server_tb", r, "10", "g_maxRespawnTime"}, kShort);
+  left.check({&C[10], "server_chkb", 10, "ScoreBot Support", 1, "si_scoreBotSupport"});
+  left.field({&L[r + 1], "label_server", r + 1, "ScoreBot Refresh", &T[r + 1], "server_tb", r + 1, "10", "si_scoreBotRefreshRate"}, kShort);
+  L[r + 1].set_alignment(ui::Align::Right);
+  return left;
+}
+
+ui::Rows BattleWindow::build_server_middle(const ServerTab& t) {
+  ui::Rows mid(*this, tabstrip.page(3), {.x = 3360, .top = kPageTop, .label_column = 1440, .width = 3240}, kRows);
+  mid.rows(t.middle);
+  t.server_cmbb[0].set_font_size(kSmallFont);
+  const int l = t.refpass_label, b = t.refpass_tb;
+  mid.field({&t.label_server[l], "label_server", l, "Ref Password", &t.server_tb[b], "server_tb", b, "", "net_serverRefereePassword"}, -1, 345);
+  mid.skip(kRows.frame_gap);
+  build_timeouts_overtime(mid, t.server_tb, t.label_server, t.server_cmbb, t.overtime);
+  return mid;
+}
+
+ui::Rows BattleWindow::build_server_right() {
+  ui::Rows right(*this, tabstrip.page(3), {.x = 6720, .top = kPageTop - 60, .width = 4020}, kRows);
+  build_force_autoaction(right);
+  return right;
+}
+
 }  // namespace vh

@@ -158,6 +158,25 @@ class BattleWindow : public ModeWindow {
                                std::span<ui::Label> label_server, std::span<ui::DropDown> server_cmbb,
                                const OvertimeFields& f);
   void build_force_autoaction(ui::Rows& column);
+  // Tab 3's columns both windows have, left to right, each to be continued with the window's own
+  // frames before the next is built. Left:
+  // the four check boxes both have, the window's own rows, "Alt Min Respawn Limit", "Max Respawn
+  // Time", "ScoreBot Support" and "ScoreBot Refresh"; middle: the window's lists, "Ref Password",
+  // "Timeouts" and "Overtime"; right: "Force Autoaction".
+  struct ServerTab {
+    std::span<ui::CheckBox> server_chkb;
+    std::span<ui::TextBox> server_tb;
+    std::span<ui::Label> label_server;
+    std::span<ui::DropDown> server_cmbb;
+    std::span<const ui::RowSpec> left;  // below the shared check boxes
+    int respawn;                        // label_server and server_tb of "Max Respawn Time"; the next: "ScoreBot Refresh"
+    std::span<const ui::RowSpec> middle;  // above "Ref Password"
+    int refpass_label, refpass_tb;
+    OvertimeFields overtime;
+  };
+  ui::Rows build_server_left(const ServerTab& tab);
+  ui::Rows build_server_middle(const ServerTab& tab);
+  ui::Rows build_server_right();
   // After every tab is built: the reactions, the hover help and the text alignment.
   void finish(std::span<ui::CheckBox> server_chkb, ui::TextBox& scorebot_refresh,
               std::span<ui::Frame* const> reset_frames, std::span<ui::TextBox* const> left_aligned);
