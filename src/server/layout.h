@@ -5,7 +5,6 @@
 
 namespace vh::server_layout {
 
-using ui::height_of;
 using ui::kButtonHeight;
 using ui::kLabelHeight;
 using ui::kListHeight;

@@ -168,7 +168,6 @@ class Rows {
   int y() const { return y_; }
   int width() const { return column_.width; }
   int bottom() const { return bottom_; }  // below the lowest row so far
-  const RowStyle& style() const { return style_; }
 
  private:
   int pitch_of_fields() const { return column_.pitch > 0 ? column_.pitch : style_.field_pitch; }
