@@ -93,21 +93,20 @@ void previews(ui::Form& form, std::array<ui::Picture, kCrosshairCount>& pictures
 
 void Q4MAX::build_client_tab() {
   ui::TabPage& page = tabstrip.page(0);
-  ui::Rows left(*this, page, {.x = 120, .top = kPageTop, .label_column = 1800}, kRows);
-  constexpr int kCheck = 3000;
-  left.check(game_blood, "game_blood", -1, "Blood", "cg_blood", 1, kCheck);
-  left.check(game_gibs, "game_gibs", -1, "Gibs", "cg_gibs", 1, kCheck);
-  left.check(game_grenadesmoke, "game_grenadesmoke", -1, "Grenade Smoke", "cg_smoke_GL", 1, kCheck);
-  left.check(game_rocketsmoke, "game_rocketsmoke", -1, "Rocket Smoke", "cg_smoke_RL", 1, kCheck);
-  left.check(game_weaponfov, "game_weaponfov", -1, "Weapon FOV Effect", "cg_weaponFovEffect", 1, kCheck);
-  left.check(rendering_vertex, "rendering_vertex", -1, "Vertex Lighting", "r_vertexLight", 0, kCheck);
-  left.check(sound_ambient, "sound_ambient", -1, "Ambient Sounds", "s_ambient", 1, kCheck);
-  left.check(client_chkb[2], "client_chkb", 2, "Ambient Effects", "cg_ambientEffects", 1, kCheck);
-  left.check(client_chkb[3], "client_chkb", 3, "Dead Bodies", "cg_deadBody", 1, kCheck);
-  left.check(game_nochatbeep, "game_nochatbeep", -1, "No Chat Beep", "cg_noChatBeep", 0, kCheck);
-  left.check(client_chkb[4], "client_chkb", 4, "Crosshair Blink", "g_crosshairBlink", 1, kCheck);
-  left.check(client_chkb[0], "client_chkb", 0, "HUD FPS Counter", "hud_FPS", 0, kCheck);
-  left.check(client_chkb[1], "client_chkb", 1, "Log XML Stats", "cg_logXMLStats", 1, kCheck);
+  ui::Rows left(*this, page, {.x = 120, .top = kPageTop, .label_column = 1800, .check_width = 3000}, kRows);
+  left.check(game_blood, "game_blood", -1, "Blood", "cg_blood", 1);
+  left.check(game_gibs, "game_gibs", -1, "Gibs", "cg_gibs", 1);
+  left.check(game_grenadesmoke, "game_grenadesmoke", -1, "Grenade Smoke", "cg_smoke_GL", 1);
+  left.check(game_rocketsmoke, "game_rocketsmoke", -1, "Rocket Smoke", "cg_smoke_RL", 1);
+  left.check(game_weaponfov, "game_weaponfov", -1, "Weapon FOV Effect", "cg_weaponFovEffect", 1);
+  left.check(rendering_vertex, "rendering_vertex", -1, "Vertex Lighting", "r_vertexLight", 0);
+  left.check(sound_ambient, "sound_ambient", -1, "Ambient Sounds", "s_ambient", 1);
+  left.check(client_chkb[2], "client_chkb", 2, "Ambient Effects", "cg_ambientEffects", 1);
+  left.check(client_chkb[3], "client_chkb", 3, "Dead Bodies", "cg_deadBody", 1);
+  left.check(game_nochatbeep, "game_nochatbeep", -1, "No Chat Beep", "cg_noChatBeep", 0);
+  left.check(client_chkb[4], "client_chkb", 4, "Crosshair Blink", "g_crosshairBlink", 1);
+  left.check(client_chkb[0], "client_chkb", 0, "HUD FPS Counter", "hud_FPS", 0);
+  left.check(client_chkb[1], "client_chkb", 1, "Log XML Stats", "cg_logXMLStats", 1);
   left.move_to(left.y() + 15);
   left.list(label_player_hud, "label_player_hud", -1, "HUD Style", player_hud, "player_hud", -1, "hud_style", kHudItems, 1500);
   left.text(label_player_lagopos, "label_player_lagopos", -1, "LagOMeter Position", player_lagopos, "player_lagopos", -1, "hud_lagometerPosition", "10 380", 1500);
@@ -239,14 +238,14 @@ void Q4MAX::build_server_tab() {
 void Q4MAX::build_modecfg_tab() {
   ui::TabPage& page = tabstrip.page(3);
   constexpr int kCheck = 2400, kSecond = 3480;
-  ui::Rows left(*this, page, {.x = 120, .top = kPageTop, .label_column = 1500}, kRows);
-  left.check(modecfg_chkb[0], "modecfg_chkb", 0, "Armor Decay", "ArmorDecay", 1, kCheck);
-  left.check(modecfg_chkb[1], "modecfg_chkb", 1, "Drop Powerups", "DropPowerups", 1, kCheck);
-  left.check(modecfg_chkb[2], "modecfg_chkb", 2, "Drop Weapons", "DropWeapons", 0, kCheck);
-  left.check(modecfg_chkb[3], "modecfg_chkb", 3, "Falling Damage", "FallDamage", 1, kCheck);
-  left.check(modecfg_chkb[4], "modecfg_chkb", 4, "Footsteps", "Footsteps", 1, kCheck);
-  left.check(modecfg_chkb[5], "modecfg_chkb", 5, "Instagib", "Instagib", 0, kCheck);
-  left.check(modecfg_chkb[6], "modecfg_chkb", 6, "Overtime", "Overtime", 0, kCheck);
+  ui::Rows left(*this, page, {.x = 120, .top = kPageTop, .label_column = 1500, .check_width = kCheck}, kRows);
+  left.check(modecfg_chkb[0], "modecfg_chkb", 0, "Armor Decay", "ArmorDecay", 1);
+  left.check(modecfg_chkb[1], "modecfg_chkb", 1, "Drop Powerups", "DropPowerups", 1);
+  left.check(modecfg_chkb[2], "modecfg_chkb", 2, "Drop Weapons", "DropWeapons", 0);
+  left.check(modecfg_chkb[3], "modecfg_chkb", 3, "Falling Damage", "FallDamage", 1);
+  left.check(modecfg_chkb[4], "modecfg_chkb", 4, "Footsteps", "Footsteps", 1);
+  left.check(modecfg_chkb[5], "modecfg_chkb", 5, "Instagib", "Instagib", 0);
+  left.check(modecfg_chkb[6], "modecfg_chkb", 6, "Overtime", "Overtime", 0);
   const int rows_top = left.y() + kGap / 2;
   left.move_to(rows_top);
   left.list(label_modecfg[0], "label_modecfg", 0, "Armor System", modecfg_cmbb[0], "modecfg_cmbb", 0, "ArmorSystem", kArmorSystemItems, 1600);
@@ -257,10 +256,10 @@ void Q4MAX::build_modecfg_tab() {
   left.text(label_modecfg[5], "label_modecfg", 5, "Health", modecfg_tb[3], "modecfg_tb", 3, "Health", "125", 700);
   left.text(label_modecfg[6], "label_modecfg", 6, "Armor", modecfg_tb[4], "modecfg_tb", 4, "Armor", "0", 700);
 
-  ui::Rows second(*this, page, {.x = kSecond, .top = kPageTop}, kRows);
-  second.check(modecfg_chkb[7], "modecfg_chkb", 7, "Start Freeze", "StartFreeze", 0, kCheck);
-  second.check(modecfg_chkb[8], "modecfg_chkb", 8, "Start Respawn", "StartRespawn", 0, kCheck);
-  second.check(modecfg_chkb[9], "modecfg_chkb", 9, "Enemy Spectate", "EnemySpec", 1, kCheck);
+  ui::Rows second(*this, page, {.x = kSecond, .top = kPageTop, .check_width = kCheck}, kRows);
+  second.check(modecfg_chkb[7], "modecfg_chkb", 7, "Start Freeze", "StartFreeze", 0);
+  second.check(modecfg_chkb[8], "modecfg_chkb", 8, "Start Respawn", "StartRespawn", 0);
+  second.check(modecfg_chkb[9], "modecfg_chkb", 9, "Enemy Spectate", "EnemySpec", 1);
   ui::Rows right(*this, page, {.x = kSecond, .top = rows_top, .label_column = 1740}, kRows);
   right.text(label_modecfg[7], "label_modecfg", 7, "Powerup Respawn", modecfg_tb[5], "modecfg_tb", 5, "PowerupRespawn", "", 700);
   right.text(label_modecfg[8], "label_modecfg", 8, "Weapon Respawn", modecfg_tb[6], "modecfg_tb", 6, "WeaponRespawn", "", 700);

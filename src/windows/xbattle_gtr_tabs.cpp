@@ -58,33 +58,32 @@ void BattleWindow::build_client_tab(const ClientTab& t) {
   const bool xb = !t.client_cmbb.empty();  // the X-Battle window's extra rows
   auto& chkb = t.client_chkb;
 
-  ui::Rows left(*this, page, {.x = 120, .top = kPageTop, .label_column = 1680, .width = 2520}, kRows);
-  constexpr int kPitch = 270;
-  left.check({&game_blood, "game_blood", -1, "Blood", 1, "cl_blood"}, -1, kPitch);
-  left.check({&game_gibs, "game_gibs", -1, "Gibs", 1, "cl_gibs"}, -1, kPitch);
-  left.check({&game_grenadetrail, "game_grenadetrail", -1, "Grenade Smoke Trail", 1, "cl_grenadeTrail"}, -1, kPitch);
-  left.check({&game_nailtrail, "game_nailtrail", -1, "Nail Smoke Trail", 1, "cl_nailTrail"}, -1, kPitch);
-  left.check({&game_rockettrail, "game_rockettrail", -1, "Rocket Smoke Trail", 1, "cl_rocketTrail"}, -1, kPitch);
-  left.check({&game_tinyrail, "game_tinyrail", -1, "Tiny Rail Trail", 0, "cl_tinyRailTrail"}, -1, kPitch);
-  if (xb) left.check({&chkb[4], "client_chkb", 4, "Muzzle Flash", 1, "cl_muzzleFlash"}, -1, kPitch);
-  left.check({&player_weaponbob, "player_weaponbob", -1, "Weapon Bobbing", 1, "cl_weaponBobbing"}, -1, kPitch);
-  left.check({&player_viewbob, "player_viewbob", -1, "View Bobbing", 1, "cl_viewBobbing"}, -1, kPitch);
-  left.check({&sound_althitsounds, "sound_althitsounds", -1, "Q3-style Hit Sounds", 0, "s_altHitSounds"}, -1, kPitch);
+  constexpr int kPitch = 270;  // the client tab's check boxes
+  ui::Rows left(*this, page, {.x = 120, .top = kPageTop, .label_column = 1680, .width = 2520, .check_pitch = kPitch}, kRows);
+  left.check({&game_blood, "game_blood", -1, "Blood", 1, "cl_blood"});
+  left.check({&game_gibs, "game_gibs", -1, "Gibs", 1, "cl_gibs"});
+  left.check({&game_grenadetrail, "game_grenadetrail", -1, "Grenade Smoke Trail", 1, "cl_grenadeTrail"});
+  left.check({&game_nailtrail, "game_nailtrail", -1, "Nail Smoke Trail", 1, "cl_nailTrail"});
+  left.check({&game_rockettrail, "game_rockettrail", -1, "Rocket Smoke Trail", 1, "cl_rocketTrail"});
+  left.check({&game_tinyrail, "game_tinyrail", -1, "Tiny Rail Trail", 0, "cl_tinyRailTrail"});
+  if (xb) left.check({&chkb[4], "client_chkb", 4, "Muzzle Flash", 1, "cl_muzzleFlash"});
+  left.check({&player_weaponbob, "player_weaponbob", -1, "Weapon Bobbing", 1, "cl_weaponBobbing"});
+  left.check({&player_viewbob, "player_viewbob", -1, "View Bobbing", 1, "cl_viewBobbing"});
+  left.check({&sound_althitsounds, "sound_althitsounds", -1, "Q3-style Hit Sounds", 0, "s_altHitSounds"});
   if (xb) {
-    left.check({&chkb[5], "client_chkb", 5, "Ambient Sounds", 1, "s_ambient"}, -1, kPitch);
-    left.check({&chkb[6], "client_chkb", 6, "Ammo Check on Switch", 1, "cl_ammoCheck"}, -1, kPitch);
-    left.check({&chkb[7], "client_chkb", 7, "Q3-Style Zoom", 0, "cl_q3Zoom"}, -1, kPitch);
+    left.check({&chkb[5], "client_chkb", 5, "Ambient Sounds", 1, "s_ambient"});
+    left.check({&chkb[6], "client_chkb", 6, "Ammo Check on Switch", 1, "cl_ammoCheck"});
+    left.check({&chkb[7], "client_chkb", 7, "Q3-Style Zoom", 0, "cl_q3Zoom"});
   }
-  left.check({&player_ammocolor, "player_ammocolor", -1, "Color Ammo", 1, "hud_ammoColor"}, -1, kPitch);
-  if (xb) left.check({&chkb[1], "client_chkb", 1, "Alt Simple Items", 0, "cl_altSimpleItems"}, -1, kPitch);
-  left.check({&player_showjumps, "player_showjumps", -1, "Show Jumps", 0, "hud_showJumps"}, -1, kPitch);
-  left.check({&player_showspeed, "player_showspeed", -1, "Show Speed", 0, "hud_showSpeed"}, -1, kPitch);
-  left.check({&player_showteamhealth, "player_showteamhealth", -1, "Show Team Health", 0, "hud_showTeamHealth"}, -1, kPitch);
+  left.check({&player_ammocolor, "player_ammocolor", -1, "Color Ammo", 1, "hud_ammoColor"});
+  if (xb) left.check({&chkb[1], "client_chkb", 1, "Alt Simple Items", 0, "cl_altSimpleItems"});
+  left.check({&player_showjumps, "player_showjumps", -1, "Show Jumps", 0, "hud_showJumps"});
+  left.check({&player_showspeed, "player_showspeed", -1, "Show Speed", 0, "hud_showSpeed"});
+  left.check({&player_showteamhealth, "player_showteamhealth", -1, "Show Team Health", 0, "hud_showTeamHealth"});
   left.field({&label_player_lagopos, "label_player_lagopos", -1, "LagOMeter Position", &player_lagopos, "player_lagopos", -1, "10 380", "hud_lagometerPosition"});
   left.field({&label_rendering_ambientonly, "label_rendering_ambientonly", -1, "Ambient Light Only", &rendering_ambientonly, "rendering_ambientonly", -1, "0", "r_ambientLightOnly"});
 
-  ui::Rows mid(*this, page, {.x = 2820, .top = kPageTop, .label_column = 1740, .width = 4080}, kRows);
-  mid.set_check_width(2700);
+  ui::Rows mid(*this, page, {.x = 2820, .top = kPageTop, .label_column = 1740, .width = 4080, .check_pitch = kPitch, .check_width = 2700}, kRows);
   constexpr int kListPitch = 345;
   auto list = [&](ui::Label& label, const char* label_name, int label_index, const char* caption, ui::ItemList& l,
                   const char* name, int index, Items items, const char* tip) {
@@ -103,9 +102,9 @@ void BattleWindow::build_client_tab(const ClientTab& t) {
     list(t.label_client[4], "label_client", 4, "Alt Enemy Sounds", t.client_cmbb[1], "client_cmbb", 1, kEnemySoundItems, "s_altEnemySounds");
     for (ui::DropDown& l : t.client_cmbb) l.set_font_size(kSmallFont);
   }
-  mid.check({&player_editmaplocations, "player_editmaplocations", -1, "Edit Map Locations", 0, "cl_editMapLocations"}, -1, kPitch);
-  mid.check({&game_jpeg, "game_jpeg", -1, "Use JPEG Screenshots", 1, "cl_useScreenShotJPEG"}, -1, kPitch);
-  mid.check({&chkb[0], "client_chkb", 0, t.gimmick_caption, 0, t.gimmick_tip}, -1, kPitch);
+  mid.check({&player_editmaplocations, "player_editmaplocations", -1, "Edit Map Locations", 0, "cl_editMapLocations"});
+  mid.check({&game_jpeg, "game_jpeg", -1, "Use JPEG Screenshots", 1, "cl_useScreenShotJPEG"});
+  mid.check({&chkb[0], "client_chkb", 0, t.gimmick_caption, 0, t.gimmick_tip});
   mid.skip(kRows.frame_gap);
   ui::Frame& overlay = mid.frame(frame_client_overlay, "frame_client_overlay", "Team Overlay");
   ui::Rows o(*this, overlay, mid.inside(1500), kRows);
@@ -150,10 +149,10 @@ void BattleWindow::build_client_tab(const ClientTab& t) {
   s.end_frame(force, f);
   right.end_frame(skins, s);
   ui::Frame& autoaction = right.frame(frame_player_autoaction, "frame_player_autoaction", "Auto Action", "cl_autoAction");
-  ui::Rows a(*this, autoaction, {.x = kRows.inset, .top = kRows.frame_top, .width = 1800}, kRows);
-  a.check({&player_autoaction[0], "player_autoaction", 0, "Stats Dump", 0, "cl_autoAction"}, -1, kPitch);
-  a.check({&player_autoaction[1], "player_autoaction", 1, "Screenshot", 0, "cl_autoAction"}, -1, kPitch);
-  a.check({&player_autoaction[2], "player_autoaction", 2, "Demo", 0, "cl_autoAction"}, -1, kPitch);
+  ui::Rows a(*this, autoaction, {.x = kRows.inset, .top = kRows.frame_top, .width = 1800, .check_pitch = kPitch}, kRows);
+  a.check({&player_autoaction[0], "player_autoaction", 0, "Stats Dump", 0, "cl_autoAction"});
+  a.check({&player_autoaction[1], "player_autoaction", 1, "Screenshot", 0, "cl_autoAction"});
+  a.check({&player_autoaction[2], "player_autoaction", 2, "Demo", 0, "cl_autoAction"});
   right.end_frame(autoaction, a);
 }
 
