@@ -76,28 +76,18 @@ std::span<const MapTitle> map_table() { return kMaps; }
 void MapRotation::setup(ui::Form& form, ui::Container& page) {
   using namespace server_layout;
 
-  frame(form, map_settings, "map_settings", &page, "Map Settings", 240, 480, 10455, 2655);
+  ui::place_frame(form, map_settings, "map_settings", page, "Map Settings", "", 240, 480, 10455, 2655);
 
   // Left column: the map chooser and the map box under it share the label "Map".
-  const auto row = [&](ui::Label& label, const char* label_name, const char* caption, ui::Control& field,
-                       const char* name, int y, int width) {
-    label.setup(form, label_name, -1, &map_settings);
-    label.set_caption(caption);
-    label.set_position(240, y + 30, 1095, kLabelHeight);
-    field.setup(form, name, -1, &map_settings);
-    field.set_label(&label);
-    field.set_position(1440, y, width, height_of(field));
-  };
-  row(label_map_maps, "label_map_maps", "Map", map_maps, "map_maps", 360, 3495);
+  ui::Rows rows(form, map_settings, {.x = 240, .top = 360, .label_column = 1200, .label_width = 1095, .pitch = 420});
+  rows.field({&label_map_maps, "label_map_maps", -1, "Map", &map_maps, "map_maps", -1, nullptr, ""}, 3495);
   map_map.setup(form, "map_map", -1, &map_settings);
   map_map.set_label(&label_map_maps);
-  map_map.set_position(1440, 780, 3495, kTextHeight);
-  row(label_map_fraglimit, "label_map_fraglimit", "Frag Limit", map_fraglimit, "map_fraglimit", 1200, 855);
-  row(label_map_timelimit, "label_map_timelimit", "Time Limit", map_timelimit, "map_timelimit", 1620, 855);
-  row(label_map_gametype, "label_map_gametype", "Game Type", map_gametype, "map_gametype", 2040, 1935);
-  map_fraglimit.set_tool_tip("si_fragLimit");
-  map_timelimit.set_tool_tip("si_timeLimit");
-  map_gametype.set_tool_tip("si_gameType");
+  map_map.set_position(1440, rows.y(), 3495, kTextHeight);
+  rows.skip(420);
+  rows.field({&label_map_fraglimit, "label_map_fraglimit", -1, "Frag Limit", &map_fraglimit, "map_fraglimit", -1, nullptr, "si_fragLimit"}, 855);
+  rows.field({&label_map_timelimit, "label_map_timelimit", -1, "Time Limit", &map_timelimit, "map_timelimit", -1, nullptr, "si_timeLimit"}, 855);
+  rows.field({&label_map_gametype, "label_map_gametype", -1, "Game Type", &map_gametype, "map_gametype", -1, nullptr, "si_gameType"}, 1935);
   map_fraglimit.set_alignment(ui::Align::Center);
   map_timelimit.set_alignment(ui::Align::Center);
   for (const char* type : kGameTypes) map_gametype.add_item(type);
@@ -138,7 +128,7 @@ void MapRotation::setup(ui::Form& form, ui::Container& page) {
   map_templist.setup(form, "map_templist", -1, &map_settings);
   map_templist.set_visible(false);
 
-  frame(form, frame_input_map, "frame_input_map", &page, "Map Rotation", 240, 3240, 10455, 2895);
+  ui::place_frame(form, frame_input_map, "frame_input_map", page, "Map Rotation", "", 240, 3240, 10455, 2895);
   map_list.setup(form, "map_list", -1, &frame_input_map);
   map_list.set_position(240, 360, 9255, 1860);
   map_list2.setup(form, "map_list2", -1, &frame_input_map);

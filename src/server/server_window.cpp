@@ -97,8 +97,6 @@ void Server::Form_Load() {
 
 void Server::Form_Unload() { app().main().close(); }
 
-void Server::Form_OLEDragDrop(const std::vector<std::string>& files) { drop_into_import(app(), files); }
-
 void Server::item_default_Click() {
   map_clear_Click();
   pb_stuff_clear_Click(0);

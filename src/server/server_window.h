@@ -81,7 +81,6 @@ class Server : public SettingsWindow {
  protected:
   void Form_Load() override;
   void Form_Unload() override;
-  void Form_OLEDragDrop(const std::vector<std::string>& files) override;
 
  private:
   void build_menus();

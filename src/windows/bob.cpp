@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "catalogue/status_display.h"
+#include "ui/layout_rows.h"
 
 namespace vh {
 
@@ -34,14 +35,10 @@ Bob::Bob(App& app) : ui::Form(app.host(), "Bob"), app_(app) {
   frame_player_bob.set_caption("Bob Settings");
   auto box = boxes();
   auto label = labels();
+  ui::Rows rows(*this, frame_player_bob);
   for (size_t i = 0; i < 8; ++i) {
     const BobRow& row = kBobRows[i];
-    label[i]->setup(*this, row.label_name, -1, &frame_player_bob);
-    label[i]->set_caption(row.caption);
-    box[i]->setup(*this, row.box_name, -1, &frame_player_bob);
-    box[i]->set_label(label[i]);
-    box[i]->set_text(row.initial);
-    box[i]->set_tool_tip(row.cvar);
+    rows.field({label[i], row.label_name, -1, row.caption, box[i], row.box_name, -1, row.initial, row.cvar});
     box[i]->set_alignment(ui::Align::Center);
     // Hover: the box and its label show entry 1.15 + i, in the client's and the server's bars.
     const int index = 15 + static_cast<int>(i);

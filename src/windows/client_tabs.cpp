@@ -3,10 +3,9 @@
 // Connection, Game and Graphics tabs place their controls in twips (units, gun fields and limit
 // lists stand beside their fields, and the Input tab shares its page with the binds editor's
 // fixed frame); the other tabs leave rows of label and field to the automatic layout.
-#include <algorithm>
 #include <span>
-#include <string_view>
 
+#include "ui/layout_rows.h"
 #include "windows/client_crosshair.h"
 #include "windows/main_window.h"
 
@@ -45,211 +44,23 @@ void fill(ui::ItemList& list, Items items) {
   for (const char* item : items) list.add_item(item);
 }
 
-constexpr int kDefaultPitch = 345;  // row to row
-
-// Placement in twips of rows down one column of a container: labels in a column of their own,
-// fields to their right.
-struct Grid {
-  int x;            // left edge of the labels
-  int y;            // top of the first row
-  int label_width;  // the field column starts this far right of x
-  int field_width;
-  int pitch = kDefaultPitch;
-};
-
-constexpr int kTextHeight = 300;
-constexpr int kListHeight = 315;
-constexpr int kCheckHeight = 270;
-constexpr int kLabelHeight = 255;
+// The client window's look: taller text and check boxes, labels centred on their fields, a wider
+// caption band and gap at frames, unit labels as wide as their captions.
+constexpr ui::RowStyle kRows{.text_height = 300, .check_height = 270, .line_height = 210, .check_drop = 15,
+                             .frame_top = 300, .frame_gap = 120, .unit_width = 0};
 constexpr int kCheckBoxWidth = 300;  // the box beside a check box's caption
-constexpr int kGap = 60;             // between controls of one row
-constexpr int kFrameTop = 300;       // a frame's caption above its first row
-constexpr int kLineHeight = 210;     // one line of the window's font: labels centre it on their field
-constexpr int kFrameBottom = 90;
 
-int height_of(const ui::Control& c) {
-  switch (c.kind()) {
-    case ui::Kind::TextBox: return kTextHeight;
-    case ui::Kind::DropDown:
-    case ui::Kind::ComboBox: return kListHeight;
-    case ui::Kind::CheckBox: return kCheckHeight;
-    default: return kLabelHeight;
-  }
+// A column of rows: labels at x, fields label_column further right and field_width wide; check
+// boxes end a box's width past the field column's start.
+constexpr ui::ColumnSpec grid(int x, int y, int label_column, int field_width, int pitch = 0) {
+  return {.x = x, .top = y, .label_column = label_column, .width = label_column + field_width, .pitch = pitch,
+          .check_width = label_column + kCheckBoxWidth};
 }
-
-// Sets controls up in one container, row after row down the current column. Array members
-// pass their array's name and index; single controls pass index -1. Without a grid the front
-// end's automatic layout shows label + field rows; with one every control gets its place.
-class Rows {
- public:
-  Rows(ui::Form& form, ui::Container& parent, int column = 0) : form_(form), parent_(parent), column_(column) {}
-  Rows(ui::Form& form, ui::Container& parent, Grid grid)
-      : form_(form), parent_(parent), column_(0), grid_(grid), placed_(true), bottom_(grid.y) {}
-
-  Rows& column(int column) {
-    column_ = column;
-    return *this;
-  }
-  // Starts a new column of places at the same top as the grid's first.
-  Rows& column(Grid grid) {
-    grid_ = grid;
-    return *this;
-  }
-  // One past the lowest row placed so far.
-  int bottom() const { return bottom_; }
-
-  // A label and the text box it names.
-  ui::TextBox& text(ui::Label& label, const char* label_name, int label_index, const char* caption,
-                    ui::TextBox& box, const char* name, int index, const char* tip, const char* initial,
-                    int width = -1) {
-    add_label(label, label_name, label_index, caption);
-    add(box, name, index, tip);
-    box.set_label(&label);
-    box.set_text(initial);
-    place_row(&label, box, width);
-    return box;
-  }
-
-  // A label and the drop-down list or editable list it names.
-  ui::ItemList& list(ui::Label& label, const char* label_name, int label_index, const char* caption,
-                     ui::ItemList& list, const char* name, int index, const char* tip, Items items,
-                     int width = -1) {
-    add_label(label, label_name, label_index, caption);
-    add(list, name, index, tip);
-    list.set_label(&label);
-    fill(list, items);
-    place_row(&label, list, width);
-    return list;
-  }
-
-  // A check box, its caption to the left of the box; width -1 ends the box at the field column.
-  ui::CheckBox& check(ui::CheckBox& box, const char* name, int index, const char* caption, const char* tip,
-                      int initial, int width = -1) {
-    add(box, name, index, tip);
-    box.set_caption(caption);
-    box.set_value(initial);
-    if (placed_) {
-      const int w = width < 0 ? grid_.label_width + kCheckBoxWidth : width;
-      box.set_position(grid_.x, grid_.y + (kTextHeight - kCheckHeight) / 2, w, kCheckHeight);
-      end_row(grid_.x + w);
-    }
-    return box;
-  }
-
-  // A check box beside the last control of the row (placed), else a row of its own.
-  ui::CheckBox& check_beside(ui::CheckBox& box, const char* name, int index, const char* caption, const char* tip,
-                             int initial, int width) {
-    if (!placed_) return check(box, name, index, caption, tip, initial);
-    add(box, name, index, tip);
-    box.set_caption(caption);
-    box.set_value(initial);
-    box.set_position(last_right_ + kGap, last_y_ + (kTextHeight - kCheckHeight) / 2, width, kCheckHeight);
-    last_right_ += kGap + width;
-    return box;
-  }
-
-  // A control at a fixed place of its own, outside the rows.
-  ui::Control& fixed(ui::Control& control, const char* name, int index, int x, int y, int width, int height) {
-    add(control, name, index, "");
-    control.set_position(x, y, width, height);
-    bottom_ = std::max(bottom_, y + height);
-    return control;
-  }
-
-  // A unit label or any caption of its own: beside the last control of the row when placed,
-  // else a row of its own.
-  ui::Label& caption(ui::Label& label, const char* name, int index, const char* caption) {
-    add_label(label, name, index, caption);
-    if (placed_) {
-      const int w = static_cast<int>(std::string_view(caption).size()) * 100 + 60;
-      label.set_position(last_right_ + kGap, last_y_ + last_drop_, w, kLabelHeight);
-      last_right_ += kGap + w;
-    }
-    return label;
-  }
-
-  // A control with no label of its own, in a new row at the field column (width -1: the field
-  // column's width).
-  ui::Control& plain(ui::Control& control, const char* name, int index, const char* tip = "", int width = -1) {
-    add(control, name, index, tip);
-    if (placed_) {
-      const int w = width < 0 ? grid_.field_width : width;
-      control.set_position(grid_.x + grid_.label_width, grid_.y, w, height_of(control));
-      end_row(grid_.x + grid_.label_width + w);
-    }
-    return control;
-  }
-
-  // A control beside the last control of the row (placed), else a row of its own.
-  ui::Control& beside(ui::Control& control, const char* name, int index, const char* tip, int width) {
-    add(control, name, index, tip);
-    if (placed_) {
-      control.set_position(last_right_ + kGap, last_y_, width, height_of(control));
-      last_right_ += kGap + width;
-    }
-    return control;
-  }
-
-  // A frame in this container; a placed frame is sized by frame_end once its rows are in.
-  ui::Frame& frame(ui::Frame& frame, const char* name, const char* caption) {
-    add(frame, name, -1, "");
-    frame.set_caption(caption);
-    return frame;
-  }
-  // Places a frame at the grid's current row, as high as its inner rows need.
-  void frame_end(ui::Frame& frame, const Rows& inner, int width) {
-    const int height = inner.bottom() + kFrameBottom;
-    frame.set_position(grid_.x, grid_.y, width, height);
-    grid_.y += height + kGap * 2;
-    bottom_ = std::max(bottom_, grid_.y);
-  }
-
- private:
-  void add(ui::Control& control, const char* name, int index, const char* tip) {
-    control.setup(form_, name, index, &parent_);
-    if (!placed_) {
-      ui::Layout layout = control.layout();
-      layout.column = column_;
-      control.set_layout(layout);
-    }
-    if (*tip) control.set_tool_tip(tip);
-  }
-  void add_label(ui::Label& label, const char* name, int index, const char* caption) {
-    add(label, name, index, "");
-    label.set_caption(caption);
-  }
-  void place_row(ui::Label* label, ui::Control& field, int width) {
-    if (!placed_) return;
-    const int w = width < 0 ? grid_.field_width : width;
-    if (label) label->set_position(grid_.x, grid_.y + text_drop(field), grid_.label_width - kGap, kLabelHeight);
-    field.set_position(grid_.x + grid_.label_width, grid_.y, w, height_of(field));
-    end_row(grid_.x + grid_.label_width + w);
-    last_drop_ = text_drop(field);
-  }
-  // How far below a field's top a label's line of text stands centred on the field.
-  static int text_drop(const ui::Control& field) { return (height_of(field) - kLineHeight) / 2; }
-  void end_row(int right) {
-    last_right_ = right;
-    last_y_ = grid_.y;
-    grid_.y += grid_.pitch;
-    bottom_ = std::max(bottom_, grid_.y);
-  }
-
-  ui::Form& form_;
-  ui::Container& parent_;
-  int column_;
-  Grid grid_{};
-  bool placed_ = false;
-  int bottom_ = 0;
-  int last_right_ = 0;
-  int last_y_ = 0;
-  int last_drop_ = (kTextHeight - kLineHeight) / 2;
-};
 
 }  // namespace
 
 void Main::build_player_tab() {
-  Rows r(*this, tabstrip.page(0));
+  ui::Rows r(*this, tabstrip.page(0));
   r.text(label_player[0], "label_player", 0, "Name", player_tb[0], "player_tb", 0, "ui_name", "Player");
   r.text(label_player[1], "label_player", 1, "Clan", player_tb[1], "player_tb", 1, "ui_clan", "");
   r.list(label_player[2], "label_player", 2, "Model", player_model[0], "player_model", 0, "ui_model", {});
@@ -275,9 +86,9 @@ void Main::build_player_tab() {
 
 void Main::build_input_tab() {
   // Placed left of the binds editor's frame, which stands at a fixed place on this page.
-  Rows page(*this, tabstrip.page(1), Grid{120, 480, 0, 0});
+  ui::Rows page(*this, tabstrip.page(1), {.x = 120, .top = 480, .width = 3480}, kRows);
   ui::Frame& mouse = page.frame(frame_input_mouse, "frame_input_mouse", "Mouse Settings");
-  Rows m(*this, mouse, Grid{120, kFrameTop, 1800, 1440, 330});
+  ui::Rows m(*this, mouse, grid(120, kRows.frame_top, 1800, 1440, 330), kRows);
   m.check(input_chkb[0], "input_chkb", 0, "Enable Mouse", "in_mouse", 1);
   m.check(input_chkb[1], "input_chkb", 1, "Free Look", "in_freeLook", 1);
   m.list(label_input[0], "label_input", 0, "Smooth Mouse", input_cmbb[0], "input_cmbb", 0, "m_smooth", kSmoothItems);
@@ -288,17 +99,17 @@ void Main::build_input_tab() {
   m.text(label_input[5], "label_input", 5, "Mouse Yaw Speed", input_tb[4], "input_tb", 4, "m_yaw", "0.022");
   m.text(label_input[6], "label_input", 6, "Strafe Scale", input_tb[5], "input_tb", 5, "m_strafeScale", "6.25");
   m.list(label_input[7], "label_input", 7, "Strafe Smooth", input_cmbb[1], "input_cmbb", 1, "m_strafeSmooth", kSmoothItems);
-  page.frame_end(mouse, m, 3480);
+  page.end_frame(mouse, m);
   ui::Frame& keys = page.frame(frame_input_keys, "frame_input_keys", "Key Settings");
-  Rows k(*this, keys, Grid{120, kFrameTop, 1800, 1440, 330});
+  ui::Rows k(*this, keys, grid(120, kRows.frame_top, 1800, 1440, 330), kRows);
   k.text(label_input[8], "label_input", 8, "Key Pitch Speed", input_tb[6], "input_tb", 6, "in_pitchspeed", "140");
   k.text(label_input[9], "label_input", 9, "Key Yaw Speed", input_tb[7], "input_tb", 7, "in_yawspeed", "140");
   k.text(label_input[10], "label_input", 10, "Angle Speed Key", input_tb[8], "input_tb", 8, "in_anglespeedkey", "1.5");
-  page.frame_end(keys, k, 3480);
+  page.end_frame(keys, k);
 }
 
 void Main::build_connection_tab() {
-  Rows r(*this, tabstrip.page(2), Grid{120, 480, 2100, 1200});
+  ui::Rows r(*this, tabstrip.page(2), grid(120, 480, 2100, 1200), kRows);
   r.text(label_connection[0], "label_connection", 0, "Max Rate (Downstream)", connection_tb[0], "connection_tb", 0, "net_clientMaxRate", "16000");
   r.caption(label_connection_units[0], "label_connection_units", 0, "Bytes/sec");
   r.text(label_connection[4], "label_connection", 4, "Usercmd Backups", connection_tb[4], "connection_tb", 4, "net_clientUsercmdBackup", "2");
@@ -317,32 +128,31 @@ void Main::build_connection_tab() {
   r.list(label_connection[7], "label_connection", 7, "Verbosity", connection_cmbb[0], "connection_cmbb", 0, "net_verbose", kVerbosityItems);
   r.list(label_connection[8], "label_connection", 8, "Download", connection_cmbb[1], "connection_cmbb", 1, "net_clientDownload", kDownloadItems);
   r.check(connection_chkb[0], "connection_chkb", 0, "Show LagOMeter", "net_clientLagOMeter", 0);
-  r.column(Grid{4620, 480, 0, 0});
-  const Grid inner{120, kFrameTop, 1300, 3800};
-  constexpr int kFrameWidth = 5400;
-  Rows s(*this, r.frame(frame_socks, "frame_socks", "SOCKS Settings"), inner);
+  r.column({.x = 4620, .top = 480, .width = 5400});
+  const ui::ColumnSpec inner = grid(120, kRows.frame_top, 1300, 3800);
+  ui::Rows s(*this, r.frame(frame_socks, "frame_socks", "SOCKS Settings"), inner, kRows);
   s.check(connection_socks_chkb[0], "connection_socks_chkb", 0, "Enabled", "net_socksEnabled", 0);
   s.text(label_connection_socks[0], "label_connection_socks", 0, "Server", connection_socks_tb[0], "connection_socks_tb", 0, "net_socksServer", "");
   s.text(label_connection_socks[1], "label_connection_socks", 1, "Port", connection_socks_tb[1], "connection_socks_tb", 1, "net_socksPort", "1080");
   s.text(label_connection_socks[2], "label_connection_socks", 2, "Username", connection_socks_tb[2], "connection_socks_tb", 2, "net_socksUsername", "");
   s.text(label_connection_socks[3], "label_connection_socks", 3, "Password", connection_socks_tb[3], "connection_socks_tb", 3, "net_socksPassword", "");
-  r.frame_end(frame_socks, s, kFrameWidth);
-  Rows h(*this, r.frame(frame_connection_http, "frame_connection_http", "Http Authentication"), inner);
+  r.end_frame(frame_socks, s);
+  ui::Rows h(*this, r.frame(frame_connection_http, "frame_connection_http", "Http Authentication"), inner, kRows);
   h.text(label_connection[10], "label_connection", 10, "Username", connection_tb[8], "connection_tb", 8, "net_httpUser", "");
   h.text(label_connection[11], "label_connection", 11, "Password", connection_tb[9], "connection_tb", 9, "net_httpPassword", "");
-  r.frame_end(frame_connection_http, h, kFrameWidth);
-  Rows p(*this, r.frame(frame_connection_proxy, "frame_connection_proxy", "Download Proxy Server"), inner);
+  r.end_frame(frame_connection_http, h);
+  ui::Rows p(*this, r.frame(frame_connection_proxy, "frame_connection_proxy", "Download Proxy Server"), inner, kRows);
   p.text(label_connection[12], "label_connection", 12, "Address:Port", connection_tb[10], "connection_tb", 10, "net_httpProxy", "");
   p.list(label_connection[13], "label_connection", 13, "Config Mode", connection_cmbb[2], "connection_cmbb", 2, "net_httpProxyMode", kProxyModeItems);
   p.text(label_connection[14], "label_connection", 14, "Username", connection_tb[11], "connection_tb", 11, "net_httpProxyUser", "");
   p.text(label_connection[15], "label_connection", 15, "Password", connection_tb[12], "connection_tb", 12, "net_httpProxyPassword", "");
-  r.frame_end(frame_connection_proxy, p, kFrameWidth);
+  r.end_frame(frame_connection_proxy, p);
   for (ui::TextBox* box : {&connection_socks_tb[3], &connection_tb[9], &connection_tb[12]}) box->set_password(true);
   for (ui::TextBox& box : connection_socks_tb) box.set_back_color(ui::BackColor::ButtonFace);
 }
 
 void Main::build_game_tab() {
-  Rows r(*this, tabstrip.page(3), Grid{120, 480, 2000, 1920});
+  ui::Rows r(*this, tabstrip.page(3), grid(120, 480, 2000, 1920), kRows);
   r.check(game_chkb[0], "game_chkb", 0, "Decals", "g_decals", 1);
   r.check(game_chkb[1], "game_chkb", 1, "Double Vision", "g_doubleVision", 1);
   r.check(game_chkb[2], "game_chkb", 2, "Muzzle Flash", "g_muzzleFlash", 1);
@@ -363,9 +173,9 @@ void Main::build_game_tab() {
   r.beside(game_tb[7], "game_tb", 7, "g_gunY", kGunWidth);
   r.beside(game_tb[8], "game_tb", 8, "g_gunZ", kGunWidth);
   for (int i : {4, 5, 7, 8}) game_tb[static_cast<size_t>(i)].set_text("0");
-  r.column(Grid{4200, 480, 0, 0});
+  r.column({.x = 4200, .top = 480, .width = 120 + 1700 + 4350 + 120});
   ui::Frame& frame = r.frame(frame_game_xhair, "frame_game_xhair", "Crosshair Setup");
-  Rows x(*this, frame, Grid{120, kFrameTop, 1700, 4350});
+  ui::Rows x(*this, frame, grid(120, kRows.frame_top, 1700, 4350), kRows);
   x.check(game_chkb[9], "game_chkb", 9, "Use Custom", "g_crosshairCustom", 0);
   x.list(label_game_xhair[0], "label_game_xhair", 0, "Custom Crosshair", game_cmbb[0], "game_cmbb", 0, "g_crosshairCustomFile", kCrosshairPaths);
   x.text(label_game_xhair[1], "label_game_xhair", 1, "Color (RGBA)", game_tb[2], "game_tb", 2, "g_crosshairColor", "1 1 1 1", 1500);
@@ -373,20 +183,20 @@ void Main::build_game_tab() {
   game_cmbb[0].set_font_size(kSmallFont);
   game_cmbb[0].set_back_color(ui::BackColor::ButtonFace);
   // The previews share one place below the fields, at most one of them visible.
-  const int top = x.bottom() + kDefaultPitch / 2;
+  const int top = x.bottom() + kRows.field_pitch / 2;
   for (int k = 0; k < kCrosshairCount; ++k) {
     ui::Picture& picture = game_xhair_image[static_cast<size_t>(k)];
     x.fixed(picture, "game_xhair_image", k, 120 + 1700, top, kCrosshairImageWidth, kCrosshairImageHeight);
     picture.set_image(crosshair_image(k));
     picture.set_visible(false);
   }
-  r.frame_end(frame, x, 120 + 1700 + 4350 + 120);
+  r.end_frame(frame, x);
 }
 
 void Main::build_graphics_tab() {
-  Rows page(*this, tabstrip.page(4), Grid{60, 480, 0, 0});
+  ui::Rows page(*this, tabstrip.page(4), {.x = 60, .top = 480, .width = 5040}, kRows);
   ui::Frame& image = page.frame(frame_graphics_image, "frame_graphics_image", "Image Settings");
-  Rows i(*this, image, Grid{120, kFrameTop, 1900, 2925});
+  ui::Rows i(*this, image, grid(120, kRows.frame_top, 1900, 2925), kRows);
   constexpr int kShortList = 1500, kNumber = 900, kDownsizeCheck = 2500, kPairCheck = 2300;
   i.list(label_graphics_image_anisotropy, "label_graphics_image_anisotropy", -1, "Anisotropy", graphics_image_anisotropy, "graphics_image_anisotropy", -1, "image_anisotropy", kAnisotropyItems, kShortList);
   i.list(label_graphics_image_filter, "label_graphics_image_filter", -1, "Image Filter", graphics_image_filter, "graphics_image_filter", -1, "image_filter", kFilterItems);
@@ -436,11 +246,11 @@ void Main::build_graphics_tab() {
   i.list(label_graphics_image_normalcompression, "label_graphics_image_normalcompression", -1, "Normal Compression", graphics_image_normalcompression, "graphics_image_normalcompression", -1, "image_useNormalCompression", kNormalCompressionItems, kShortList);
   graphics_image_cachemax.set_back_color(ui::BackColor::ButtonFace);
   graphics_image_cachemin.set_back_color(ui::BackColor::ButtonFace);
-  page.frame_end(image, i, 5040);
+  page.end_frame(image, i);
 
-  page.column(Grid{5160, 480, 0, 0});
+  page.column({.x = 5160, .top = 480, .width = 5640});
   ui::Frame& rendering = page.frame(frame_graphics_rendering, "frame_graphics_rendering", "Rendering Settings");
-  Rows d(*this, rendering, Grid{120, kFrameTop, 1250, 1500});
+  ui::Rows d(*this, rendering, grid(120, kRows.frame_top, 1250, 1500), kRows);
   constexpr int kCustomWidth = 600;
   d.list(label_graphics_rendering_mode, "label_graphics_rendering_mode", -1, "Resolution", graphics_rendering_mode, "graphics_rendering_mode", -1, "r_mode", kResolutionItems);
   // The custom size, width "x" height, beside the list; shown only for "Custom...".
@@ -460,7 +270,7 @@ void Main::build_graphics_tab() {
   d.text(label_graphics_rendering_lightradius, "label_graphics_rendering_lightradius", -1, "Light Radius", graphics_rendering_lightradius, "graphics_rendering_lightradius", -1, "r_lightSourceRadius", "0", kNumber);
   d.text(label_graphics_rendering_lightdetail, "label_graphics_rendering_lightdetail", -1, "Light Detail", graphics_rendering_lightdetail, "graphics_rendering_lightdetail", -1, "r_lightDetailLevel", "0", kNumber);
   d.text(label_graphics_rendering[0], "label_graphics_rendering", 0, "Effects Scale", graphics_rendering_tb[0], "graphics_rendering_tb", 0, "bse_scale", "1", kNumber);
-  d.column(Grid{3100, kFrameTop + kDefaultPitch, 2000, 0});  // below the resolution row
+  d.column(grid(3100, kRows.frame_top + kRows.field_pitch, 2000, 0));  // below the resolution row
   d.check(graphics_rendering_skipbump, "graphics_rendering_skipbump", -1, "No Bump Maps", "r_skipBump", 0);
   d.check(graphics_rendering_skipspec, "graphics_rendering_skipspec", -1, "No Specular Maps", "r_skipSpecular", 0);
   d.check(graphics_rendering_skipnewambient, "graphics_rendering_skipnewambient", -1, "No New Ambient", "r_skipNewAmbient", 0);
@@ -476,11 +286,11 @@ void Main::build_graphics_tab() {
   d.check(graphics_rendering_mega, "graphics_rendering_mega", -1, "Skip Blend Lights", "r_skipBlendLights", 0);
   d.check(graphics_rendering_debris, "graphics_rendering_debris", -1, "Debris Effect", "bse_debris", 1);
   d.check(graphics_rendering_chkb[1], "graphics_rendering_chkb", 1, "Force Load Images", "r_forceLoadImages", 0);
-  page.frame_end(rendering, d, 5640);
+  page.end_frame(rendering, d);
 }
 
 void Main::build_sound_tab() {
-  Rows r(*this, tabstrip.page(5));
+  ui::Rows r(*this, tabstrip.page(5));
   r.check(sound_chkb[0], "sound_chkb", 0, "No Sound", "s_noSound", 0);
   r.check(sound_chkb[1], "sound_chkb", 1, "Force 22kHz", "s_force22kHz", 0);
   r.check(sound_chkb[2], "sound_chkb", 2, "Reverse Channels", "s_reverse", 0);
@@ -507,7 +317,7 @@ void Main::build_sound_tab() {
   r.text(label_sound_tb[10], "label_sound_tb", 10, "Door Distance Add", sound_tb[10], "sound_tb", 10, "s_doorDistanceAdd", "150");
   r.text(label_sound_tb[11], "label_sound_tb", 11, "Spatialization Decay", sound_tb[11], "sound_tb", 11, "s_spatializationDecay", "2");
   r.column(2);
-  Rows v(*this, r.frame(frame_sound_voice, "frame_sound_voice", "Voice Chat"));
+  ui::Rows v(*this, r.frame(frame_sound_voice, "frame_sound_voice", "Voice Chat"));
   v.check(sound_chkb[12], "sound_chkb", 12, "Normalize Voice", "s_normalizeVoice", 1);
   v.check(sound_chkb[13], "sound_chkb", 13, "Voice Chat Echo", "s_voiceChatEcho", 0);
   v.check(sound_chkb[14], "sound_chkb", 14, "Voice Chat Receive", "s_voiceChatReceive", 1);
@@ -519,7 +329,7 @@ void Main::build_sound_tab() {
 }
 
 void Main::build_misc_tab() {
-  Rows r(*this, tabstrip.page(6));
+  ui::Rows r(*this, tabstrip.page(6));
   r.list(label_misc[0], "label_misc", 0, "Demo Compression", misc_cmbb[0], "misc_cmbb", 0, "com_compressDemos", kDemoCompressionItems).set_font_size(kSmallFont);
   r.check(misc_chkb[0], "misc_chkb", 0, "Preload Demos", "com_preloadDemos", 0);
   r.check(misc_chkb[1], "misc_chkb", 1, "Purge All", "com_purgeAll", 0);
@@ -533,19 +343,19 @@ void Main::build_misc_tab() {
   r.list(label_misc[7], "label_misc", 7, "Report Usage Stats", misc_cmbb[2], "misc_cmbb", 2, "net_reportUsageStatistics", kUsageStatsItems);
   for (ui::TextBox* box : {&misc_tb[0], &misc_tb[1], &misc_tb[4]}) box->set_password(true);
   r.column(1);
-  Rows c(*this, r.frame(frame_misc_console, "frame_misc_console", "Console"));
+  ui::Rows c(*this, r.frame(frame_misc_console, "frame_misc_console", "Console"));
   c.check(misc_chkb[5], "misc_chkb", 5, "Allow Console", "com_allowConsole", 0);
   c.check(misc_chkb[6], "misc_chkb", 6, "No Console Print", "con_noPrint", 1);
   c.text(label_misc[3], "label_misc", 3, "Console Speed", misc_tb[2], "misc_tb", 2, "con_speed", "3");
   c.text(label_misc[4], "label_misc", 4, "Notify Time", misc_tb[3], "misc_tb", 3, "con_notifyTime", "3");
   c.list(label_misc[5], "label_misc", 5, "Timestamp Prints", misc_cmbb[1], "misc_cmbb", 1, "com_timestampPrints", kTimestampItems);
-  Rows w(*this, r.frame(frame_misc_windows, "frame_misc_windows", "Windows Settings"));
+  ui::Rows w(*this, r.frame(frame_misc_windows, "frame_misc_windows", "Windows Settings"));
   w.check(misc_chkb[7], "misc_chkb", 7, "Allow Multiple Instances", "win_allowMultipleInstances", 0);
   w.check(misc_chkb[8], "misc_chkb", 8, "No Task Keys", "win_noTaskKeys", 0);
   w.check(misc_chkb[9], "misc_chkb", 9, "Allow Alt+Tab", "win_allowAltTab", 0);
   w.check(misc_chkb[10], "misc_chkb", 10, "Timer Update", "win_timerUpdate", 0);
   r.column(2);
-  Rows a(*this, r.frame(frame_misc_avidemo, "frame_misc_avidemo", "aviDemo Settings"));
+  ui::Rows a(*this, r.frame(frame_misc_avidemo, "frame_misc_avidemo", "aviDemo Settings"));
   a.text(label_misc_avi[0], "label_misc_avi", 0, "Width (pixels)", misc_avi[0], "misc_avi", 0, "com_aviDemoWidth", "256");
   a.text(label_misc_avi[1], "label_misc_avi", 1, "Height (pixels)", misc_avi[1], "misc_avi", 1, "com_aviDemoHeight", "256");
   a.text(label_misc_avi[2], "label_misc_avi", 2, "Samples", misc_avi[2], "misc_avi", 2, "com_aviDemoSamples", "16");
@@ -553,8 +363,8 @@ void Main::build_misc_tab() {
 }
 
 void Main::build_user_variables_tab() {
-  Rows page(*this, tabstrip.page(7));
-  Rows u(*this, page.frame(frame_uv, "frame_uv", "User-Defined Variables"));
+  ui::Rows page(*this, tabstrip.page(7));
+  ui::Rows u(*this, page.frame(frame_uv, "frame_uv", "User-Defined Variables"));
   u.text(label_uv[0], "label_uv", 0, "Var Name", uv_var[0], "uv_var", 0, "", "");
   u.text(label_uv[1], "label_uv", 1, "Value", uv_var[1], "uv_var", 1, "", "");
   u.plain(uv_button[0], "uv_button", 0).set_caption("Create Var");

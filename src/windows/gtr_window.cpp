@@ -51,52 +51,30 @@ GTR::GTR(App& app)
 }
 
 void GTR::build_server_tab() {
-  ui::TabPage& page = tabstrip.page(3);
   auto& C = server_chkb;
   auto& T = server_tb;
   auto& L = label_server;
-  auto add_items = [](ui::ItemList& list, std::span<const char* const> items) {
-    for (const char* item : items) list.add_item(item);
+  constexpr int kShort = 720, kListPitch = 345;
+  const ui::RowSpec own_left[] = {
+      {.check = {&C[4], "server_chkb", 4, "First PU Random", 0, "g_firstPUrandomSpawn"}},
+      {.check = {&C[5], "server_chkb", 5, "Q4W Teleport Style", 0, "g_teleportStyle"}},
+      {.check = {&C[6], "server_chkb", 6, "Falling Damage", 1, "match_fallingDamage"}},
+      {.check = {&C[7], "server_chkb", 7, "Self Damage", 1, "match_selfDamage"}},
+      {.check = {&C[8], "server_chkb", 8, "Sudden Death Respawn", 1, "match_respawnOnSD"}},
+      {.field = {&L[0], "label_server", 0, "Round Limit", &T[0], "server_tb", 0, "7", "si_roundLimit"}, .width = kShort},
   };
-
-  Column left(*this, page, 120, kPageTop, 3120, 1800);
-  left.set_check_width(2400);
-  constexpr int kShort = 720;
-  left.check({&C[0], "server_chkb", 0, "Free Models", 0, "si_freeModels"});
-  left.check({&C[1], "server_chkb", 1, "Lock Marine Team", 0, "g_lockMarine"});
-  left.check({&C[2], "server_chkb", 2, "Lock Strogg Team", 0, "g_lockStrogg"});
-  left.check({&C[3], "server_chkb", 3, "Only Armor Team Dmg", 1, "g_onlyArmorTD"});
-  left.check({&C[4], "server_chkb", 4, "First PU Random", 0, "g_firstPUrandomSpawn"});
-  left.check({&C[5], "server_chkb", 5, "Q4W Teleport Style", 0, "g_teleportStyle"});
-  left.check({&C[6], "server_chkb", 6, "Falling Damage", 1, "match_fallingDamage"});
-  left.check({&C[7], "server_chkb", 7, "Self Damage", 1, "match_selfDamage"});
-  left.check({&C[8], "server_chkb", 8, "Sudden Death Respawn", 1, "match_respawnOnSD"});
-  left.field({&L[0], "label_server", 0, "Round Limit", &T[0], "server_tb", 0, "7", "si_roundLimit"}, kShort);
-  left.check({&C[9], "server_chkb", 9, "Alt Min Respawn Limit", 0, "g_altMinRespawnLimit"});
-  left.field({&L[1], "label_server", 1, "Max Respawn Time", &T[1], "server_tb", 1, "10", "g_maxRespawnTime"}, kShort);
-  left.check({&C[10], "server_chkb", 10, "ScoreBot Support", 1, "si_scoreBotSupport"});
-  left.field({&L[2], "label_server", 2, "ScoreBot Refresh", &T[2], "server_tb", 2, "10", "si_scoreBotRefreshRate"}, kShort);
-  L[2].set_alignment(ui::Align::Right);
-
-  Column mid(*this, page, 3360, kPageTop, 3240, 4800);
-  mid.field({&L[3], "label_server", 3, "Spawn Type", &server_cmbb[0], "server_cmbb", 0, nullptr, "g_spawnType"}, -1, 345);
-  add_items(server_cmbb[0], kSpawnTypeItems);
-  mid.field({&L[4], "label_server", 4, "Auto Config", &server_cmbb[1], "server_cmbb", 1, nullptr, "g_autoConfig"}, -1, 345);
-  add_items(server_cmbb[1], kAutoConfigItems);
-  mid.field({&L[11], "label_server", 11, "Trainee Mode", &server_cmbb[3], "server_cmbb", 3, nullptr, "g_traineeMode"}, -1, 345);
-  add_items(server_cmbb[3], kTraineeItems);
-  mid.field({&L[5], "label_server", 5, "Ref Password", &T[3], "server_tb", 3, "", "net_serverRefereePassword"}, -1, 345);
-  mid.skip(Column::kFrameGap);
-  build_timeouts_overtime(mid, T, L, server_cmbb,
-                          {.timeout_count = 4, .timeout_length = 5, .timeout_labels = 6, .overtime_type = 2,
-                           .overtime_count = 6, .overtime_length = 7, .overtime_labels = 8});
-
-  Column right(*this, page, 6720, kPageTop - 60, 4020);
-  build_force_autoaction(right);
-
-  for (ui::Control* c : {static_cast<ui::Control*>(&server_cmbb[0]), static_cast<ui::Control*>(&C[3]),
-                         static_cast<ui::Control*>(&C[8])})
-    c->set_font_size(kSmallFont);
+  const ui::RowSpec own_middle[] = {
+      {.field = {&L[3], "label_server", 3, "Spawn Type", &server_cmbb[0], "server_cmbb", 0, nullptr, "g_spawnType"}, .pitch = kListPitch, .items = kSpawnTypeItems},
+      {.field = {&L[4], "label_server", 4, "Auto Config", &server_cmbb[1], "server_cmbb", 1, nullptr, "g_autoConfig"}, .pitch = kListPitch, .items = kAutoConfigItems},
+      {.field = {&L[11], "label_server", 11, "Trainee Mode", &server_cmbb[3], "server_cmbb", 3, nullptr, "g_traineeMode"}, .pitch = kListPitch, .items = kTraineeItems},
+  };
+  const ServerTab tab{C, T, L, server_cmbb, own_left, 1, own_middle, 5, 3,
+                      {.timeout_count = 4, .timeout_length = 5, .timeout_labels = 6, .overtime_type = 2,
+                       .overtime_count = 6, .overtime_length = 7, .overtime_labels = 8}};
+  build_server_left(tab);
+  build_server_middle(tab);
+  build_server_right();
+  C[8].set_font_size(kSmallFont);
 }
 
 }  // namespace vh

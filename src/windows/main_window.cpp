@@ -156,8 +156,6 @@ void Main::select_startup_entries() {
 
 void Main::Form_Unload() { app().close_all_but_main(); }
 
-void Main::Form_OLEDragDrop(const std::vector<std::string>& files) { drop_into_import(app(), files); }
-
 void Main::item_default_Click() {
   // 1. The binds editor's "Clear All".
   binds.binds_clear_Click();

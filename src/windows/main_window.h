@@ -152,7 +152,6 @@ class Main : public SettingsWindow {
  protected:
   void Form_Load() override;
   void Form_Unload() override;
-  void Form_OLEDragDrop(const std::vector<std::string>& files) override;
 
  private:
   void build_menus();

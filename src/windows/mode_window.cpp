@@ -1,7 +1,6 @@
 #include "windows/mode_window.h"
 
 #include "app/app.h"
-#include "configfiles/import_dialog.h"
 #include "configfiles/export_c.h"
 #include "configfiles/export_s.h"
 #include "server/server_window.h"
@@ -55,17 +54,5 @@ void ModeWindow::fill_binds_editor() {
 }
 
 void ModeWindow::Form_Unload() { app().main().close(); }
-
-void ModeWindow::Form_OLEDragDrop(const std::vector<std::string>& files) { drop_into_import(app(), files); }
-
-void drop_into_import(App& app, const std::vector<std::string>& files) {
-  if (files.empty()) return;
-  // Set before the dialog is first touched, so that its load keeps the dropped file's folder.
-  app.options().drop_import = true;
-  Import& dialog = app.import_dialog();
-  dialog.show_folder_of(files.front());
-  dialog.show_modal();
-  app.options().drop_import = false;
-}
 
 }  // namespace vh

@@ -36,13 +36,9 @@ class ModeWindow : public SettingsWindow {
   // The load's first work: the binds editor's three lists.
   void fill_binds_editor();
   void Form_Unload() override;
-  void Form_OLEDragDrop(const std::vector<std::string>& files) override;
 
  private:
   int server_tab_;
 };
-
-// The file drop of the client and mod windows: opens the import dialog in the first file's folder.
-void drop_into_import(App& app, const std::vector<std::string>& files);
 
 }  // namespace vh

@@ -60,89 +60,22 @@ constexpr VoteFlag kVoteFlags[26] = {
 };
 
 constexpr double kSmallFont = 6.75;
-using ui::height_of;
 using ui::kCheckHeight;
-using ui::kLabelHeight;
 using ui::kListHeight;
 using ui::kTextHeight;
-constexpr int kPitch = 345;       // rows of label and field
-constexpr int kCheckPitch = 270;  // rows of check boxes
-constexpr int kFrameTop = 270;    // a frame's caption above its first row
-constexpr int kFrameBottom = 90;
-constexpr int kGap = 60;
+// Every text box centres its start text; the pages set the few that do not.
+constexpr ui::RowStyle kRows{.check_pitch = 270, .centre = ui::RowStyle::Centre::All};
+constexpr int kPitch = kRows.field_pitch;
+constexpr int kCheckPitch = kRows.check_pitch;
+constexpr int kFrameTop = kRows.frame_top;
+constexpr int kGap = kRows.gap;
 // Page positions count from the tab strip's corner: the rows start below the tab captions and
 // end inside the strip.
 constexpr int kPageTop = 480;
 constexpr int kPageBottom = 6615;
 
-// Rows down one column of a container: labels at x, fields label_width further right.
-class Column {
- public:
-  Column(ui::Form& form, ui::Container& parent, int x, int y, int label_width)
-      : form_(form), parent_(parent), x_(x), y_(y), label_width_(label_width) {}
-
-  // A label and the text box it names.
-  ui::TextBox& text(ui::Label& label, const char* label_name, int label_index, const char* caption,
-                    ui::TextBox& box, const char* name, int index, const char* tip, const char* start, int width) {
-    row(label, label_name, label_index, caption, box, name, index, tip, width);
-    box.set_text(start);
-    box.set_alignment(ui::Align::Center);
-    return box;
-  }
-
-  // A label and the list or editable list it names.
-  ui::ItemList& list(ui::Label& label, const char* label_name, int label_index, const char* caption,
-                     ui::ItemList& list, const char* name, int index, const char* tip, Items items, int width) {
-    row(label, label_name, label_index, caption, list, name, index, tip, width);
-    for (const char* item : items) list.add_item(item);
-    return list;
-  }
-
-  // A check box, its caption left of the box.
-  ui::CheckBox& check(ui::CheckBox& box, const char* name, int index, const char* caption, const char* tip,
-                      int start, int width, int pitch = kCheckPitch) {
-    box.setup(form_, name, index, &parent_);
-    box.set_caption(caption);
-    box.set_tool_tip(tip);
-    box.set_value(start);
-    box.set_position(x_, y_, width, pitch < kCheckHeight ? pitch : kCheckHeight);
-    y_ += pitch;
-    return box;
-  }
-
-  int y() const { return y_; }
-  void move_to(int y) { y_ = y; }
-
- private:
-  void row(ui::Label& label, const char* label_name, int label_index, const char* caption, ui::Control& field,
-           const char* name, int index, const char* tip, int width) {
-    label.setup(form_, label_name, label_index, &parent_);
-    label.set_caption(caption);
-    label.set_position(x_, y_ + 30, label_width_ - kGap, kLabelHeight);
-    field.setup(form_, name, index, &parent_);
-    field.set_label(&label);
-    field.set_tool_tip(tip);
-    field.set_position(x_ + label_width_, y_, width, height_of(field));
-    y_ += kPitch;
-  }
-
-  ui::Form& form_;
-  ui::Container& parent_;
-  int x_;
-  int y_;
-  int label_width_;
-};
-
-// A frame; it is placed once its inner rows are in.
-void frame(ui::Form& form, ui::Frame& f, const char* name, ui::Container& parent, const char* caption,
-           const char* tip) {
-  f.setup(form, name, -1, &parent);
-  f.set_caption(caption);
-  f.set_tool_tip(tip);
-}
-
 // A frame's height for inner rows that end at bottom.
-constexpr int frame_height(int bottom) { return bottom + kFrameBottom; }
+constexpr int frame_height(int bottom) { return bottom + kRows.frame_bottom; }
 
 // One preview stack: 18 hidden pictures in one place.
 void previews(ui::Form& form, std::array<ui::Picture, kCrosshairCount>& pictures, const char* name,
@@ -160,42 +93,41 @@ void previews(ui::Form& form, std::array<ui::Picture, kCrosshairCount>& pictures
 
 void Q4MAX::build_client_tab() {
   ui::TabPage& page = tabstrip.page(0);
-  Column left(*this, page, 120, kPageTop, 1800);
-  constexpr int kCheck = 3000;
-  left.check(game_blood, "game_blood", -1, "Blood", "cg_blood", 1, kCheck);
-  left.check(game_gibs, "game_gibs", -1, "Gibs", "cg_gibs", 1, kCheck);
-  left.check(game_grenadesmoke, "game_grenadesmoke", -1, "Grenade Smoke", "cg_smoke_GL", 1, kCheck);
-  left.check(game_rocketsmoke, "game_rocketsmoke", -1, "Rocket Smoke", "cg_smoke_RL", 1, kCheck);
-  left.check(game_weaponfov, "game_weaponfov", -1, "Weapon FOV Effect", "cg_weaponFovEffect", 1, kCheck);
-  left.check(rendering_vertex, "rendering_vertex", -1, "Vertex Lighting", "r_vertexLight", 0, kCheck);
-  left.check(sound_ambient, "sound_ambient", -1, "Ambient Sounds", "s_ambient", 1, kCheck);
-  left.check(client_chkb[2], "client_chkb", 2, "Ambient Effects", "cg_ambientEffects", 1, kCheck);
-  left.check(client_chkb[3], "client_chkb", 3, "Dead Bodies", "cg_deadBody", 1, kCheck);
-  left.check(game_nochatbeep, "game_nochatbeep", -1, "No Chat Beep", "cg_noChatBeep", 0, kCheck);
-  left.check(client_chkb[4], "client_chkb", 4, "Crosshair Blink", "g_crosshairBlink", 1, kCheck);
-  left.check(client_chkb[0], "client_chkb", 0, "HUD FPS Counter", "hud_FPS", 0, kCheck);
-  left.check(client_chkb[1], "client_chkb", 1, "Log XML Stats", "cg_logXMLStats", 1, kCheck);
+  ui::Rows left(*this, page, {.x = 120, .top = kPageTop, .label_column = 1800, .check_width = 3000}, kRows);
+  left.check(game_blood, "game_blood", -1, "Blood", "cg_blood", 1);
+  left.check(game_gibs, "game_gibs", -1, "Gibs", "cg_gibs", 1);
+  left.check(game_grenadesmoke, "game_grenadesmoke", -1, "Grenade Smoke", "cg_smoke_GL", 1);
+  left.check(game_rocketsmoke, "game_rocketsmoke", -1, "Rocket Smoke", "cg_smoke_RL", 1);
+  left.check(game_weaponfov, "game_weaponfov", -1, "Weapon FOV Effect", "cg_weaponFovEffect", 1);
+  left.check(rendering_vertex, "rendering_vertex", -1, "Vertex Lighting", "r_vertexLight", 0);
+  left.check(sound_ambient, "sound_ambient", -1, "Ambient Sounds", "s_ambient", 1);
+  left.check(client_chkb[2], "client_chkb", 2, "Ambient Effects", "cg_ambientEffects", 1);
+  left.check(client_chkb[3], "client_chkb", 3, "Dead Bodies", "cg_deadBody", 1);
+  left.check(game_nochatbeep, "game_nochatbeep", -1, "No Chat Beep", "cg_noChatBeep", 0);
+  left.check(client_chkb[4], "client_chkb", 4, "Crosshair Blink", "g_crosshairBlink", 1);
+  left.check(client_chkb[0], "client_chkb", 0, "HUD FPS Counter", "hud_FPS", 0);
+  left.check(client_chkb[1], "client_chkb", 1, "Log XML Stats", "cg_logXMLStats", 1);
   left.move_to(left.y() + 15);
   left.list(label_player_hud, "label_player_hud", -1, "HUD Style", player_hud, "player_hud", -1, "hud_style", kHudItems, 1500);
   left.text(label_player_lagopos, "label_player_lagopos", -1, "LagOMeter Position", player_lagopos, "player_lagopos", -1, "hud_lagometerPosition", "10 380", 1500);
 
   const int hitscan_top = left.y() + kGap;
-  frame(*this, frame_client_hitscan, "frame_client_hitscan", page, "Hitscan Tints", "");
-  Column hitscan(*this, frame_client_hitscan, 120, kFrameTop, 1150);
+  ui::place_frame(*this, frame_client_hitscan, "frame_client_hitscan", page, "Hitscan Tints", "");
+  ui::Rows hitscan(*this, frame_client_hitscan, {.x = 120, .top = kFrameTop, .label_column = 1150}, kRows);
   hitscan.list(label_client[0], "label_client", 0, "Hitscan Tints", client_cmbb_0, "client_cmbb", 0, "cg_useHitscanTint", kHitscanItems, 2810).set_font_size(kSmallFont);
   hitscan.text(label_client[1], "label_client", 1, "Enemy Tint", client_tb[0], "client_tb", 0, "cg_enemyHitscanTint", "120 1 1", 1300);
   hitscan.text(label_client[2], "label_client", 2, "Team Tint", client_tb[1], "client_tb", 1, "cg_teamHitscanTint", "0 1 1", 1300);
   frame_client_hitscan.set_position(120, hitscan_top, 4200, frame_height(hitscan.y() - kPitch + kTextHeight));
 
-  frame(*this, frame_player_autoaction, "frame_player_autoaction", page, "Auto Action", "ui_autoAction");
-  Column auto_action(*this, frame_player_autoaction, 120, kFrameTop, 0);
+  ui::place_frame(*this, frame_player_autoaction, "frame_player_autoaction", page, "Auto Action", "ui_autoAction");
+  ui::Rows auto_action(*this, frame_player_autoaction, {.x = 120, .top = kFrameTop}, kRows);
   auto_action.check(player_autoaction[0], "player_autoaction", 0, "Demo", "ui_autoAction", 0, 1560);
   auto_action.check(player_autoaction[1], "player_autoaction", 1, "Screenshot", "ui_autoAction", 0, 1560);
   frame_player_autoaction.set_position(4440, kPageTop, 1800, frame_height(auto_action.y() - kCheckPitch + kCheckHeight));
 
   constexpr int kRight = 6360, kRightWidth = 4360;
-  frame(*this, frame_brightskins, "frame_brightskins", page, "Skins", "");
-  Column skins(*this, frame_brightskins, 120, kFrameTop, 1500);
+  ui::place_frame(*this, frame_brightskins, "frame_brightskins", page, "Skins", "");
+  ui::Rows skins(*this, frame_brightskins, {.x = 120, .top = kFrameTop, .label_column = 1500}, kRows);
   skins.check(player_forcemodels, "player_forcemodels", -1, "Force Models", "cg_forceModels", 1, 1800, kPitch);
   skins.list(label_player_enemymodel, "label_player_enemymodel", -1, "Enemy Model", player_enemymodel, "player_enemymodel", -1, "cg_enemyModel", {}, 2600);
   skins.list(label_player_teammodel, "label_player_teammodel", -1, "Team Model", player_teammodel, "player_teammodel", -1, "cg_teamModel", {}, 2600);
@@ -207,16 +139,16 @@ void Q4MAX::build_client_tab() {
 
   // Two groups of three fields, each with its preview to the right.
   const int xhair_top = kPageTop + skins_height + kGap;
-  frame(*this, frame_client_xhair2, "frame_client_xhair2", page, "Crosshairs", "");
+  ui::place_frame(*this, frame_client_xhair2, "frame_client_xhair2", page, "Crosshairs", "");
   constexpr int kLabel = 1250, kField = 1300, kPictureX = 120 + kLabel + kField + 120;
-  Column one(*this, frame_client_xhair2, 120, kFrameTop, kLabel);
+  ui::Rows one(*this, frame_client_xhair2, {.x = 120, .top = kFrameTop, .label_column = kLabel}, kRows);
   one.list(label_client[6], "label_client", 6, "Crosshair 1", client_cmbb_3, "client_cmbb", 3, "g_crosshairCustom", kCrosshair1Items, kField).set_font_size(kSmallFont);
   one.text(label_client[7], "label_client", 7, "Color (RGBA)", client_tb[3], "client_tb", 3, "g_crosshairColor", "1 1 1 1", kField);
   one.list(label_client[8], "label_client", 8, "Size", client_cmbb_4, "client_cmbb", 4, "g_crosshairSize", kSizeItems, 900);
   client_cmbb_4.set_text("100");
   previews(*this, game_xhair_image, "game_xhair_image", frame_client_xhair2, kPictureX, kFrameTop);
   const int two_top = kFrameTop + kCrosshairImageHeight + kGap;
-  Column two(*this, frame_client_xhair2, 120, two_top, kLabel);
+  ui::Rows two(*this, frame_client_xhair2, {.x = 120, .top = two_top, .label_column = kLabel}, kRows);
   two.list(label_client[3], "label_client", 3, "Crosshair 2", client_cmbb_1, "client_cmbb", 1, "g_crosshairCustom2", kCrosshair2Items, kField).set_font_size(kSmallFont);
   two.text(label_client[4], "label_client", 4, "Color (RGBA)", client_tb[2], "client_tb", 2, "g_crosshairColor2", "1 1 1 1", kField);
   two.list(label_client[5], "label_client", 5, "Size", client_cmbb_2, "client_cmbb", 2, "g_crosshairSize2", kSizeItems, 900);
@@ -226,7 +158,7 @@ void Q4MAX::build_client_tab() {
 
 void Q4MAX::build_server_tab() {
   ui::TabPage& page = tabstrip.page(2);
-  Column left(*this, page, 120, kPageTop, 1300);
+  ui::Rows left(*this, page, {.x = 120, .top = kPageTop, .label_column = 1300}, kRows);
   left.check(server_scorebot, "server_scorebot", -1, "Feed Score Bot", "g_feedScoreBot", 1, 1600, kPitch);
   left.list(label_server_mode, "label_server_mode", -1, "Initial Mode", server_mode, "server_mode", -1, "si_mode", kModeItems, 1700);
   left.text(label_server_refpass, "label_server_refpass", -1, "Ref Password", server_refpass, "server_refpass", -1, "ref_password", "", 1700);
@@ -244,16 +176,16 @@ void Q4MAX::build_server_tab() {
 
   constexpr int kLeftWidth = 3540;
   const int auto_top = left.y() + kGap;
-  frame(*this, frame_server_autoaction, "frame_server_autoaction", page, "Force Auto Action", "si_autoAction");
-  Column auto_action(*this, frame_server_autoaction, 120, kFrameTop, 0);
+  ui::place_frame(*this, frame_server_autoaction, "frame_server_autoaction", page, "Force Auto Action", "si_autoAction");
+  ui::Rows auto_action(*this, frame_server_autoaction, {.x = 120, .top = kFrameTop}, kRows);
   auto_action.check(server_autoaction[0], "server_autoaction", 0, "Demo", "si_autoAction", 0, 1560);
   auto_action.check(server_autoaction[1], "server_autoaction", 1, "Screenshot", "si_autoAction", 0, 1560);
   const int auto_height = frame_height(auto_action.y() - kCheckPitch + kCheckHeight);
   frame_server_autoaction.set_position(120, auto_top, kLeftWidth, auto_height);
 
   const int stats_top = auto_top + auto_height + kGap;
-  frame(*this, frame_server_stats, "frame_server_stats", page, "XML Stats", "");
-  Column stats(*this, frame_server_stats, 120, kFrameTop, 1250);
+  ui::place_frame(*this, frame_server_stats, "frame_server_stats", page, "XML Stats", "");
+  ui::Rows stats(*this, frame_server_stats, {.x = 120, .top = kFrameTop, .label_column = 1250}, kRows);
   stats.check(server_chkb[0], "server_chkb", 0, "Log XML Stats", "sv_logXMLStats", 0, 1800, 300);
   stats.text(label_server[0], "label_server", 0, "XSL Template", server_tb[0], "server_tb", 0, "fs_xslTemplate", "../../../basics/styl.xsl", 2050).set_font_size(kSmallFont);
   server_tb[0].set_alignment(ui::Align::Left);
@@ -262,28 +194,28 @@ void Q4MAX::build_server_tab() {
   // Middle column, at the bottom.
   constexpr int kMiddle = 3780, kMiddleWidth = 2220, kSmallFrame = frame_height(kFrameTop + kPitch + kTextHeight);
   constexpr int kVotingTop = kPageBottom - 120 - kSmallFrame, kTimeoutsTop = kVotingTop - kGap - kSmallFrame;
-  frame(*this, frame_server_timeouts, "frame_server_timeouts", page, "Timeouts", "");
+  ui::place_frame(*this, frame_server_timeouts, "frame_server_timeouts", page, "Timeouts", "");
   frame_server_timeouts.set_position(kMiddle, kTimeoutsTop, kMiddleWidth, kSmallFrame);
-  Column timeouts(*this, frame_server_timeouts, 120, kFrameTop, 1500);
+  ui::Rows timeouts(*this, frame_server_timeouts, {.x = 120, .top = kFrameTop, .label_column = 1500}, kRows);
   timeouts.text(label_server[1], "label_server", 1, "Max Timeouts", server_tb[1], "server_tb", 1, "sv_maxTimeouts", "5", 480);
   timeouts.text(label_server[2], "label_server", 2, "Max Length", server_tb[2], "server_tb", 2, "sv_timeoutMaxLength", "60", 480);
-  frame(*this, frame_server_voting, "frame_server_voting", page, "Voting Options", "");
+  ui::place_frame(*this, frame_server_voting, "frame_server_voting", page, "Voting Options", "");
   frame_server_voting.set_position(kMiddle, kVotingTop, kMiddleWidth, kSmallFrame);
-  Column voting(*this, frame_server_voting, 120, kFrameTop, 1500);
+  ui::Rows voting(*this, frame_server_voting, {.x = 120, .top = kFrameTop, .label_column = 1500}, kRows);
   voting.text(label_server_votelimit, "label_server_votelimit", -1, "Vote Limit", server_votelimit, "server_votelimit", -1, "vote_limit", "3", 480);
   voting.text(label_server_votepercentage, "label_server_votepercentage", -1, "Pass %", server_votepercentage, "server_votepercentage", -1, "vote_percent", "51", 480);
 
   // Right column: two columns of boxes in each frame.
   constexpr int kRight = 6120, kRightWidth = 4560, kBoxWidth = 2100, kSecondColumn = 120 + kBoxWidth + 120;
   constexpr int kModesPitch = 270, kModesRows = 6;
-  frame(*this, frame_server_modes, "frame_server_modes", page, "Voteable Modes", "si_modes");
-  Column modes_left(*this, frame_server_modes, 120, kFrameTop, 0);
-  Column modes_right(*this, frame_server_modes, kSecondColumn, kFrameTop, 0);
+  ui::place_frame(*this, frame_server_modes, "frame_server_modes", page, "Voteable Modes", "si_modes");
+  ui::Rows modes_left(*this, frame_server_modes, {.x = 120, .top = kFrameTop}, kRows);
+  ui::Rows modes_right(*this, frame_server_modes, {.x = kSecondColumn, .top = kFrameTop}, kRows);
   for (int i = 0; i < 12; ++i)
     (i < kModesRows ? modes_left : modes_right)
         .check(server_modes[static_cast<size_t>(i)], "server_modes", i, kModeBoxes[i], "si_modes", 0, kBoxWidth, kModesPitch);
   const int others_top = kFrameTop + kModesRows * kModesPitch;
-  Column others(*this, frame_server_modes, 120, others_top, 960);
+  ui::Rows others(*this, frame_server_modes, {.x = 120, .top = others_top, .label_column = 960}, kRows);
   others.text(label_server_modes, "label_server_modes", -1, "Others", server_modes_other, "server_modes_other", -1,
               "Other non-standard modes, space separated", "", kRightWidth - 240 - 960);
   label_server_modes.set_tool_tip("Other non-standard modes, space separated");
@@ -293,10 +225,10 @@ void Q4MAX::build_server_tab() {
 
   constexpr int kFlagsPitch = 255, kFlagsRows = 13;
   const int flags_top = kPageTop + modes_height + kGap;
-  frame(*this, frame_server_voteflags, "frame_server_voteflags", page, "Votes Allowed", "");
+  ui::place_frame(*this, frame_server_voteflags, "frame_server_voteflags", page, "Votes Allowed", "");
   frame_server_voteflags.set_position(kRight, flags_top, kRightWidth, frame_height(kFrameTop + kFlagsRows * kFlagsPitch));
-  Column flags_left(*this, frame_server_voteflags, 120, kFrameTop, 0);
-  Column flags_right(*this, frame_server_voteflags, kSecondColumn, kFrameTop, 0);
+  ui::Rows flags_left(*this, frame_server_voteflags, {.x = 120, .top = kFrameTop}, kRows);
+  ui::Rows flags_right(*this, frame_server_voteflags, {.x = kSecondColumn, .top = kFrameTop}, kRows);
   for (int i = 0; i < 26; ++i)
     (i < kFlagsRows ? flags_left : flags_right)
         .check(server_voteflags[static_cast<size_t>(i)], "server_voteflags", i, kVoteFlags[i].caption, kVoteFlags[i].tip, 1,
@@ -306,14 +238,14 @@ void Q4MAX::build_server_tab() {
 void Q4MAX::build_modecfg_tab() {
   ui::TabPage& page = tabstrip.page(3);
   constexpr int kCheck = 2400, kSecond = 3480;
-  Column left(*this, page, 120, kPageTop, 1500);
-  left.check(modecfg_chkb[0], "modecfg_chkb", 0, "Armor Decay", "ArmorDecay", 1, kCheck);
-  left.check(modecfg_chkb[1], "modecfg_chkb", 1, "Drop Powerups", "DropPowerups", 1, kCheck);
-  left.check(modecfg_chkb[2], "modecfg_chkb", 2, "Drop Weapons", "DropWeapons", 0, kCheck);
-  left.check(modecfg_chkb[3], "modecfg_chkb", 3, "Falling Damage", "FallDamage", 1, kCheck);
-  left.check(modecfg_chkb[4], "modecfg_chkb", 4, "Footsteps", "Footsteps", 1, kCheck);
-  left.check(modecfg_chkb[5], "modecfg_chkb", 5, "Instagib", "Instagib", 0, kCheck);
-  left.check(modecfg_chkb[6], "modecfg_chkb", 6, "Overtime", "Overtime", 0, kCheck);
+  ui::Rows left(*this, page, {.x = 120, .top = kPageTop, .label_column = 1500, .check_width = kCheck}, kRows);
+  left.check(modecfg_chkb[0], "modecfg_chkb", 0, "Armor Decay", "ArmorDecay", 1);
+  left.check(modecfg_chkb[1], "modecfg_chkb", 1, "Drop Powerups", "DropPowerups", 1);
+  left.check(modecfg_chkb[2], "modecfg_chkb", 2, "Drop Weapons", "DropWeapons", 0);
+  left.check(modecfg_chkb[3], "modecfg_chkb", 3, "Falling Damage", "FallDamage", 1);
+  left.check(modecfg_chkb[4], "modecfg_chkb", 4, "Footsteps", "Footsteps", 1);
+  left.check(modecfg_chkb[5], "modecfg_chkb", 5, "Instagib", "Instagib", 0);
+  left.check(modecfg_chkb[6], "modecfg_chkb", 6, "Overtime", "Overtime", 0);
   const int rows_top = left.y() + kGap / 2;
   left.move_to(rows_top);
   left.list(label_modecfg[0], "label_modecfg", 0, "Armor System", modecfg_cmbb[0], "modecfg_cmbb", 0, "ArmorSystem", kArmorSystemItems, 1600);
@@ -324,11 +256,11 @@ void Q4MAX::build_modecfg_tab() {
   left.text(label_modecfg[5], "label_modecfg", 5, "Health", modecfg_tb[3], "modecfg_tb", 3, "Health", "125", 700);
   left.text(label_modecfg[6], "label_modecfg", 6, "Armor", modecfg_tb[4], "modecfg_tb", 4, "Armor", "0", 700);
 
-  Column second(*this, page, kSecond, kPageTop, 0);
-  second.check(modecfg_chkb[7], "modecfg_chkb", 7, "Start Freeze", "StartFreeze", 0, kCheck);
-  second.check(modecfg_chkb[8], "modecfg_chkb", 8, "Start Respawn", "StartRespawn", 0, kCheck);
-  second.check(modecfg_chkb[9], "modecfg_chkb", 9, "Enemy Spectate", "EnemySpec", 1, kCheck);
-  Column right(*this, page, kSecond, rows_top, 1740);
+  ui::Rows second(*this, page, {.x = kSecond, .top = kPageTop, .check_width = kCheck}, kRows);
+  second.check(modecfg_chkb[7], "modecfg_chkb", 7, "Start Freeze", "StartFreeze", 0);
+  second.check(modecfg_chkb[8], "modecfg_chkb", 8, "Start Respawn", "StartRespawn", 0);
+  second.check(modecfg_chkb[9], "modecfg_chkb", 9, "Enemy Spectate", "EnemySpec", 1);
+  ui::Rows right(*this, page, {.x = kSecond, .top = rows_top, .label_column = 1740}, kRows);
   right.text(label_modecfg[7], "label_modecfg", 7, "Powerup Respawn", modecfg_tb[5], "modecfg_tb", 5, "PowerupRespawn", "", 700);
   right.text(label_modecfg[8], "label_modecfg", 8, "Weapon Respawn", modecfg_tb[6], "modecfg_tb", 6, "WeaponRespawn", "", 700);
   right.text(label_modecfg[9], "label_modecfg", 9, "Countdown", modecfg_tb[7], "modecfg_tb", 7, "Countdown", "10", 700);
@@ -349,9 +281,9 @@ void Q4MAX::build_modecfg_tab() {
   };
   constexpr int kDamageTop = 4920, kDamageHeight = frame_height(kFrameTop + kCheckPitch + kCheckHeight);
   for (const Damage& d : damages) {
-    frame(*this, d.frame, d.frame_name, page, d.caption, "");
+    ui::place_frame(*this, d.frame, d.frame_name, page, d.caption, "");
     d.frame.set_position(d.x, kDamageTop, 1800, kDamageHeight);
-    Column boxes(*this, d.frame, 120, kFrameTop, 0);
+    ui::Rows boxes(*this, d.frame, {.x = 120, .top = kFrameTop}, kRows);
     boxes.check(d.boxes[0], d.name, 0, "Health", d.tip, 1, 1560);
     boxes.check(d.boxes[1], d.name, 1, "Armor", d.tip, 1, 1560);
   }

@@ -1,6 +1,7 @@
 #include "windows/settings_window.h"
 
 #include "app/app.h"
+#include "configfiles/import_dialog.h"
 #include "windows/about.h"
 
 namespace vh {
@@ -17,6 +18,16 @@ SettingsWindow::SettingsWindow(App& app, std::string name) : ui::Form(app.host()
   add_status_bar(StatusBar2);
   add_status_bar(StatusBar1);
   accepts_drops = true;
+}
+
+void SettingsWindow::Form_OLEDragDrop(const std::vector<std::string>& files) {
+  if (files.empty()) return;
+  // Set before the dialog is first touched, so that its load keeps the dropped file's folder.
+  app_.options().drop_import = true;
+  Import& dialog = app_.import_dialog();
+  dialog.show_folder_of(files.front());
+  dialog.show_modal();
+  app_.options().drop_import = false;
 }
 
 void SettingsWindow::build_shell(const std::string& caption, const std::vector<std::string>& tabs,

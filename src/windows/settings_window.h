@@ -22,6 +22,8 @@ class SettingsWindow : public ui::Form {
   void switch_to(ui::Form& target);
 
  protected:
+  // A dropped file opens the import dialog in the first file's folder.
+  void Form_OLEDragDrop(const std::vector<std::string>& files) override;
   // Caption, size, tab strip and status bars (the initial panel texts may be empty).
   void build_shell(const std::string& caption, const std::vector<std::string>& tabs,
                    int tabstrip_width, const std::vector<std::string>& panel_texts,

@@ -58,33 +58,32 @@ void BattleWindow::build_client_tab(const ClientTab& t) {
   const bool xb = !t.client_cmbb.empty();  // the X-Battle window's extra rows
   auto& chkb = t.client_chkb;
 
-  Column left(*this, page, 120, kPageTop, 2520, 1800);
-  constexpr int kPitch = 270;
-  left.check({&game_blood, "game_blood", -1, "Blood", 1, "cl_blood"}, kPitch);
-  left.check({&game_gibs, "game_gibs", -1, "Gibs", 1, "cl_gibs"}, kPitch);
-  left.check({&game_grenadetrail, "game_grenadetrail", -1, "Grenade Smoke Trail", 1, "cl_grenadeTrail"}, kPitch);
-  left.check({&game_nailtrail, "game_nailtrail", -1, "Nail Smoke Trail", 1, "cl_nailTrail"}, kPitch);
-  left.check({&game_rockettrail, "game_rockettrail", -1, "Rocket Smoke Trail", 1, "cl_rocketTrail"}, kPitch);
-  left.check({&game_tinyrail, "game_tinyrail", -1, "Tiny Rail Trail", 0, "cl_tinyRailTrail"}, kPitch);
-  if (xb) left.check({&chkb[4], "client_chkb", 4, "Muzzle Flash", 1, "cl_muzzleFlash"}, kPitch);
-  left.check({&player_weaponbob, "player_weaponbob", -1, "Weapon Bobbing", 1, "cl_weaponBobbing"}, kPitch);
-  left.check({&player_viewbob, "player_viewbob", -1, "View Bobbing", 1, "cl_viewBobbing"}, kPitch);
-  left.check({&sound_althitsounds, "sound_althitsounds", -1, "Q3-style Hit Sounds", 0, "s_altHitSounds"}, kPitch);
+  constexpr int kPitch = 270;  // the client tab's check boxes
+  ui::Rows left(*this, page, {.x = 120, .top = kPageTop, .label_column = 1680, .width = 2520, .check_pitch = kPitch}, kRows);
+  left.check({&game_blood, "game_blood", -1, "Blood", 1, "cl_blood"});
+  left.check({&game_gibs, "game_gibs", -1, "Gibs", 1, "cl_gibs"});
+  left.check({&game_grenadetrail, "game_grenadetrail", -1, "Grenade Smoke Trail", 1, "cl_grenadeTrail"});
+  left.check({&game_nailtrail, "game_nailtrail", -1, "Nail Smoke Trail", 1, "cl_nailTrail"});
+  left.check({&game_rockettrail, "game_rockettrail", -1, "Rocket Smoke Trail", 1, "cl_rocketTrail"});
+  left.check({&game_tinyrail, "game_tinyrail", -1, "Tiny Rail Trail", 0, "cl_tinyRailTrail"});
+  if (xb) left.check({&chkb[4], "client_chkb", 4, "Muzzle Flash", 1, "cl_muzzleFlash"});
+  left.check({&player_weaponbob, "player_weaponbob", -1, "Weapon Bobbing", 1, "cl_weaponBobbing"});
+  left.check({&player_viewbob, "player_viewbob", -1, "View Bobbing", 1, "cl_viewBobbing"});
+  left.check({&sound_althitsounds, "sound_althitsounds", -1, "Q3-style Hit Sounds", 0, "s_altHitSounds"});
   if (xb) {
-    left.check({&chkb[5], "client_chkb", 5, "Ambient Sounds", 1, "s_ambient"}, kPitch);
-    left.check({&chkb[6], "client_chkb", 6, "Ammo Check on Switch", 1, "cl_ammoCheck"}, kPitch);
-    left.check({&chkb[7], "client_chkb", 7, "Q3-Style Zoom", 0, "cl_q3Zoom"}, kPitch);
+    left.check({&chkb[5], "client_chkb", 5, "Ambient Sounds", 1, "s_ambient"});
+    left.check({&chkb[6], "client_chkb", 6, "Ammo Check on Switch", 1, "cl_ammoCheck"});
+    left.check({&chkb[7], "client_chkb", 7, "Q3-Style Zoom", 0, "cl_q3Zoom"});
   }
-  left.check({&player_ammocolor, "player_ammocolor", -1, "Color Ammo", 1, "hud_ammoColor"}, kPitch);
-  if (xb) left.check({&chkb[1], "client_chkb", 1, "Alt Simple Items", 0, "cl_altSimpleItems"}, kPitch);
-  left.check({&player_showjumps, "player_showjumps", -1, "Show Jumps", 0, "hud_showJumps"}, kPitch);
-  left.check({&player_showspeed, "player_showspeed", -1, "Show Speed", 0, "hud_showSpeed"}, kPitch);
-  left.check({&player_showteamhealth, "player_showteamhealth", -1, "Show Team Health", 0, "hud_showTeamHealth"}, kPitch);
+  left.check({&player_ammocolor, "player_ammocolor", -1, "Color Ammo", 1, "hud_ammoColor"});
+  if (xb) left.check({&chkb[1], "client_chkb", 1, "Alt Simple Items", 0, "cl_altSimpleItems"});
+  left.check({&player_showjumps, "player_showjumps", -1, "Show Jumps", 0, "hud_showJumps"});
+  left.check({&player_showspeed, "player_showspeed", -1, "Show Speed", 0, "hud_showSpeed"});
+  left.check({&player_showteamhealth, "player_showteamhealth", -1, "Show Team Health", 0, "hud_showTeamHealth"});
   left.field({&label_player_lagopos, "label_player_lagopos", -1, "LagOMeter Position", &player_lagopos, "player_lagopos", -1, "10 380", "hud_lagometerPosition"});
   left.field({&label_rendering_ambientonly, "label_rendering_ambientonly", -1, "Ambient Light Only", &rendering_ambientonly, "rendering_ambientonly", -1, "0", "r_ambientLightOnly"});
 
-  Column mid(*this, page, 2820, kPageTop, 4080, 4560);
-  mid.set_check_width(2700);
+  ui::Rows mid(*this, page, {.x = 2820, .top = kPageTop, .label_column = 1740, .width = 4080, .check_pitch = kPitch, .check_width = 2700}, kRows);
   constexpr int kListPitch = 345;
   auto list = [&](ui::Label& label, const char* label_name, int label_index, const char* caption, ui::ItemList& l,
                   const char* name, int index, Items items, const char* tip) {
@@ -103,12 +102,12 @@ void BattleWindow::build_client_tab(const ClientTab& t) {
     list(t.label_client[4], "label_client", 4, "Alt Enemy Sounds", t.client_cmbb[1], "client_cmbb", 1, kEnemySoundItems, "s_altEnemySounds");
     for (ui::DropDown& l : t.client_cmbb) l.set_font_size(kSmallFont);
   }
-  mid.check({&player_editmaplocations, "player_editmaplocations", -1, "Edit Map Locations", 0, "cl_editMapLocations"}, kPitch);
-  mid.check({&game_jpeg, "game_jpeg", -1, "Use JPEG Screenshots", 1, "cl_useScreenShotJPEG"}, kPitch);
-  mid.check({&chkb[0], "client_chkb", 0, t.gimmick_caption, 0, t.gimmick_tip}, kPitch);
-  mid.skip(Column::kFrameGap);
+  mid.check({&player_editmaplocations, "player_editmaplocations", -1, "Edit Map Locations", 0, "cl_editMapLocations"});
+  mid.check({&game_jpeg, "game_jpeg", -1, "Use JPEG Screenshots", 1, "cl_useScreenShotJPEG"});
+  mid.check({&chkb[0], "client_chkb", 0, t.gimmick_caption, 0, t.gimmick_tip});
+  mid.skip(kRows.frame_gap);
   ui::Frame& overlay = mid.frame(frame_client_overlay, "frame_client_overlay", "Team Overlay");
-  Column o(*this, overlay, Column::kInset, Column::kFrameTop, mid.width() - 2 * Column::kInset, 1620);
+  ui::Rows o(*this, overlay, mid.inside(1500), kRows);
   o.set_check_width(1800);
   o.field({&label_player_teamoverlay, "label_player_teamoverlay", -1, "Draw Overlay", &player_teamoverlay, "player_teamoverlay", -1, nullptr, "hud_drawTeamOverlay"}, -1, kListPitch);
   fill(player_teamoverlay, kOverlayItems);
@@ -116,9 +115,9 @@ void BattleWindow::build_client_tab(const ClientTab& t) {
   o.check({&player_drawself, "player_drawself", -1, "Draw Self", 1, "hud_teamOverlayDrawSelf"});
   mid.end_frame(overlay, o);
 
-  Column right(*this, page, 7020, kPageTop - 60, 3720);
+  ui::Rows right(*this, page, {.x = 7020, .top = kPageTop - 60, .width = 3720}, kRows);
   ui::Frame& skins = right.frame(frame_brightskins, "frame_brightskins", "Skins");
-  Column s(*this, skins, Column::kInset, Column::kFrameTop, right.width() - 2 * Column::kInset, 2340);
+  ui::Rows s(*this, skins, right.inside(2220), kRows);
   auto color = [&](ui::Label& label, const char* label_name, int label_index, const char* caption, ui::TextBox& box,
                    const char* name, int index, const char* start, const char* tip) {
     s.field({&label, label_name, label_index, caption, &box, name, index, start, tip}, 1140);
@@ -133,9 +132,9 @@ void BattleWindow::build_client_tab(const ClientTab& t) {
   color(label_player_teamtorso, "label_player_teamtorso", -1, "Team Torso Color", player_teamtorso, "player_teamtorso", -1, t.team_color, "cl_teamColorTorso");
   if (xb) color(t.label_client[3], "label_client", 3, "Team Rail Color", t.client_tb[2], "client_tb", 2, "0000FF", "cl_teamColorRail");
   color(label_player_teamintensity, "label_player_teamintensity", -1, "Team Color Intensity", player_teamintensity, "player_teamintensity", -1, t.intensity, "cl_teamColorIntensity");
-  s.skip(Column::kFrameGap);
+  s.skip(kRows.frame_gap);
   ui::Frame& force = s.frame(frame_forceteamcolors, "frame_forceteamcolors", "Force Team Colors");
-  Column f(*this, force, Column::kInset, Column::kFrameTop, s.width() - 2 * Column::kInset);
+  ui::Rows f(*this, force, s.inside(), kRows);
   auto& fc = t.player_teamforcecolors;
   constexpr int kForceBox = 1260;
   f.checks_across({{&fc[0], "player_teamforcecolors", 0, "Legs", 1, "cl_teamForceColors"},
@@ -150,24 +149,24 @@ void BattleWindow::build_client_tab(const ClientTab& t) {
   s.end_frame(force, f);
   right.end_frame(skins, s);
   ui::Frame& autoaction = right.frame(frame_player_autoaction, "frame_player_autoaction", "Auto Action", "cl_autoAction");
-  Column a(*this, autoaction, Column::kInset, Column::kFrameTop, 1800);
-  a.check({&player_autoaction[0], "player_autoaction", 0, "Stats Dump", 0, "cl_autoAction"}, kPitch);
-  a.check({&player_autoaction[1], "player_autoaction", 1, "Screenshot", 0, "cl_autoAction"}, kPitch);
-  a.check({&player_autoaction[2], "player_autoaction", 2, "Demo", 0, "cl_autoAction"}, kPitch);
+  ui::Rows a(*this, autoaction, {.x = kRows.inset, .top = kRows.frame_top, .width = 1800, .check_pitch = kPitch}, kRows);
+  a.check({&player_autoaction[0], "player_autoaction", 0, "Stats Dump", 0, "cl_autoAction"});
+  a.check({&player_autoaction[1], "player_autoaction", 1, "Screenshot", 0, "cl_autoAction"});
+  a.check({&player_autoaction[2], "player_autoaction", 2, "Demo", 0, "cl_autoAction"});
   right.end_frame(autoaction, a);
 }
 
-Column BattleWindow::build_client2_tab(std::span<ui::Label> titles, std::span<ui::TextBox> maccel) {
+ui::Rows BattleWindow::build_client2_tab(std::span<ui::Label> titles, std::span<ui::TextBox> maccel) {
   ui::TabPage& page = tabstrip.page(1);
-  Column left(*this, page, 120, kPageTop - 60, 3000);
+  ui::Rows left(*this, page, {.x = 120, .top = kPageTop - 60, .width = 3000}, kRows);
   ui::Frame& skipfx = left.frame(frame_game_skipfx, "frame_game_skipfx", "Skip World Effects", "r_skipWorldFX");
-  Column x(*this, skipfx, Column::kInset, Column::kFrameTop, 1980);
+  ui::Rows x(*this, skipfx, {.x = kRows.inset, .top = kRows.frame_top, .width = 1980}, kRows);
   const char* captions[] = {"Glow FX", "Item Spawn FX", "Jump Pad FX", "Teleporter FX", "Fog/Spark FX"};
   for (int i = 0; i < 5; ++i)
     x.check({&game_skipfx[static_cast<size_t>(i)], "game_skipfx", i, captions[i], 0, "r_skipWorldFX"});
   game_skipfx_total.setup(*this, "game_skipfx_total", -1, &skipfx);
   game_skipfx_total.set_caption("0");
-  game_skipfx_total.set_position(2220, Column::kFrameTop, 540, 255);
+  game_skipfx_total.set_position(2220, kRows.frame_top, 540, 255);
   game_skipfx_total.set_visible(false);
   left.end_frame(skipfx, x);
 
@@ -220,23 +219,21 @@ Column BattleWindow::build_client2_tab(std::span<ui::Label> titles, std::span<ui
       maccel[i].set_text("-1");
     }
   }
-  const int right = left.x() + left.width() + Column::kInset;
-  grid.set_position(right, kPageTop - 60, 10740 - right, kGridTop + 10 * kGridPitch + Column::kFrameBottom);
+  const int right = left.x() + left.width() + kRows.inset;
+  grid.set_position(right, kPageTop - 60, 10740 - right, kGridTop + 10 * kGridPitch + kRows.frame_bottom);
   return left;
 }
 
-void BattleWindow::build_timeouts_overtime(Column& column, std::span<ui::TextBox> tb, std::span<ui::Label> label,
+void BattleWindow::build_timeouts_overtime(ui::Rows& column, std::span<ui::TextBox> tb, std::span<ui::Label> label,
                                            std::span<ui::DropDown> cmbb, const OvertimeFields& f) {
   constexpr int kShort = 720;
-  const int inner_width = column.width() - 2 * Column::kInset;
-  const int field_x = Column::kInset + 900;
   ui::Frame& timeouts = column.frame(frame_server_timeout, "frame_server_timeout", "Timeouts");
-  Column t(*this, timeouts, Column::kInset, Column::kFrameTop, inner_width, field_x);
+  ui::Rows t(*this, timeouts, column.inside(900), kRows);
   t.field({&label[f.timeout_labels], "label_server", f.timeout_labels, "Count", &tb[f.timeout_count], "server_tb", f.timeout_count, "3", "match_timeoutCount"}, kShort);
   t.field({&label[f.timeout_labels + 1], "label_server", f.timeout_labels + 1, "Length", &tb[f.timeout_length], "server_tb", f.timeout_length, "60", "match_timeoutLength"}, kShort);
   column.end_frame(timeouts, t);
   ui::Frame& overtime = column.frame(frame_server_overtime, "frame_server_overtime", "Overtime");
-  Column o(*this, overtime, Column::kInset, Column::kFrameTop, inner_width, field_x);
+  ui::Rows o(*this, overtime, column.inside(900), kRows);
   o.field({&label[f.overtime_labels], "label_server", f.overtime_labels, "Type", &cmbb[f.overtime_type], "server_cmbb", f.overtime_type, nullptr, "match_overtime"});
   fill(cmbb[f.overtime_type], kOvertimeItems);
   o.field({&label[f.overtime_labels + 1], "label_server", f.overtime_labels + 1, "Count", &tb[f.overtime_count], "server_tb", f.overtime_count, "0", "match_overtimeCount"}, kShort);
@@ -244,15 +241,53 @@ void BattleWindow::build_timeouts_overtime(Column& column, std::span<ui::TextBox
   column.end_frame(overtime, o);
 }
 
-void BattleWindow::build_force_autoaction(Column& column) {
+void BattleWindow::build_force_autoaction(ui::Rows& column) {
   ui::Frame& frame = column.frame(frame_server_autoaction, "frame_server_autoaction", "Force Autoaction", "si_autoAction");
-  Column a(*this, frame, Column::kInset, Column::kFrameTop, column.width() - 2 * Column::kInset);
+  ui::Rows a(*this, frame, column.inside(), kRows);
   constexpr int kBox = 1560;
   a.checks_across({{&server_autoaction[0], "server_autoaction", 0, "Stats Dump", 0, "si_autoAction"},
                    {&server_autoaction[1], "server_autoaction", 1, "Screenshot", 0, "si_autoAction"}},
                   kBox);
   a.checks_across({{&server_autoaction[2], "server_autoaction", 2, "Demo", 0, "si_autoAction"}}, kBox);
   column.end_frame(frame, a);
+}
+
+ui::Rows BattleWindow::build_server_left(const ServerTab& t) {
+  auto& C = t.server_chkb;
+  auto& T = t.server_tb;
+  auto& L = t.label_server;
+  constexpr int kShort = 720;
+  const int r = t.respawn;
+  ui::Rows left(*this, tabstrip.page(3), {.x = 120, .top = kPageTop, .label_column = 1680, .width = 3120}, kRows);
+  left.set_check_width(2400);
+  left.check({&C[0], "server_chkb", 0, "Free Models", 0, "si_freeModels"});
+  left.check({&C[1], "server_chkb", 1, "Lock Marine Team", 0, "g_lockMarine"});
+  left.check({&C[2], "server_chkb", 2, "Lock Strogg Team", 0, "g_lockStrogg"});
+  left.check({&C[3], "server_chkb", 3, "Only Armor Team Dmg", 1, "g_onlyArmorTD"}).set_font_size(kSmallFont);
+  left.rows(t.left);
+  left.check({&C[9], "server_chkb", 9, "Alt Min Respawn Limit", 0, "g_altMinRespawnLimit"});
+  left.field({&L[r], "label_server", r, "Max Respawn Time", &T[r], "server_tb", r, "10", "g_maxRespawnTime"}, kShort);
+  left.check({&C[10], "server_chkb", 10, "ScoreBot Support", 1, "si_scoreBotSupport"});
+  left.field({&L[r + 1], "label_server", r + 1, "ScoreBot Refresh", &T[r + 1], "server_tb", r + 1, "10", "si_scoreBotRefreshRate"}, kShort);
+  L[r + 1].set_alignment(ui::Align::Right);
+  return left;
+}
+
+ui::Rows BattleWindow::build_server_middle(const ServerTab& t) {
+  ui::Rows mid(*this, tabstrip.page(3), {.x = 3360, .top = kPageTop, .label_column = 1440, .width = 3240}, kRows);
+  mid.rows(t.middle);
+  t.server_cmbb[0].set_font_size(kSmallFont);
+  const int l = t.refpass_label, b = t.refpass_tb;
+  mid.field({&t.label_server[l], "label_server", l, "Ref Password", &t.server_tb[b], "server_tb", b, "", "net_serverRefereePassword"}, -1, 345);
+  mid.skip(kRows.frame_gap);
+  build_timeouts_overtime(mid, t.server_tb, t.label_server, t.server_cmbb, t.overtime);
+  return mid;
+}
+
+ui::Rows BattleWindow::build_server_right() {
+  ui::Rows right(*this, tabstrip.page(3), {.x = 6720, .top = kPageTop - 60, .width = 4020}, kRows);
+  build_force_autoaction(right);
+  return right;
 }
 
 }  // namespace vh

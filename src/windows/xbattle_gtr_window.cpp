@@ -16,11 +16,6 @@ using namespace mod_layout;
 
 namespace {
 
-using ui::height_of;
-using ui::kCheckHeight;
-using ui::kLabelHeight;
-constexpr int kLabelGap = 60;
-
 // The crosshair numbers -1 to 17 of a weapon config, in list order.
 constexpr const char* kCrosshairItems[] = {"-1",      "Blaster", "Grenade Launcher", "Lightning Gun", "Machinegun",
                                            "Nailgun", "Railgun", "Rocket Launcher",  "Shotgun",       "Q3 1",
@@ -52,66 +47,6 @@ void hover(ui::Control& control, const std::function<void()>& show) {
 }
 
 }  // namespace
-
-namespace mod_layout {
-
-Column::Column(ui::Form& form, ui::Container& parent, int x, int y, int width, int field_x)
-    : form_(form), parent_(parent), x_(x), y_(y), width_(width), field_x_(field_x) {}
-
-Column& Column::check(const CheckSpec& c, int pitch) {
-  place_check(form_, parent_, c, x_, y_, check_width_ > 0 ? check_width_ : width_, std::min(pitch, kCheckHeight));
-  y_ += pitch;
-  return *this;
-}
-
-Column& Column::checks_across(std::initializer_list<CheckSpec> checks, int box_width, int pitch) {
-  int x = x_;
-  for (const CheckSpec& c : checks) {
-    place_check(form_, parent_, c, x, y_, box_width, std::min(pitch, kCheckHeight));
-    x += box_width + kLabelGap;
-  }
-  y_ += pitch;
-  return *this;
-}
-
-Column& Column::field(const FieldSpec& f, int field_width, int pitch) {
-  f.label->setup(form_, f.label_name, f.label_index, &parent_);
-  f.label->set_caption(f.caption);
-  f.label->set_position(x_, y_ + 30, field_x_ - x_ - kLabelGap, kLabelHeight);
-  f.field->setup(form_, f.name, f.index, &parent_);
-  f.field->set_label(f.label);
-  if (*f.tip) f.field->set_tool_tip(f.tip);
-  if (f.start && f.field->kind() == ui::Kind::TextBox) static_cast<ui::TextBox*>(f.field)->set_text(f.start);
-  const int w = field_width > 0 ? field_width : x_ + width_ - field_x_;
-  f.field->set_position(field_x_, y_, w, height_of(*f.field));
-  y_ += pitch;
-  return *this;
-}
-
-ui::Frame& Column::frame(ui::Frame& frame, const char* name, const char* caption, const char* tip) {
-  frame.setup(form_, name, -1, &parent_);
-  frame.set_caption(caption);
-  if (*tip) frame.set_tool_tip(tip);
-  frame.set_position(x_, y_, width_, kFrameTop);
-  return frame;
-}
-
-void Column::end_frame(ui::Frame& frame, int inner_bottom) {
-  const ui::Layout& l = frame.layout();
-  const int height = inner_bottom + kFrameBottom;
-  frame.set_position(l.x, l.y, l.width, height);
-  y_ = l.y + height + kFrameGap;
-}
-
-void place_check(ui::Form& form, ui::Container& parent, const CheckSpec& c, int x, int y, int width, int height) {
-  c.box->setup(form, c.name, c.index, &parent);
-  c.box->set_caption(c.caption);
-  c.box->set_value(c.start);
-  if (*c.tip) c.box->set_tool_tip(c.tip);
-  c.box->set_position(x, y, width, height);
-}
-
-}  // namespace mod_layout
 
 void shade(ui::Control& field, const ui::CheckBox& governor) {
   field.set_back_color(governor.value() == 1 ? ui::BackColor::Window : ui::BackColor::ButtonFace);

@@ -28,58 +28,12 @@ namespace mod_layout {
 constexpr int kPageTop = 480;
 
 using ui::CheckSpec;
+using ui::FieldSpec;
 
-// A field with the label that names it; start is the text of a text box, null for a list.
-struct FieldSpec {
-  ui::Label* label;
-  const char* label_name;
-  int label_index;
-  const char* caption;
-  ui::Control* field;
-  const char* name;
-  int index;
-  const char* start;
-  const char* tip;
-};
+// The look of the mod windows' rows: rows of fields every 330 twips, of check boxes every 255.
+inline constexpr ui::RowStyle kRows{.field_pitch = 330, .check_pitch = 255, .frame_bottom = 75};
 
-// Places controls down one column of a container, in twips: check boxes across the column (or
-// check_width), labels at the left and fields from field_x on.
-class Column {
- public:
-  Column(ui::Form& form, ui::Container& parent, int x, int y, int width, int field_x = 0);
-  void set_check_width(int width) { check_width_ = width; }
-  // A check box; pitch is the row height it takes.
-  Column& check(const CheckSpec& c, int pitch = kCheckPitch);
-  // Check boxes side by side in one row, each box_width wide.
-  Column& checks_across(std::initializer_list<CheckSpec> checks, int box_width, int pitch = kCheckPitch);
-  // A label and its field, field_width wide (-1: to the column's right edge).
-  Column& field(const FieldSpec& f, int field_width = -1, int pitch = kFieldPitch);
-  // A frame across the column at the current row; end_frame gives it the height of its rows.
-  ui::Frame& frame(ui::Frame& frame, const char* name, const char* caption, const char* tip = "");
-  void end_frame(ui::Frame& frame, int inner_bottom);
-  void end_frame(ui::Frame& frame, const Column& inner) { end_frame(frame, inner.y()); }
-  void skip(int twips) { y_ += twips; }
-  int x() const { return x_; }
-  int y() const { return y_; }
-  int width() const { return width_; }
-
-  static constexpr int kCheckPitch = 255;
-  static constexpr int kFieldPitch = 330;
-  static constexpr int kFrameTop = 270;    // a frame's caption above its first row
-  static constexpr int kFrameBottom = 75;  // below a frame's last row
-  static constexpr int kFrameGap = 60;     // between a frame and what follows
-  static constexpr int kInset = 120;       // a frame's rows from its left edge
-
- private:
-  ui::Form& form_;
-  ui::Container& parent_;
-  int x_, y_, width_, field_x_;
-  int check_width_ = 0;
-};
-
-// One check box at a place of its own.
-void place_check(ui::Form& form, ui::Container& parent, const CheckSpec& c, int x, int y, int width,
-                 int height = Column::kCheckPitch);
+using ui::place_check;
 
 }  // namespace mod_layout
 
@@ -191,7 +145,7 @@ class BattleWindow : public ModeWindow {
   // Tab 1: the "Skip World Effects" frame at the top of the left column, which continues below it
   // (the returned column), and the weapon grid with its column titles and mouse accel fields
   // (none in the GTR window).
-  mod_layout::Column build_client2_tab(std::span<ui::Label> titles, std::span<ui::TextBox> maccel);
+  ui::Rows build_client2_tab(std::span<ui::Label> titles, std::span<ui::TextBox> maccel);
   // The frames "Timeouts" and "Overtime" in a column of the server tab.
   struct OvertimeFields {
     int timeout_count, timeout_length;    // server_tb members
@@ -200,10 +154,29 @@ class BattleWindow : public ModeWindow {
     int overtime_count, overtime_length;  // server_tb members
     int overtime_labels;                  // label_server of "Type", "Count", "Length"
   };
-  void build_timeouts_overtime(mod_layout::Column& column, std::span<ui::TextBox> server_tb,
+  void build_timeouts_overtime(ui::Rows& column, std::span<ui::TextBox> server_tb,
                                std::span<ui::Label> label_server, std::span<ui::DropDown> server_cmbb,
                                const OvertimeFields& f);
-  void build_force_autoaction(mod_layout::Column& column);
+  void build_force_autoaction(ui::Rows& column);
+  // Tab 3's columns both windows have, left to right, each to be continued with the window's own
+  // frames before the next is built. Left:
+  // the four check boxes both have, the window's own rows, "Alt Min Respawn Limit", "Max Respawn
+  // Time", "ScoreBot Support" and "ScoreBot Refresh"; middle: the window's lists, "Ref Password",
+  // "Timeouts" and "Overtime"; right: "Force Autoaction".
+  struct ServerTab {
+    std::span<ui::CheckBox> server_chkb;
+    std::span<ui::TextBox> server_tb;
+    std::span<ui::Label> label_server;
+    std::span<ui::DropDown> server_cmbb;
+    std::span<const ui::RowSpec> left;  // below the shared check boxes
+    int respawn;                        // label_server and server_tb of "Max Respawn Time"; the next: "ScoreBot Refresh"
+    std::span<const ui::RowSpec> middle;  // above "Ref Password"
+    int refpass_label, refpass_tb;
+    OvertimeFields overtime;
+  };
+  ui::Rows build_server_left(const ServerTab& tab);
+  ui::Rows build_server_middle(const ServerTab& tab);
+  ui::Rows build_server_right();
   // After every tab is built: the reactions, the hover help and the text alignment.
   void finish(std::span<ui::CheckBox> server_chkb, ui::TextBox& scorebot_refresh,
               std::span<ui::Frame* const> reset_frames, std::span<ui::TextBox* const> left_aligned);

@@ -104,7 +104,7 @@ XBattle::XBattle(App& app)
                          kStartPositions}) {
   build_client_tab({player_hud, kHudItems, "cl_hud", player_teamforcecolors, "FF0000", "0000FF", "1", client_chkb,
                     "Gimmick Mod", "cl_gimmickMod", client_cmbb, client_tb, label_client});
-  Column left = build_client2_tab(label_game_weaponcfg_title, game_weaponcfg_maccel);
+  ui::Rows left = build_client2_tab(label_game_weaponcfg_title, game_weaponcfg_maccel);
   build_client2_extras(left);
   build_server_tab();
   ui::Frame* const resets[] = {&frame_brightskins,    &frame_client_overlay,  &frame_game_weaponcfgs,
@@ -116,101 +116,82 @@ XBattle::XBattle(App& app)
   server_tb[4].set_password(true);
 }
 
-void XBattle::build_client2_extras(Column& left) {
-  const int inner = left.width() - 2 * Column::kInset;
+void XBattle::build_client2_extras(ui::Rows& left) {
   ui::Frame& nomip = left.frame(frame_client_nomip, "frame_client_nomip", "No Mip", "cl_nomip");
-  Column n(*this, nomip, Column::kInset, Column::kFrameTop, 1980);
+  ui::Rows n(*this, nomip, {.x = kRows.inset, .top = kRows.frame_top, .width = 1980}, kRows);
   n.check({&client_nomip[0], "client_nomip", 0, "LG Shaft", 0, "cl_nomip"});
   n.check({&client_nomip[1], "client_nomip", 1, "Rail Trail", 0, "cl_nomip"});
   left.end_frame(nomip, n);
 
   ui::Frame& stats = left.frame(frame_client_stats, "frame_client_stats", "Stats");
-  Column s(*this, stats, Column::kInset, Column::kFrameTop, inner, Column::kInset + 1140);
+  ui::Rows s(*this, stats, left.inside(1140), kRows);
   s.field({&label_player_statsuser, "label_player_statsuser", -1, "Username", &player_statsuser, "player_statsuser", -1, "", "cl_statsUsername"});
   s.field({&label_client[0], "label_client", 0, "Password", &client_tb[0], "client_tb", 0, "", "cl_statsPassword"});
   left.end_frame(stats, s);
 
   ui::Frame& follow = left.frame(frame_client_follow, "frame_client_follow", "Follow");
-  Column f(*this, follow, Column::kInset, Column::kFrameTop, inner);
+  ui::Rows f(*this, follow, left.inside(), kRows);
   f.set_check_width(1980);
   f.check({&client_chkb[2], "client_chkb", 2, "Follow Killer", 0, "cl_followKiller"});
   f.check({&client_chkb[3], "client_chkb", 3, "Follow PU", 0, "cl_followPU"});
   ui::Frame& item = f.frame(frame_client_follow_item, "frame_client_follow_item", "Follow Item", "cl_followItem");
-  Column i(*this, item, Column::kInset, Column::kFrameTop, 1980);
+  ui::Rows i(*this, item, {.x = kRows.inset, .top = kRows.frame_top, .width = 1980}, kRows);
   i.check({&client_followitem[0], "client_followitem", 0, "Red Armor", 0, "cl_followItem"});
   i.check({&client_followitem[1], "client_followitem", 1, "Mega Health", 0, "cl_followItem"});
   f.end_frame(item, i);
-  left.end_frame(follow, f.y() - Column::kFrameGap);
+  left.end_frame(follow, f.y() - kRows.frame_gap);
 }
 
 void XBattle::build_server_tab() {
-  ui::TabPage& page = tabstrip.page(3);
   auto& C = server_chkb;
   auto& T = server_tb;
   auto& L = label_server;
-  auto add_items = [](ui::ItemList& list, std::span<const char* const> items) {
-    for (const char* item : items) list.add_item(item);
+  constexpr int kShort = 720, kListPitch = 345;
+  const ui::RowSpec own_left[] = {
+      {.check = {&C[4], "server_chkb", 4, "Allow Shaft in Water", 0, "g_allowShaftInWater"}},
+      {.check = {&C[5], "server_chkb", 5, "Allow Late Joining", 0, "match_lateJoin"}},
+      {.check = {&C[6], "server_chkb", 6, "Instagib", 0, "g_instaGib"}},
+      {.check = {&C[7], "server_chkb", 7, "Falling Damage", 1, "match_fallingDamage"}},
+      {.check = {&C[8], "server_chkb", 8, "Self Damage", 1, "match_selfDamage"}},
+      {.field = {&L[15], "label_server", 15, "First Powerup", &server_cmbb[5], "server_cmbb", 5, nullptr, "g_PUbehavior"}, .pitch = kListPitch, .items = kFirstPowerupItems},
+      {.field = {&L[0], "label_server", 0, "Round Limit", &T[0], "server_tb", 0, "7", "si_roundLimit"}, .width = kShort},
+      {.field = {&L[1], "label_server", 1, "Smooth Box Jumps", &T[1], "server_tb", 1, "1", "pm_smoothBoxJumps"}, .width = kShort},
   };
-
-  Column left(*this, page, 120, kPageTop, 3120, 1800);
-  left.set_check_width(2400);
-  constexpr int kShort = 720;
-  left.check({&C[0], "server_chkb", 0, "Free Models", 0, "si_freeModels"});
-  left.check({&C[1], "server_chkb", 1, "Lock Marine Team", 0, "g_lockMarine"});
-  left.check({&C[2], "server_chkb", 2, "Lock Strogg Team", 0, "g_lockStrogg"});
-  left.check({&C[3], "server_chkb", 3, "Only Armor Team Dmg", 1, "g_onlyArmorTD"});
-  left.check({&C[4], "server_chkb", 4, "Allow Shaft in Water", 0, "g_allowShaftInWater"});
-  left.check({&C[5], "server_chkb", 5, "Allow Late Joining", 0, "match_lateJoin"});
-  left.check({&C[6], "server_chkb", 6, "Instagib", 0, "g_instaGib"});
-  left.check({&C[7], "server_chkb", 7, "Falling Damage", 1, "match_fallingDamage"});
-  left.check({&C[8], "server_chkb", 8, "Self Damage", 1, "match_selfDamage"});
-  left.field({&L[15], "label_server", 15, "First Powerup", &server_cmbb[5], "server_cmbb", 5, nullptr, "g_PUbehavior"}, -1, 345);
-  add_items(server_cmbb[5], kFirstPowerupItems);
-  left.field({&L[0], "label_server", 0, "Round Limit", &T[0], "server_tb", 0, "7", "si_roundLimit"}, kShort);
-  left.field({&L[1], "label_server", 1, "Smooth Box Jumps", &T[1], "server_tb", 1, "1", "pm_smoothBoxJumps"}, kShort);
-  left.check({&C[9], "server_chkb", 9, "Alt Min Respawn Limit", 0, "g_altMinRespawnLimit"});
-  left.field({&L[2], "label_server", 2, "Max Respawn Time", &T[2], "server_tb", 2, "10", "g_maxRespawnTime"}, kShort);
-  left.check({&C[10], "server_chkb", 10, "ScoreBot Support", 1, "si_scoreBotSupport"});
-  left.field({&L[3], "label_server", 3, "ScoreBot Refresh", &T[3], "server_tb", 3, "10", "si_scoreBotRefreshRate"}, kShort);
-  L[3].set_alignment(ui::Align::Right);
-  left.skip(Column::kFrameGap);
+  const ui::RowSpec own_middle[] = {
+      {.field = {&L[4], "label_server", 4, "Spawn Type", &server_cmbb[0], "server_cmbb", 0, nullptr, "g_spawnType"}, .pitch = kListPitch, .items = kSpawnTypeItems},
+      {.field = {&L[5], "label_server", 5, "Weapon Switch", &server_cmbb[1], "server_cmbb", 1, nullptr, "g_fastWeaponSwitch"}, .pitch = kListPitch, .items = kWeaponSwitchItems},
+      {.field = {&L[6], "label_server", 6, "Auto Config", &server_cmbb[2], "server_cmbb", 2, nullptr, "g_autoConfig"}, .pitch = kListPitch, .items = kAutoConfigItems},
+  };
+  const ServerTab tab{C, T, L, server_cmbb, own_left, 2, own_middle, 7, 4,
+                      {.timeout_count = 5, .timeout_length = 6, .timeout_labels = 8, .overtime_type = 3,
+                       .overtime_count = 7, .overtime_length = 8, .overtime_labels = 10}};
+  ui::Rows left = build_server_left(tab);
+  left.skip(kRows.frame_gap);
   ui::Frame& team = left.frame(frame_server_team, "frame_server_team", "Team Settings");
-  Column t(*this, team, Column::kInset, Column::kFrameTop, 2280);
+  ui::Rows t(*this, team, {.x = kRows.inset, .top = kRows.frame_top, .width = 2280}, kRows);
   t.check({&C[12], "server_chkb", 12, "All Captain", 1, "team_allCaptain"});
   t.check({&C[13], "server_chkb", 13, "No Controls", 1, "team_noControls"});
   t.check({&C[14], "server_chkb", 14, "No Team Ready", 1, "team_noTeamReady"});
   left.end_frame(team, t);
 
-  Column mid(*this, page, 3360, kPageTop, 3240, 4800);
-  mid.field({&L[4], "label_server", 4, "Spawn Type", &server_cmbb[0], "server_cmbb", 0, nullptr, "g_spawnType"}, -1, 345);
-  add_items(server_cmbb[0], kSpawnTypeItems);
-  mid.field({&L[5], "label_server", 5, "Weapon Switch", &server_cmbb[1], "server_cmbb", 1, nullptr, "g_fastWeaponSwitch"}, -1, 345);
-  add_items(server_cmbb[1], kWeaponSwitchItems);
-  mid.field({&L[6], "label_server", 6, "Auto Config", &server_cmbb[2], "server_cmbb", 2, nullptr, "g_autoConfig"}, -1, 345);
-  add_items(server_cmbb[2], kAutoConfigItems);
-  mid.field({&L[7], "label_server", 7, "Ref Password", &T[4], "server_tb", 4, "", "net_serverRefereePassword"}, -1, 345);
-  mid.skip(Column::kFrameGap);
-  build_timeouts_overtime(mid, T, L, server_cmbb,
-                          {.timeout_count = 5, .timeout_length = 6, .timeout_labels = 8, .overtime_type = 3,
-                           .overtime_count = 7, .overtime_length = 8, .overtime_labels = 10});
+  ui::Rows mid = build_server_middle(tab);
   ui::Frame& statslog = mid.frame(frame_server_statslog, "frame_server_statslog", "Stats Log");
-  Column s(*this, statslog, Column::kInset, Column::kFrameTop, mid.width() - 2 * Column::kInset, Column::kInset + 900);
+  ui::Rows s(*this, statslog, mid.inside(900), kRows);
   s.set_check_width(2100);
   s.field({&L[13], "label_server", 13, "Path", &T[9], "server_tb", 9, "", "fs_statsPath"});
-  s.field({&L[14], "label_server", 14, "Method", &server_cmbb[4], "server_cmbb", 4, nullptr, "g_statsLog"}, -1, 345);
-  add_items(server_cmbb[4], kStatsLogItems);
+  s.field({&L[14], "label_server", 14, "Method", &server_cmbb[4], "server_cmbb", 4, nullptr, "g_statsLog"}, -1, kListPitch);
+  for (const char* item : kStatsLogItems) server_cmbb[4].add_item(item);
   s.check({&C[11], "server_chkb", 11, "Log Empty Games", 1, "g_statsLogEmptyGames"});
   mid.end_frame(statslog, s);
 
-  Column right(*this, page, 6720, kPageTop - 60, 4020);
-  build_force_autoaction(right);
+  ui::Rows right = build_server_right();
   ui::Frame& votes = right.frame(frame_server_vote, "frame_server_vote", "Votes Allowed", "g_voteFlags");
   constexpr int kVotePitch = 240;
-  Column v_left(*this, votes, Column::kInset, Column::kFrameTop, 1920);
-  Column v_right(*this, votes, 2100, Column::kFrameTop, 1800);
-  auto vote = [&](Column& column, int i) {
+  ui::Rows v_left(*this, votes, {.x = kRows.inset, .top = kRows.frame_top, .width = 1920}, kRows);
+  ui::Rows v_right(*this, votes, {.x = 2100, .top = kRows.frame_top, .width = 1800}, kRows);
+  auto vote = [&](ui::Rows& column, int i) {
     const Vote& v = kVotes[i];
-    column.check({&server_vote[static_cast<size_t>(i)], "server_vote", i, v.caption, v.start, v.tip}, kVotePitch);
+    column.check({&server_vote[static_cast<size_t>(i)], "server_vote", i, v.caption, v.start, v.tip}, -1, kVotePitch);
   };
   vote(v_left, 28);
   for (int i = 0; i <= 12; ++i) vote(v_left, i);
@@ -225,16 +206,16 @@ void XBattle::build_server_tab() {
     const GameType& g = kGameTypes[i];
     ui::CheckBox& box = server_vote_gametype[static_cast<size_t>(i)];
     place_check(*this, types, {&box, "server_vote_gametype", i, g.caption, g.visible ? 1 : 0, g.tip},
-                Column::kInset + g.column * (kTypeWidth + 60), Column::kFrameTop + g.row * kVotePitch, kTypeWidth,
+                kRows.inset + g.column * (kTypeWidth + 60), kRows.frame_top + g.row * kVotePitch, kTypeWidth,
                 kVotePitch);
     box.set_visible(g.visible);
     box.set_font_size(kSmallFont);
   }
-  types.set_position(Column::kInset, types_top, right.width() - 2 * Column::kInset,
-                     Column::kFrameTop + 3 * kVotePitch + Column::kFrameBottom);
+  types.set_position(kRows.inset, types_top, right.width() - 2 * kRows.inset,
+                     kRows.frame_top + 3 * kVotePitch + kRows.frame_bottom);
   right.end_frame(votes, types_top + types.layout().height);
 
-  for (ui::Control* c : std::initializer_list<ui::Control*>{&server_cmbb[0], &C[3], &C[11], &C[12], &C[13], &C[14],
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&C[11], &C[12], &C[13], &C[14],
                                                             &server_vote[0], &server_vote[11], &server_vote[17]})
     c->set_font_size(kSmallFont);
 }

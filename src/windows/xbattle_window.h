@@ -40,7 +40,7 @@ class XBattle : public BattleWindow {
   std::array<ui::CheckBox, 9> server_vote_gametype;
 
  private:
-  void build_client2_extras(mod_layout::Column& left);
+  void build_client2_extras(ui::Rows& left);
   void build_server_tab();
 };
 

@@ -1,0 +1,230 @@
+#include "ui/layout_rows.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "common/text.h"
+
+namespace vh::ui {
+
+namespace {
+
+int drop_of(const RowStyle& s, int field_height) {
+  return s.line_height > 0 ? (field_height - s.line_height) / 2 : s.label_drop;
+}
+
+}  // namespace
+
+Rows::Rows(Form& form, Container& parent, const ColumnSpec& column, const RowStyle& style)
+    : form_(form), parent_(parent), column_(column), style_(style), y_(column.top), bottom_(column.top),
+      last_drop_(drop_of(style, style.text_height)) {}
+
+Rows::Rows(Form& form, Container& parent) : Rows(form, parent, ColumnSpec{0, 0}) { placed_ = false; }
+
+Rows& Rows::column(const ColumnSpec& column) {
+  column_ = column;
+  y_ = column.top;
+  return *this;
+}
+
+Rows& Rows::column(int layout_column) {
+  layout_column_ = layout_column;
+  return *this;
+}
+
+int Rows::pitch_of_checks() const {
+  if (column_.check_pitch > 0) return column_.check_pitch;
+  return style_.check_pitch > 0 ? style_.check_pitch : pitch_of_fields();
+}
+
+void Rows::move_to(int y) {
+  y_ = y;
+  bottom_ = std::max(bottom_, y_);
+}
+
+void Rows::add(Control& control, const char* name, int index, const char* tip) {
+  control.setup(form_, name, index, &parent_);
+  to_layout_column(control);
+  if (tip && *tip) control.set_tool_tip(tip);
+}
+
+void Rows::to_layout_column(Control& control) {
+  if (placed_) return;
+  Layout layout = control.layout();
+  layout.column = layout_column_;
+  control.set_layout(layout);
+}
+
+void Rows::end_row(int right, int pitch) {
+  last_right_ = right;
+  last_y_ = y_;
+  move_to(y_ + pitch);
+}
+
+Control& Rows::field(const FieldSpec& f, int width, int pitch) {
+  const RowStyle& s = style_;
+  Control& field = *f.field;
+  add(*f.label, f.label_name, f.label_index, "");
+  f.label->set_caption(f.caption);
+  add(field, f.name, f.index, f.tip);
+  field.set_label(f.label);
+  if (f.start && field.kind() == Kind::TextBox) {
+    static_cast<TextBox&>(field).set_text(f.start);
+    if (s.centre == RowStyle::Centre::All || (s.centre == RowStyle::Centre::Numbers && is_numeric(f.start)))
+      field.set_alignment(Align::Center);
+  }
+  if (placed_) {
+    const int field_height = s.height_of(field);
+    const int drop = drop_of(s, field_height);
+    const int field_x = column_.x + column_.label_column;
+    const int label_width = column_.label_width >= 0 ? column_.label_width : column_.label_column - s.gap;
+    const int w = width > 0 ? width : column_.x + column_.width - field_x;
+    f.label->set_position(column_.x, y_ + drop, label_width, s.label_height);
+    field.set_position(field_x, y_, w, field_height);
+    last_drop_ = drop;
+    end_row(field_x + w, pitch > 0 ? pitch : pitch_of_fields());
+  }
+  if (f.unit) caption(*f.unit, f.unit_name, f.unit_index, f.unit_caption, f.unit_width > 0 ? f.unit_width : -1);
+  return field;
+}
+
+TextBox& Rows::text(Label& label, const char* label_name, int label_index, const char* caption, TextBox& box,
+                    const char* name, int index, const char* tip, const char* start, int width) {
+  field({&label, label_name, label_index, caption, &box, name, index, start, tip}, width);
+  return box;
+}
+
+ItemList& Rows::list(Label& label, const char* label_name, int label_index, const char* caption, ItemList& list,
+                     const char* name, int index, const char* tip, std::span<const char* const> items, int width) {
+  field({&label, label_name, label_index, caption, &list, name, index, nullptr, tip}, width);
+  for (const char* item : items) list.add_item(item);
+  return list;
+}
+
+CheckBox& Rows::check(const CheckSpec& c, int width, int pitch) {
+  if (!placed_) {
+    place_check(form_, parent_, c, 0, 0, 0);
+    to_layout_column(*c.box);
+    return *c.box;
+  }
+  const int p = pitch > 0 ? pitch : pitch_of_checks();
+  int w = width;
+  if (w <= 0) w = column_.check_width > 0 ? column_.check_width : column_.width;
+  place_check(form_, parent_, c, column_.x, y_ + style_.check_drop, w, std::min(p, style_.check_height));
+  end_row(column_.x + w, p);
+  return *c.box;
+}
+
+Rows& Rows::rows(std::span<const RowSpec> rows) {
+  for (const RowSpec& row : rows) {
+    if (row.check.box) {
+      check(row.check, row.width, row.pitch);
+      continue;
+    }
+    field(row.field, row.width, row.pitch);
+    if (!row.items.empty()) {
+      auto& list = static_cast<ItemList&>(*row.field.field);
+      for (const char* item : row.items) list.add_item(item);
+    }
+  }
+  return *this;
+}
+
+Rows& Rows::checks_across(std::initializer_list<CheckSpec> checks, int box_width, int pitch) {
+  const int p = pitch > 0 ? pitch : pitch_of_checks();
+  int x = column_.x;
+  for (const CheckSpec& c : checks) {
+    place_check(form_, parent_, c, x, y_ + style_.check_drop, box_width, std::min(p, style_.check_height));
+    x += box_width + style_.gap;
+  }
+  end_row(x - style_.gap, p);
+  return *this;
+}
+
+CheckBox& Rows::check_beside(CheckBox& box, const char* name, int index, const char* caption, const char* tip,
+                             int start, int width) {
+  if (!placed_) return check(box, name, index, caption, tip, start);
+  place_check(form_, parent_, {&box, name, index, caption, start, tip}, last_right_ + style_.gap,
+              last_y_ + style_.check_drop, width, style_.check_height);
+  last_right_ += style_.gap + width;
+  return box;
+}
+
+Control& Rows::beside(Control& control, const char* name, int index, const char* tip, int width) {
+  add(control, name, index, tip);
+  if (placed_) {
+    control.set_position(last_right_ + style_.gap, last_y_, width, style_.height_of(control));
+    last_right_ += style_.gap + width;
+  }
+  return control;
+}
+
+Label& Rows::caption(Label& label, const char* name, int index, const char* caption, int width) {
+  add(label, name, index, "");
+  label.set_caption(caption);
+  if (placed_) {
+    int w = width > 0 ? width : style_.unit_width;
+    if (w <= 0) w = static_cast<int>(std::string_view(caption).size()) * 100 + 60;
+    label.set_position(last_right_ + style_.gap, last_y_ + last_drop_, w, style_.label_height);
+    last_right_ += style_.gap + w;
+  }
+  return label;
+}
+
+Control& Rows::plain(Control& control, const char* name, int index, const char* tip, int width) {
+  add(control, name, index, tip);
+  if (placed_) {
+    const int field_x = column_.x + column_.label_column;
+    const int w = width > 0 ? width : column_.x + column_.width - field_x;
+    control.set_position(field_x, y_, w, style_.height_of(control));
+    end_row(field_x + w, pitch_of_fields());
+  }
+  return control;
+}
+
+Control& Rows::fixed(Control& control, const char* name, int index, int x, int y, int width, int height) {
+  add(control, name, index, "");
+  control.set_position(x, y, width, height);
+  bottom_ = std::max(bottom_, y + height);
+  return control;
+}
+
+Frame& Rows::frame(Frame& frame, const char* name, const char* caption, const char* tip) {
+  if (!placed_) {
+    place_frame(form_, frame, name, parent_, caption, tip);
+    to_layout_column(frame);
+    return frame;
+  }
+  place_frame(form_, frame, name, parent_, caption, tip, column_.x, y_, column_.width, style_.frame_top);
+  return frame;
+}
+
+void Rows::end_frame(Frame& frame, int inner_bottom) {
+  if (!placed_) return;
+  const Layout& l = frame.layout();
+  const int height = inner_bottom + style_.frame_bottom;
+  frame.set_position(l.x, l.y, l.width, height);
+  move_to(l.y + height + style_.frame_gap);
+}
+
+ColumnSpec Rows::inside(int label_column) const {
+  return {style_.inset, style_.frame_top, label_column, column_.width - 2 * style_.inset};
+}
+
+void place_check(Form& form, Container& parent, const CheckSpec& c, int x, int y, int width, int height) {
+  c.box->setup(form, c.name, c.index, &parent);
+  c.box->set_caption(c.caption);
+  c.box->set_value(c.start);
+  if (c.tip && *c.tip) c.box->set_tool_tip(c.tip);
+  if (width > 0) c.box->set_position(x, y, width, height);
+}
+
+void place_frame(Form& form, Frame& frame, const char* name, Container& parent, const char* caption,
+                 const char* tip, int x, int y, int width, int height) {
+  frame.setup(form, name, -1, &parent);
+  frame.set_caption(caption);
+  if (tip && *tip) frame.set_tool_tip(tip);
+  if (width > 0) frame.set_position(x, y, width, height);
+}
+
+}  // namespace vh::ui

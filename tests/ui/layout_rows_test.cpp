@@ -1,0 +1,123 @@
+// Rows of label, field and unit, check boxes and frames placed in twips by a window's row style,
+// and rows the automatic layout places.
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "support/scripted_host.h"
+#include "ui/layout_rows.h"
+
+namespace vh::ui {
+namespace {
+
+class RowsForm : public Form {
+ public:
+  explicit RowsForm(Host& host) : Form(host, "RowsForm") { page.setup(*this, "page"); }
+  Frame page, frame;
+  Label label_a, label_b, unit;
+  TextBox a;
+  DropDown b;
+  CheckBox check, beside, tight;
+};
+
+std::tuple<int, int, int, int> place(const Control& c) {
+  const Layout& l = c.layout();
+  return {l.x, l.y, l.width, l.height};
+}
+
+struct LayoutRows : ::testing::Test {
+  test::ScriptedHost host;
+  RowsForm form{host};
+};
+
+TEST_F(LayoutRows, LabelsFieldsAndUnitsStandWhereTheStyleSays) {
+  // A fixed label drop, and labels centring a line on their field (taller text boxes).
+  constexpr RowStyle kCentred{.text_height = 300, .line_height = 210, .unit_width = 0};
+  struct Case {
+    RowStyle style;
+    std::tuple<int, int, int, int> label_a, a, unit, label_b, b;
+  };
+  const Case cases[] = {
+      {kRowStyle, {240, 510, 1695, 255}, {2040, 480, 855, 285}, {2955, 510, 1095, 255}, {240, 930, 1695, 255},
+       {2040, 900, 2000, 315}},
+      {kCentred, {240, 525, 1695, 255}, {2040, 480, 855, 300}, {2955, 525, 260, 255}, {240, 952, 1695, 255},
+       {2040, 900, 2000, 315}},
+  };
+  for (const Case& c : cases) {
+    RowsForm f(host);
+    Rows rows(f, f.page, {.x = 240, .top = 480, .label_column = 1800, .width = 3800, .label_width = 1695, .pitch = 420},
+              c.style);
+    rows.field({&f.label_a, "label_a", -1, "Timeout", &f.a, "a", -1, "60", "tip_a", &f.unit, "unit", "ms"}, 855);
+    rows.field({&f.label_b, "label_b", -1, "Mode", &f.b, "b", -1, nullptr, ""});
+    EXPECT_EQ(place(f.label_a), c.label_a);
+    EXPECT_EQ(place(f.a), c.a);
+    EXPECT_EQ(place(f.unit), c.unit);
+    EXPECT_EQ(place(f.label_b), c.label_b);
+    EXPECT_EQ(place(f.b), c.b) << "no width: to the column's right edge";
+    EXPECT_EQ(rows.bottom(), 480 + 2 * 420);
+    EXPECT_EQ(f.a.text(), "60");
+    EXPECT_EQ(f.a.tool_tip(), "tip_a");
+    EXPECT_EQ(f.a.label(), &f.label_a);
+  }
+}
+
+TEST_F(LayoutRows, StartTextsAreCentredAsTheStyleSays) {
+  struct Case {
+    RowStyle::Centre centre;
+    const char* start;
+    Align align;
+  };
+  const Case cases[] = {
+      {RowStyle::Centre::Numbers, "12", Align::Center},     {RowStyle::Centre::Numbers, "mp/q4dm1", Align::Left},
+      {RowStyle::Centre::All, "mp/q4dm1", Align::Center},   {RowStyle::Centre::None, "12", Align::Left},
+  };
+  for (const Case& c : cases) {
+    RowsForm f(host);
+    Rows rows(f, f.page, {.x = 0, .top = 0, .label_column = 1000}, RowStyle{.centre = c.centre});
+    rows.field({&f.label_a, "label_a", -1, "A", &f.a, "a", -1, c.start, ""}, 900);
+    EXPECT_EQ(f.a.alignment(), c.align) << c.start;
+  }
+}
+
+TEST_F(LayoutRows, AFrameTakesTheHeightOfItsRowsAndTheColumnGoesOnBelowIt) {
+  constexpr RowStyle kStyle{.field_pitch = 330, .check_pitch = 255, .frame_bottom = 75};
+  Rows column(form, form.page, {.x = 120, .top = 420, .width = 3000}, kStyle);
+  Frame& frame = column.frame(form.frame, "frame", "Follow");
+  Rows inner(form, frame, column.inside(), kStyle);
+  EXPECT_EQ(inner.width(), 3000 - 2 * 120);
+  inner.check({&form.check, "check", -1, "Follow Killer", 1, "cl_followKiller"}, 1980);
+  inner.field({&form.label_a, "label_a", -1, "Count", &form.a, "a", -1, "3", ""}, 720);
+  column.end_frame(frame, inner);
+  EXPECT_EQ(place(form.check), std::make_tuple(120, 270, 1980, 255));
+  EXPECT_EQ(form.check.value(), 1);
+  EXPECT_EQ(place(form.a), std::make_tuple(120, 270 + 255, 720, 285)) << "no label column: the field at x";
+  EXPECT_EQ(place(form.frame), std::make_tuple(120, 420, 3000, 270 + 255 + 330 + 75));
+  EXPECT_EQ(column.y(), 420 + 270 + 255 + 330 + 75 + 60);
+  // A check box beside the last control of its row, and a smaller pitch than the box's height.
+  Rows row(form, form.page, {.x = 0, .top = 0, .label_column = 600}, kStyle);
+  row.field({&form.label_b, "label_b", -1, "B", &form.b, "b", -1, nullptr, ""}, 900);
+  row.check_beside(form.beside, "beside", -1, "Beside", "", 0, 1200);
+  EXPECT_EQ(place(form.beside), std::make_tuple(600 + 900 + 60, 0, 1200, 255));
+  row.check(form.tight, "tight", -1, "Tight", "", 0, 1000, 240);
+  EXPECT_EQ(place(form.tight), std::make_tuple(0, 330, 1000, 240));
+}
+
+TEST_F(LayoutRows, RowsOfTheAutomaticLayoutOnlyNameTheirColumn) {
+  Rows rows(form, form.page);
+  rows.column(2);
+  rows.field({&form.label_a, "label_a", -1, "Name", &form.a, "a", -1, "Player", "ui_name"});
+  rows.check(form.check, "check", -1, "Show Gun", "ui_showGun", 1);
+  Frame& frame = rows.frame(form.frame, "frame", "Console");
+  rows.end_frame(frame, 5000);
+  for (const Control* c : {static_cast<const Control*>(&form.label_a), static_cast<const Control*>(&form.a),
+                           static_cast<const Control*>(&form.check), static_cast<const Control*>(&form.frame)}) {
+    EXPECT_EQ(c->layout().column, 2) << c->name();
+    EXPECT_EQ(c->layout().x, -1) << c->name();
+    EXPECT_EQ(c->layout().height, -1) << c->name();
+  }
+  EXPECT_EQ(form.a.text(), "Player");
+  EXPECT_EQ(form.check.caption(), "Show Gun");
+}
+
+}  // namespace
+}  // namespace vh::ui
