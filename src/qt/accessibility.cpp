@@ -43,6 +43,7 @@ constexpr NameRow kNames[] = {
     {"Main", "graphics_image_downsizelimit", "Downsize Normal Maps Limit"},
     {"Main", "graphics_image_downsizebumplimit", "Downsize Bump Maps Limit"},
     {"Main", "graphics_image_downsizespeclimit", "Downsize Specular Maps Limit"},
+    {"Main", "uv_list", "User-Defined Variables"},
     {"Server", "map_list2", "Repetitions"},
     {"Import", "config_filename", "Config Filename"},
 };

@@ -82,7 +82,7 @@ Control& Rows::field(const FieldSpec& f, int width, int pitch) {
     f.label->set_position(column_.x, y_ + drop, label_width, s.label_height);
     field.set_position(field_x, y_, w, field_height);
     last_drop_ = drop;
-    end_row(field_x + w, pitch > 0 ? pitch : pitch_of_fields());
+    end_row(field_x + w, pitch > 0 ? pitch : pitch_below(field_height, pitch_of_fields()));
   }
   if (f.unit) caption(*f.unit, f.unit_name, f.unit_index, f.unit_caption, f.unit_width > 0 ? f.unit_width : -1);
   return field;
@@ -107,7 +107,7 @@ CheckBox& Rows::check(const CheckSpec& c, int width, int pitch) {
     to_layout_column(*c.box);
     return *c.box;
   }
-  const int p = pitch > 0 ? pitch : pitch_of_checks();
+  const int p = pitch > 0 ? pitch : pitch_below(style_.check_height, pitch_of_checks());
   int w = width;
   if (w <= 0) w = column_.check_width > 0 ? column_.check_width : column_.width;
   place_check(form_, parent_, c, column_.x, y_ + style_.check_drop, w, std::min(p, style_.check_height));
@@ -171,13 +171,13 @@ Label& Rows::caption(Label& label, const char* name, int index, const char* capt
   return label;
 }
 
-Control& Rows::plain(Control& control, const char* name, int index, const char* tip, int width) {
-  add(control, name, index, tip);
+Control& Rows::plain(Control& control, const char* name, int index, int width, int height) {
+  add(control, name, index, "");
   if (placed_) {
-    const int field_x = column_.x + column_.label_column;
-    const int w = width > 0 ? width : column_.x + column_.width - field_x;
-    control.set_position(field_x, y_, w, style_.height_of(control));
-    end_row(field_x + w, pitch_of_fields());
+    const int w = width > 0 ? width : column_.width;
+    const int h = height > 0 ? height : style_.height_of(control);
+    control.set_position(column_.x, y_, w, h);
+    end_row(column_.x + w, pitch_below(h, pitch_of_fields()));
   }
   return control;
 }

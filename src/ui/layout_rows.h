@@ -74,12 +74,14 @@ struct RowStyle {
   int list_height = kListHeight;
   int check_height = kCheckHeight;
   int label_height = kLabelHeight;
+  int button_height = kButtonHeight;
   int label_drop = 30;   // a label's top below its field's top
   int line_height = 0;   // when set, a label centres a line this high on its field instead
   int check_drop = 0;    // a check box's top below its row's top
   int gap = 60;          // between a label and its field, and between controls of one row
   int field_pitch = 345;
   int check_pitch = 0;   // 0: the row pitch
+  int row_gap = 0;       // when set, each row stands this far below the foot of the row before
   int frame_top = 270;   // a frame's caption band above its first row
   int frame_bottom = 90; // below a frame's last row
   int frame_gap = 60;    // between a frame and what follows it in the column
@@ -93,6 +95,8 @@ struct RowStyle {
       case Kind::DropDown:
       case Kind::ComboBox: return list_height;
       case Kind::CheckBox: return check_height;
+      case Kind::Button: return button_height;
+      case Kind::Label: return label_height;
       default: return ui::height_of(c);
     }
   }
@@ -149,9 +153,9 @@ class Rows {
                          int width);
   Control& beside(Control& control, const char* name, int index, const char* tip, int width);
   Label& caption(Label& label, const char* name, int index, const char* caption, int width = -1);
-  // A control with no label of its own in a new row at the field column (width -1: to the
-  // column's right edge).
-  Control& plain(Control& control, const char* name, int index, const char* tip = "", int width = -1);
+  // A control with no label of its own in a row of its own at the column's left edge (width -1:
+  // to the column's right edge; height 0: the style's for its kind).
+  Control& plain(Control& control, const char* name, int index, int width = -1, int height = 0);
   // A control at a fixed place of its own, outside the rows.
   Control& fixed(Control& control, const char* name, int index, int x, int y, int width, int height);
   // A frame across the column at the current row; end_frame gives it the height of its rows.
@@ -172,6 +176,8 @@ class Rows {
  private:
   int pitch_of_fields() const { return column_.pitch > 0 ? column_.pitch : style_.field_pitch; }
   int pitch_of_checks() const;
+  // Down to the next row below one height twips tall, when no pitch is given.
+  int pitch_below(int height, int pitch) const { return style_.row_gap > 0 ? height + style_.row_gap : pitch; }
   // Sets the control up in this container; in the automatic layout, in its column.
   void add(Control& control, const char* name, int index, const char* tip);
   void to_layout_column(Control& control);

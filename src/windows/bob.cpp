@@ -2,7 +2,7 @@
 
 #include "app/app.h"
 #include "catalogue/status_display.h"
-#include "ui/layout_rows.h"
+#include "windows/panel_rows.h"
 
 namespace vh {
 
@@ -31,11 +31,14 @@ Bob::Bob(App& app) : ui::Form(app.host(), "Bob"), app_(app) {
   set_size(2925, 4440);
   has_close_box = false;
   min_box = false;
+  const ui::RowStyle& s = kPanelRows;
+  constexpr int kLeft = 90, kTop = 60, kWidth = 2685;
   frame_player_bob.setup(*this, "frame_player_bob");
   frame_player_bob.set_caption("Bob Settings");
   auto box = boxes();
   auto label = labels();
-  ui::Rows rows(*this, frame_player_bob);
+  ui::Rows rows(*this, frame_player_bob, {.x = s.inset, .top = s.frame_top, .label_column = 1080,
+                                          .width = kWidth - 2 * s.inset}, s);
   for (size_t i = 0; i < 8; ++i) {
     const BobRow& row = kBobRows[i];
     rows.field({label[i], row.label_name, -1, row.caption, box[i], row.box_name, -1, row.initial, row.cvar});
@@ -46,9 +49,12 @@ Bob::Bob(App& app) : ui::Form(app.host(), "Bob"), app_(app) {
     box[i]->on_mouse_move = show;
     label[i]->on_mouse_move = show;
   }
+  const int frame_height = rows.bottom() + s.frame_bottom;
+  frame_player_bob.set_position(kLeft, kTop, kWidth, frame_height);
   frame_player_bob.on_mouse_move = [this] { show_cvar_info(app_, 0, 0); };
   go_close.setup(*this, "go_close");
   go_close.set_caption("Close");
+  go_close.set_position(kLeft, kTop + frame_height + s.frame_gap, 1200, s.button_height);
   go_close.on_click = [this] { go_close_Click(); };
   // The dialog is never destroyed: a window-manager close (the dialog shows no close box) or
   // Esc acts as "Close" and hides it.

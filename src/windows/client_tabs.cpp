@@ -1,11 +1,12 @@
 // The client window's eight tabs: every control with its caption, items, start value and tool
-// tip, one line per control in row order down each column (left column first). The Input,
-// Connection, Game and Graphics tabs place their controls in twips (units, gun fields and limit
-// lists stand beside their fields, and the Input tab shares its page with the binds editor's
-// fixed frame); the other tabs leave rows of label and field to the automatic layout.
+// tip, one line per control in row order down each column (left column first), placed in twips.
+// On the Input, Connection, Game and Graphics tabs units, gun fields and limit lists stand beside
+// their fields, and the Input tab shares its page with the binds editor's fixed frame; the Player,
+// Sound, Misc and User Variables tabs have the panel look, with their columns side by side.
 #include <span>
 
 #include "ui/layout_rows.h"
+#include "windows/panel_rows.h"
 #include "windows/client_crosshair.h"
 #include "windows/main_window.h"
 
@@ -49,6 +50,9 @@ void fill(ui::ItemList& list, Items items) {
 constexpr ui::RowStyle kRows{.text_height = 300, .check_height = 270, .line_height = 210, .check_drop = 15,
                              .frame_top = 300, .frame_gap = 120, .unit_width = 0};
 constexpr int kCheckBoxWidth = 300;  // the box beside a check box's caption
+constexpr int kPanelTop = 435;  // the panel tabs' first row
+constexpr int kButtonWidth = 1200;
+constexpr int kSmallCheckHeight = 255;  // a check box in the small font
 
 // A column of rows: labels at x, fields label_column further right and field_width wide; check
 // boxes end a box's width past the field column's start.
@@ -60,7 +64,7 @@ constexpr ui::ColumnSpec grid(int x, int y, int label_column, int field_width, i
 }  // namespace
 
 void Main::build_player_tab() {
-  ui::Rows r(*this, tabstrip.page(0));
+  ui::Rows r(*this, tabstrip.page(0), {.x = 120, .top = kPanelTop, .label_column = 1275, .width = 5250}, kPanelRows);
   r.text(label_player[0], "label_player", 0, "Name", player_tb[0], "player_tb", 0, "ui_name", "Player");
   r.text(label_player[1], "label_player", 1, "Clan", player_tb[1], "player_tb", 1, "ui_clan", "");
   r.list(label_player[2], "label_player", 2, "Model", player_model[0], "player_model", 0, "ui_model", {});
@@ -71,9 +75,9 @@ void Main::build_player_tab() {
   r.check(player_toggle[0], "player_toggle", 0, "Toggle Run", "in_toggleRun", 0);
   r.check(player_toggle[1], "player_toggle", 1, "Toggle Crouch", "in_toggleCrouch", 0);
   r.check(player_toggle[2], "player_toggle", 2, "Toggle Zoom", "in_toggleZoom", 0);
-  r.plain(go_player_bob, "go_player_bob", -1).set_caption("Bob Settings");
-  r.column(1);
-  r.caption(label_player_name, "label_player_name", -1, "");  // beside the name row
+  r.plain(go_player_bob, "go_player_bob", -1, kButtonWidth).set_caption("Bob Settings");
+  r.column({.x = 5550, .top = kPanelTop, .label_column = 1635, .width = 5235});
+  r.plain(label_player_name, "label_player_name", -1);
   r.text(label_player[9], "label_player", 9, "Hitscan Tint (HSV)", player_tb[2], "player_tb", 2, "ui_hitscanTint", "120.0 0.6 1.0");
   r.check(player_chkb[1], "player_chkb", 1, "Show Gun", "ui_showGun", 1);
   r.check(player_chkb[2], "player_chkb", 2, "Auto Reload", "ui_autoReload", 1);
@@ -290,7 +294,7 @@ void Main::build_graphics_tab() {
 }
 
 void Main::build_sound_tab() {
-  ui::Rows r(*this, tabstrip.page(5));
+  ui::Rows r(*this, tabstrip.page(5), {.x = 120, .top = kPanelTop, .width = 3435}, kPanelRows);
   r.check(sound_chkb[0], "sound_chkb", 0, "No Sound", "s_noSound", 0);
   r.check(sound_chkb[1], "sound_chkb", 1, "Force 22kHz", "s_force22kHz", 0);
   r.check(sound_chkb[2], "sound_chkb", 2, "Reverse Channels", "s_reverse", 0);
@@ -302,8 +306,11 @@ void Main::build_sound_tab() {
   r.check(sound_chkb[8], "sound_chkb", 8, "Mute EAX Reverb", "s_muteEAXReverb", 0);
   r.check(sound_chkb[9], "sound_chkb", 9, "Use EAX Occlusion", "s_useEAXOcclusion", 0);
   r.check(sound_chkb[10], "sound_chkb", 10, "Use OpenAL", "s_useOpenAL", 0);
-  r.check(sound_chkb[11], "sound_chkb", 11, "OpenAL Deferred Settings", "s_useDeferredSettings", 1).set_font_size(kSmallFont);
-  r.column(1);
+  ui::CheckBox& deferred = r.check(sound_chkb[11], "sound_chkb", 11, "OpenAL Deferred Settings", "s_useDeferredSettings", 1);
+  deferred.set_font_size(kSmallFont);
+  const ui::Layout& at = deferred.layout();
+  deferred.set_position(at.x, at.y, at.width, kSmallCheckHeight);
+  r.column({.x = 3735, .top = kPanelTop, .label_column = 2070, .width = 3435});
   r.text(label_sound_tb[0], "label_sound_tb", 0, "Number of Speakers", sound_tb[0], "sound_tb", 0, "s_numberOfSpeakers", "2");
   r.text(label_sound_tb[1], "label_sound_tb", 1, "Master Volume", sound_tb[1], "sound_tb", 1, "s_volume", "0.5");
   r.text(label_sound_tb[2], "label_sound_tb", 2, "Music Volume", sound_tb[2], "sound_tb", 2, "s_musicVolume", "0.5");
@@ -316,8 +323,9 @@ void Main::build_sound_tab() {
   r.text(label_sound_tb[9], "label_sound_tb", 9, "Max Sounds Per Shader", sound_tb[9], "sound_tb", 9, "s_maxSoundsPerShader", "0");
   r.text(label_sound_tb[10], "label_sound_tb", 10, "Door Distance Add", sound_tb[10], "sound_tb", 10, "s_doorDistanceAdd", "150");
   r.text(label_sound_tb[11], "label_sound_tb", 11, "Spatialization Decay", sound_tb[11], "sound_tb", 11, "s_spatializationDecay", "2");
-  r.column(2);
-  ui::Rows v(*this, r.frame(frame_sound_voice, "frame_sound_voice", "Voice Chat"));
+  r.column({.x = 7350, .top = kPanelTop, .width = 3435});
+  ui::Frame& voice = r.frame(frame_sound_voice, "frame_sound_voice", "Voice Chat");
+  ui::Rows v(*this, voice, r.inside(1380), kPanelRows);
   v.check(sound_chkb[12], "sound_chkb", 12, "Normalize Voice", "s_normalizeVoice", 1);
   v.check(sound_chkb[13], "sound_chkb", 13, "Voice Chat Echo", "s_voiceChatEcho", 0);
   v.check(sound_chkb[14], "sound_chkb", 14, "Voice Chat Receive", "s_voiceChatReceive", 1);
@@ -326,10 +334,11 @@ void Main::build_sound_tab() {
   v.text(label_sound_tb[12], "label_sound_tb", 12, "Mic Input Level", sound_tb[12], "sound_tb", 12, "s_micInputLevel", "6");
   v.text(label_sound_tb[13], "label_sound_tb", 13, "Voice Latency", sound_tb[13], "sound_tb", 13, "s_voiceLatency", "100");
   v.text(label_sound_tb[14], "label_sound_tb", 14, "Voice Volume", sound_tb[14], "sound_tb", 14, "s_voiceVolume", "1.0");
+  r.end_frame(voice, v);
 }
 
 void Main::build_misc_tab() {
-  ui::Rows r(*this, tabstrip.page(6));
+  ui::Rows r(*this, tabstrip.page(6), {.x = 120, .top = kPanelTop, .label_column = 2055, .width = 4515}, kPanelRows);
   r.list(label_misc[0], "label_misc", 0, "Demo Compression", misc_cmbb[0], "misc_cmbb", 0, "com_compressDemos", kDemoCompressionItems).set_font_size(kSmallFont);
   r.check(misc_chkb[0], "misc_chkb", 0, "Preload Demos", "com_preloadDemos", 0);
   r.check(misc_chkb[1], "misc_chkb", 1, "Purge All", "com_purgeAll", 0);
@@ -342,35 +351,43 @@ void Main::build_misc_tab() {
   r.text(label_misc[6], "label_misc", 6, "Private Password", misc_tb[4], "misc_tb", 4, "privatePassword", "");
   r.list(label_misc[7], "label_misc", 7, "Report Usage Stats", misc_cmbb[2], "misc_cmbb", 2, "net_reportUsageStatistics", kUsageStatsItems);
   for (ui::TextBox* box : {&misc_tb[0], &misc_tb[1], &misc_tb[4]}) box->set_password(true);
-  r.column(1);
-  ui::Rows c(*this, r.frame(frame_misc_console, "frame_misc_console", "Console"));
+  r.column({.x = 4815, .top = kPanelTop, .width = 3270});
+  ui::Frame& console = r.frame(frame_misc_console, "frame_misc_console", "Console");
+  ui::Rows c(*this, console, r.inside(1560), kPanelRows);
   c.check(misc_chkb[5], "misc_chkb", 5, "Allow Console", "com_allowConsole", 0);
   c.check(misc_chkb[6], "misc_chkb", 6, "No Console Print", "con_noPrint", 1);
   c.text(label_misc[3], "label_misc", 3, "Console Speed", misc_tb[2], "misc_tb", 2, "con_speed", "3");
   c.text(label_misc[4], "label_misc", 4, "Notify Time", misc_tb[3], "misc_tb", 3, "con_notifyTime", "3");
   c.list(label_misc[5], "label_misc", 5, "Timestamp Prints", misc_cmbb[1], "misc_cmbb", 1, "com_timestampPrints", kTimestampItems);
-  ui::Rows w(*this, r.frame(frame_misc_windows, "frame_misc_windows", "Windows Settings"));
+  r.end_frame(console, c);
+  ui::Frame& windows = r.frame(frame_misc_windows, "frame_misc_windows", "Windows Settings");
+  ui::Rows w(*this, windows, r.inside(), kPanelRows);
   w.check(misc_chkb[7], "misc_chkb", 7, "Allow Multiple Instances", "win_allowMultipleInstances", 0);
   w.check(misc_chkb[8], "misc_chkb", 8, "No Task Keys", "win_noTaskKeys", 0);
   w.check(misc_chkb[9], "misc_chkb", 9, "Allow Alt+Tab", "win_allowAltTab", 0);
   w.check(misc_chkb[10], "misc_chkb", 10, "Timer Update", "win_timerUpdate", 0);
-  r.column(2);
-  ui::Rows a(*this, r.frame(frame_misc_avidemo, "frame_misc_avidemo", "aviDemo Settings"));
+  r.end_frame(windows, w);
+  r.column({.x = 8265, .top = kPanelTop, .width = 2520});
+  ui::Frame& avidemo = r.frame(frame_misc_avidemo, "frame_misc_avidemo", "aviDemo Settings");
+  ui::Rows a(*this, avidemo, r.inside(1335), kPanelRows);
   a.text(label_misc_avi[0], "label_misc_avi", 0, "Width (pixels)", misc_avi[0], "misc_avi", 0, "com_aviDemoWidth", "256");
   a.text(label_misc_avi[1], "label_misc_avi", 1, "Height (pixels)", misc_avi[1], "misc_avi", 1, "com_aviDemoHeight", "256");
   a.text(label_misc_avi[2], "label_misc_avi", 2, "Samples", misc_avi[2], "misc_avi", 2, "com_aviDemoSamples", "16");
   a.text(label_misc_avi[3], "label_misc_avi", 3, "Tics", misc_avi[3], "misc_avi", 3, "com_aviDemoTics", "2");
+  r.end_frame(avidemo, a);
 }
 
 void Main::build_user_variables_tab() {
-  ui::Rows page(*this, tabstrip.page(7));
-  ui::Rows u(*this, page.frame(frame_uv, "frame_uv", "User-Defined Variables"));
+  ui::Rows page(*this, tabstrip.page(7), {.x = 120, .top = kPanelTop, .width = 10665}, kPanelRows);
+  ui::Frame& frame = page.frame(frame_uv, "frame_uv", "User-Defined Variables");
+  ui::Rows u(*this, frame, page.inside(930), kPanelRows);
   u.text(label_uv[0], "label_uv", 0, "Var Name", uv_var[0], "uv_var", 0, "", "");
   u.text(label_uv[1], "label_uv", 1, "Value", uv_var[1], "uv_var", 1, "", "");
-  u.plain(uv_button[0], "uv_button", 0).set_caption("Create Var");
-  u.plain(uv_button[1], "uv_button", 1).set_caption("Delete Var");
-  u.plain(uv_list, "uv_list", -1);
-  u.caption(label_uv_note, "label_uv_note", -1, "Note: All user-defined variables must begin with \"ua_\".");
+  u.plain(uv_button[0], "uv_button", 0, kButtonWidth).set_caption("Create Var");
+  u.plain(uv_button[1], "uv_button", 1, kButtonWidth).set_caption("Delete Var");
+  u.plain(uv_list, "uv_list", -1, -1, 2880);
+  u.plain(label_uv_note, "label_uv_note", -1).set_caption("Note: All user-defined variables must begin with \"ua_\".");
+  page.end_frame(frame, u);
 }
 
 }  // namespace vh

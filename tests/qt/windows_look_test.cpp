@@ -43,6 +43,8 @@ void move_over(QWidget* widget, QPoint at) {
 }
 
 bool is_flow(const QWidget* w) { return w && w->property(kFlowProperty).toBool(); }
+// No child there: the container's own area.
+bool is_bare(const QWidget* w) { return !w; }
 
 // A point of the widget where the deepest widget under it passes the test.
 std::optional<QPoint> point_where(QWidget* widget, const std::function<bool(const QWidget*)>& test) {
@@ -86,19 +88,20 @@ TEST_F(Windows, FramesWithoutHandlerLeaveTheBarsOverTheirRowsEmptyArea) {
     SettingsWindow* window;
     int tab;
     const ui::Control* frame;
+    bool (*empty)(const QWidget*);  // placed rows leave the frame's own area, automatic ones their flow
   };
   Server& server = app.server();
   const Case cases[] = {
-      {"Voice Chat", &app.main(), 5, &app.main().frame_sound_voice},
-      {"User-Defined Variables", &app.main(), 7, &app.main().frame_uv},
-      {"Map Settings over its hidden lists", &server, 3, &server.rotation.map_settings},
+      {"Voice Chat", &app.main(), 5, &app.main().frame_sound_voice, is_bare},
+      {"User-Defined Variables", &app.main(), 7, &app.main().frame_uv, is_bare},
+      {"Map Settings over its hidden lists", &server, 3, &server.rotation.map_settings, is_flow},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     show(*c.window, c.tab);
     QWidget* frame = host.widget(*c.frame);
     ASSERT_NE(frame, nullptr);
-    const auto inner = point_where(frame, is_flow);
+    const auto inner = point_where(frame, c.empty);
     ASSERT_TRUE(inner) << "the frame's rows have an empty part";
     EXPECT_EQ(after_move(*c.window, frame, *inner), "-");
   }
