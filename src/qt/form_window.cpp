@@ -21,7 +21,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <map>
 #include <unordered_set>
 
 #include "qt/accessibility.h"
@@ -225,27 +224,26 @@ void FormWindow::build_container(QWidget* area, Placer* placer, const std::vecto
     }
   }
 
-  std::map<int, QFormLayout*> columns;
-  for (ui::Control* control : children)
-    if (automatic(*control) && !row_labels.count(control)) columns.emplace(control->layout().column, nullptr);
-  QWidget* rows_parent = columns.empty() ? nullptr : placer->flow();
+  // Controls without a place stand in rows of label and field down the container's flow.
+  const bool any_rows = std::any_of(children.begin(), children.end(), [&](const ui::Control* control) {
+    return automatic(*control) && !row_labels.count(control);
+  });
+  QWidget* rows_parent = any_rows ? placer->flow() : nullptr;
+  QFormLayout* form = nullptr;
   if (rows_parent) {
     auto* row = new QHBoxLayout(rows_parent);
     row->setContentsMargins(6, 4, 6, 4);
-    row->setSpacing(12);
-    for (auto& [number, form] : columns) {
-      auto* stack = new QVBoxLayout;
-      form = new QFormLayout;
-      form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-      form->setFormAlignment(Qt::AlignLeft | Qt::AlignTop);
-      form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-      form->setRowWrapPolicy(QFormLayout::DontWrapRows);
-      form->setHorizontalSpacing(8);
-      form->setVerticalSpacing(4);
-      stack->addLayout(form);
-      stack->addStretch(1);
-      row->addLayout(stack, 1);
-    }
+    auto* stack = new QVBoxLayout;
+    form = new QFormLayout;
+    form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    form->setFormAlignment(Qt::AlignLeft | Qt::AlignTop);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    form->setRowWrapPolicy(QFormLayout::DontWrapRows);
+    form->setHorizontalSpacing(8);
+    form->setVerticalSpacing(4);
+    stack->addLayout(form);
+    stack->addStretch(1);
+    row->addLayout(stack, 1);
   }
 
   for (ui::Control* control : children) {
@@ -253,7 +251,6 @@ void FormWindow::build_container(QWidget* area, Placer* placer, const std::vecto
     const bool in_rows = automatic(*control);
     QWidget* widget = create(*control, in_rows ? rows_parent : area, placer, false);
     if (!widget || !in_rows) continue;
-    QFormLayout* form = columns.at(control->layout().column);
     QWidget* const buddy = widget;
     if (auto unit = unit_of.find(control); unit != unit_of.end()) {
       auto* field = new QWidget(rows_parent);

@@ -23,7 +23,6 @@ enum class Kind {
 // Placement hints for the front end. Twips; -1 leaves the position to the automatic layout.
 struct Layout {
   int x = -1, y = -1, width = -1, height = -1;
-  int column = 0;  // column of the automatic layout within the container, 0 = left
 };
 
 class Control {

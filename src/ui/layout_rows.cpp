@@ -19,16 +19,9 @@ Rows::Rows(Form& form, Container& parent, const ColumnSpec& column, const RowSty
     : form_(form), parent_(parent), column_(column), style_(style), y_(column.top), bottom_(column.top),
       last_drop_(drop_of(style, style.text_height)) {}
 
-Rows::Rows(Form& form, Container& parent) : Rows(form, parent, ColumnSpec{0, 0}) { placed_ = false; }
-
 Rows& Rows::column(const ColumnSpec& column) {
   column_ = column;
   y_ = column.top;
-  return *this;
-}
-
-Rows& Rows::column(int layout_column) {
-  layout_column_ = layout_column;
   return *this;
 }
 
@@ -44,15 +37,7 @@ void Rows::move_to(int y) {
 
 void Rows::add(Control& control, const char* name, int index, const char* tip) {
   control.setup(form_, name, index, &parent_);
-  to_layout_column(control);
   if (tip && *tip) control.set_tool_tip(tip);
-}
-
-void Rows::to_layout_column(Control& control) {
-  if (placed_) return;
-  Layout layout = control.layout();
-  layout.column = layout_column_;
-  control.set_layout(layout);
 }
 
 void Rows::end_row(int right, int pitch) {
@@ -73,17 +58,15 @@ Control& Rows::field(const FieldSpec& f, int width, int pitch) {
     if (s.centre == RowStyle::Centre::All || (s.centre == RowStyle::Centre::Numbers && is_numeric(f.start)))
       field.set_alignment(Align::Center);
   }
-  if (placed_) {
-    const int field_height = s.height_of(field);
-    const int drop = drop_of(s, field_height);
-    const int field_x = column_.x + column_.label_column;
-    const int label_width = column_.label_width >= 0 ? column_.label_width : column_.label_column - s.gap;
-    const int w = width > 0 ? width : column_.x + column_.width - field_x;
-    f.label->set_position(column_.x, y_ + drop, label_width, s.label_height);
-    field.set_position(field_x, y_, w, field_height);
-    last_drop_ = drop;
-    end_row(field_x + w, pitch > 0 ? pitch : pitch_below(field_height, pitch_of_fields()));
-  }
+  const int field_height = s.height_of(field);
+  const int drop = drop_of(s, field_height);
+  const int field_x = column_.x + column_.label_column;
+  const int label_width = column_.label_width >= 0 ? column_.label_width : column_.label_column - s.gap;
+  const int w = width > 0 ? width : column_.x + column_.width - field_x;
+  f.label->set_position(column_.x, y_ + drop, label_width, s.label_height);
+  field.set_position(field_x, y_, w, field_height);
+  last_drop_ = drop;
+  end_row(field_x + w, pitch > 0 ? pitch : pitch_below(field_height, pitch_of_fields()));
   if (f.unit) caption(*f.unit, f.unit_name, f.unit_index, f.unit_caption, f.unit_width > 0 ? f.unit_width : -1);
   return field;
 }
@@ -102,11 +85,6 @@ ItemList& Rows::list(Label& label, const char* label_name, int label_index, cons
 }
 
 CheckBox& Rows::check(const CheckSpec& c, int width, int pitch) {
-  if (!placed_) {
-    place_check(form_, parent_, c, 0, 0, 0);
-    to_layout_column(*c.box);
-    return *c.box;
-  }
   const int p = pitch > 0 ? pitch : pitch_below(style_.check_height, pitch_of_checks());
   int w = width;
   if (w <= 0) w = column_.check_width > 0 ? column_.check_width : column_.width;
@@ -143,7 +121,6 @@ Rows& Rows::checks_across(std::initializer_list<CheckSpec> checks, int box_width
 
 CheckBox& Rows::check_beside(CheckBox& box, const char* name, int index, const char* caption, const char* tip,
                              int start, int width) {
-  if (!placed_) return check(box, name, index, caption, tip, start);
   place_check(form_, parent_, {&box, name, index, caption, start, tip}, last_right_ + style_.gap,
               last_y_ + style_.check_drop, width, style_.check_height);
   last_right_ += style_.gap + width;
@@ -152,33 +129,27 @@ CheckBox& Rows::check_beside(CheckBox& box, const char* name, int index, const c
 
 Control& Rows::beside(Control& control, const char* name, int index, const char* tip, int width) {
   add(control, name, index, tip);
-  if (placed_) {
-    control.set_position(last_right_ + style_.gap, last_y_, width, style_.height_of(control));
-    last_right_ += style_.gap + width;
-  }
+  control.set_position(last_right_ + style_.gap, last_y_, width, style_.height_of(control));
+  last_right_ += style_.gap + width;
   return control;
 }
 
 Label& Rows::caption(Label& label, const char* name, int index, const char* caption, int width) {
   add(label, name, index, "");
   label.set_caption(caption);
-  if (placed_) {
-    int w = width > 0 ? width : style_.unit_width;
-    if (w <= 0) w = static_cast<int>(std::string_view(caption).size()) * 100 + 60;
-    label.set_position(last_right_ + style_.gap, last_y_ + last_drop_, w, style_.label_height);
-    last_right_ += style_.gap + w;
-  }
+  int w = width > 0 ? width : style_.unit_width;
+  if (w <= 0) w = static_cast<int>(std::string_view(caption).size()) * 100 + 60;
+  label.set_position(last_right_ + style_.gap, last_y_ + last_drop_, w, style_.label_height);
+  last_right_ += style_.gap + w;
   return label;
 }
 
 Control& Rows::plain(Control& control, const char* name, int index, int width, int height) {
   add(control, name, index, "");
-  if (placed_) {
-    const int w = width > 0 ? width : column_.width;
-    const int h = height > 0 ? height : style_.height_of(control);
-    control.set_position(column_.x, y_, w, h);
-    end_row(column_.x + w, pitch_below(h, pitch_of_fields()));
-  }
+  const int w = width > 0 ? width : column_.width;
+  const int h = height > 0 ? height : style_.height_of(control);
+  control.set_position(column_.x, y_, w, h);
+  end_row(column_.x + w, pitch_below(h, pitch_of_fields()));
   return control;
 }
 
@@ -190,17 +161,11 @@ Control& Rows::fixed(Control& control, const char* name, int index, int x, int y
 }
 
 Frame& Rows::frame(Frame& frame, const char* name, const char* caption, const char* tip) {
-  if (!placed_) {
-    place_frame(form_, frame, name, parent_, caption, tip);
-    to_layout_column(frame);
-    return frame;
-  }
   place_frame(form_, frame, name, parent_, caption, tip, column_.x, y_, column_.width, style_.frame_top);
   return frame;
 }
 
 void Rows::end_frame(Frame& frame, int inner_bottom) {
-  if (!placed_) return;
   const Layout& l = frame.layout();
   const int height = inner_bottom + style_.frame_bottom;
   frame.set_position(l.x, l.y, l.width, height);

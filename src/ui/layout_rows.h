@@ -117,18 +117,14 @@ struct ColumnSpec {
   int check_width = 0;   // 0: the column's width
 };
 
-// Sets controls up in one container, row after row down a column. Array members pass their
-// array's name and index; single controls pass index -1. Placed rows give every control its
-// twips; rows of the front end's automatic layout only name the layout column.
+// Sets controls up in one container, row after row down a column, and gives every control its
+// twips. Array members pass their array's name and index; single controls pass index -1.
 class Rows {
  public:
   Rows(Form& form, Container& parent, const ColumnSpec& column, const RowStyle& style = kRowStyle);
-  // Rows the automatic layout places, in its column 0.
-  Rows(Form& form, Container& parent);
 
-  // A new column of rows at its own top; the automatic layout's columns by number.
+  // A new column of rows at its own top.
   Rows& column(const ColumnSpec& column);
-  Rows& column(int layout_column);
 
   // A label and its field, width twips wide (-1: to the column's right edge); a unit label
   // stands beside the field.
@@ -147,8 +143,8 @@ class Rows {
   Rows& rows(std::span<const RowSpec> rows);
   // Check boxes side by side in one row, each box_width wide.
   Rows& checks_across(std::initializer_list<CheckSpec> checks, int box_width, int pitch = 0);
-  // Beside the last control of the row (placed), else in a row of its own: a check box, any
-  // control, and a unit or any caption (width -1: the style's unit width).
+  // Beside the last control of the row: a check box, any control, and a unit or any caption
+  // (width -1: the style's unit width).
   CheckBox& check_beside(CheckBox& box, const char* name, int index, const char* caption, const char* tip, int start,
                          int width);
   Control& beside(Control& control, const char* name, int index, const char* tip, int width);
@@ -178,17 +174,14 @@ class Rows {
   int pitch_of_checks() const;
   // Down to the next row below one height twips tall, when no pitch is given.
   int pitch_below(int height, int pitch) const { return style_.row_gap > 0 ? height + style_.row_gap : pitch; }
-  // Sets the control up in this container; in the automatic layout, in its column.
+  // Sets the control up in this container.
   void add(Control& control, const char* name, int index, const char* tip);
-  void to_layout_column(Control& control);
   void end_row(int right, int pitch);
 
   Form& form_;
   Container& parent_;
   ColumnSpec column_;
   RowStyle style_;
-  bool placed_ = true;
-  int layout_column_ = 0;
   int y_;
   int bottom_;
   // The row last placed: its right edge, top and its label's drop.

@@ -102,22 +102,5 @@ TEST_F(LayoutRows, AFrameTakesTheHeightOfItsRowsAndTheColumnGoesOnBelowIt) {
   EXPECT_EQ(place(form.tight), std::make_tuple(0, 330, 1000, 240));
 }
 
-TEST_F(LayoutRows, RowsOfTheAutomaticLayoutOnlyNameTheirColumn) {
-  Rows rows(form, form.page);
-  rows.column(2);
-  rows.field({&form.label_a, "label_a", -1, "Name", &form.a, "a", -1, "Player", "ui_name"});
-  rows.check(form.check, "check", -1, "Show Gun", "ui_showGun", 1);
-  Frame& frame = rows.frame(form.frame, "frame", "Console");
-  rows.end_frame(frame, 5000);
-  for (const Control* c : {static_cast<const Control*>(&form.label_a), static_cast<const Control*>(&form.a),
-                           static_cast<const Control*>(&form.check), static_cast<const Control*>(&form.frame)}) {
-    EXPECT_EQ(c->layout().column, 2) << c->name();
-    EXPECT_EQ(c->layout().x, -1) << c->name();
-    EXPECT_EQ(c->layout().height, -1) << c->name();
-  }
-  EXPECT_EQ(form.a.text(), "Player");
-  EXPECT_EQ(form.check.caption(), "Show Gun");
-}
-
 }  // namespace
 }  // namespace vh::ui
