@@ -1,5 +1,4 @@
-// Rows of label, field and unit, check boxes and frames placed in twips by a window's row style,
-// and rows the automatic layout places.
+// Rows of label, field and unit, check boxes and frames placed in twips by a window's row style.
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -18,6 +17,8 @@ class RowsForm : public Form {
   TextBox a;
   DropDown b;
   CheckBox check, beside, tight;
+  Button button;
+  ListBox list;
 };
 
 std::tuple<int, int, int, int> place(const Control& c) {
@@ -100,6 +101,24 @@ TEST_F(LayoutRows, AFrameTakesTheHeightOfItsRowsAndTheColumnGoesOnBelowIt) {
   EXPECT_EQ(place(form.beside), std::make_tuple(600 + 900 + 60, 0, 1200, 255));
   row.check(form.tight, "tight", -1, "Tight", "", 0, 1000, 240);
   EXPECT_EQ(place(form.tight), std::make_tuple(0, 330, 1000, 240));
+}
+
+TEST_F(LayoutRows, RowsAGapApartFollowEachRowsHeight) {
+  constexpr RowStyle kGapped{.text_height = 330, .check_height = 285, .label_height = 195, .button_height = 315,
+                             .label_drop = 75, .row_gap = 60};
+  Rows rows(form, form.page, {.x = 120, .top = 435, .label_column = 1275, .width = 5250}, kGapped);
+  rows.field({&form.label_a, "label_a", -1, "Name", &form.a, "a", -1, "", ""});
+  rows.check(form.check, "check", -1, "Always Run", "", 1);
+  rows.plain(form.button, "button", -1, 1200);
+  rows.plain(form.list, "list", -1, -1, 2880);
+  rows.plain(form.label_b, "label_b", -1);
+  EXPECT_EQ(place(form.label_a), std::make_tuple(120, 435 + 75, 1275 - 60, 195));
+  EXPECT_EQ(place(form.a), std::make_tuple(120 + 1275, 435, 5250 - 1275, 330));
+  EXPECT_EQ(place(form.check), std::make_tuple(120, 435 + 390, 5250, 285));
+  EXPECT_EQ(place(form.button), std::make_tuple(120, 825 + 345, 1200, 315)) << "from the column's left edge";
+  EXPECT_EQ(place(form.list), std::make_tuple(120, 1170 + 375, 5250, 2880));
+  EXPECT_EQ(place(form.label_b), std::make_tuple(120, 1545 + 2940, 5250, 195));
+  EXPECT_EQ(rows.bottom(), 4485 + 255);
 }
 
 }  // namespace
