@@ -2,6 +2,7 @@
 // change meant to move nothing can be checked pixel by pixel:
 //   grab_windows OUT_DIR                 writes OUT_DIR/<window>-<strip>-<tab>.png
 //   grab_windows OUT_DIR --compare BASE  also compares with BASE; exit 1 when any differs
+// Run both from the same folder: the file dialogs start in the working folder and list it.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
