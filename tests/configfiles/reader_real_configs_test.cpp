@@ -17,7 +17,11 @@
 namespace vh {
 namespace {
 
-constexpr const char* kFolder = "/work/shared/testdata/real-configs";
+// The shared test data stands beside the source tree (tests/data is two folders down in it).
+const std::string kFolder = [] {
+  const std::string beside = std::string(VARNHOLD_TEST_DATA) + "/../../../shared/testdata/real-configs";
+  return std::filesystem::is_directory(beside) ? beside : std::string("/work/shared/testdata/real-configs");
+}();
 
 class RealConfigs : public test::ProgramTest {
  protected:
@@ -108,7 +112,7 @@ TEST_F(RealConfigs, EachOpensAndItsValuesLand) {
   };
   for (const RealConfig& c : configs) {
     SCOPED_TRACE(c.file);
-    const ImportResult result = config_import(*app, std::string(kFolder) + "/" + c.file, 4047, true, false);
+    const ImportResult result = config_import(*app, kFolder + "/" + c.file, 4047, true, false);
     ASSERT_TRUE(result.ok) << result.error;
     c.check(*this);
   }
