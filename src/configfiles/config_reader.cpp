@@ -101,7 +101,7 @@ ImportResult config_import(App& app, const std::string& path, int mode_mask, boo
   platform::ReadResult file = platform::read_text_lines(path);
   if (!file.ok) return {false, std::move(file.error)};
 
-  // Every line is sorted before any window changes, each text freed once sorted, so that
+  // Every line is classified before any window changes, each text freed once read, so that
   // running out of memory leaves the windows as they were.
   std::vector<ConfigLine> lines;
   try {

@@ -7,10 +7,12 @@ namespace vh::qt {
 
 namespace {
 
-// Whether the check box shows the model's value (0 clear, 1 ticked, 2 dimmed).
-bool shows(const QCheckBox& button, int value) {
-  return button.checkState() == (value == 2 ? Qt::PartiallyChecked : value == 1 ? Qt::Checked : Qt::Unchecked);
+// The state that shows the model's value (0 clear, 1 ticked, 2 dimmed).
+Qt::CheckState state_of(int value) {
+  return value == 2 ? Qt::PartiallyChecked : value == 1 ? Qt::Checked : Qt::Unchecked;
 }
+
+bool shows(const QCheckBox& button, int value) { return button.checkState() == state_of(value); }
 
 class CheckBoxView : public ControlView {
  public:
@@ -42,7 +44,7 @@ class CheckBoxView : public ControlView {
     const QString text = from_cp1252(control.caption());
     if (button->text() != text) button->setText(text);
     const int value = static_cast<ui::CheckBox&>(control).value();
-    button->setCheckState(value == 2 ? Qt::PartiallyChecked : value == 1 ? Qt::Checked : Qt::Unchecked);
+    button->setCheckState(state_of(value));
   }
 
   Hover hover() const override { return Hover::Always; }
