@@ -14,8 +14,9 @@ run: build
 	build/release/varnhold
 
 # The fuzz targets, built with clang and run briefly, FUZZ_SECONDS in all: the config reader
-# (whole files into a running program) and the line rules (one line read, one value written; no
-# rule depends on the length of a line beyond its first few characters).
+# (whole files into one running program, inputs of any length up to 64 KiB from the start) and
+# the line rules (one line read, one value written; no rule depends on the length of a line
+# beyond its first few characters).
 FUZZ_SECONDS ?= 20
 FUZZ_HALF = $$(( $(FUZZ_SECONDS) / 2 ))
 fuzz: deps
@@ -24,7 +25,7 @@ fuzz: deps
 	mkdir -p build/fuzz/corpus build/fuzz/corpus-lines
 	cp tests/data/fuzz-seeds/* build/fuzz/corpus/ 2>/dev/null || true
 	cp tests/data/fuzz-seeds-lines/* build/fuzz/corpus-lines/ 2>/dev/null || true
-	build/fuzz/fuzz_config_reader -max_total_time=$(FUZZ_HALF) -max_len=65536 -artifact_prefix=build/fuzz/ \
+	build/fuzz/fuzz_config_reader -max_total_time=$(FUZZ_HALF) -max_len=65536 -len_control=0 -artifact_prefix=build/fuzz/ \
 	  build/fuzz/corpus > build/fuzz/run.log 2>&1 || { tail -n 40 build/fuzz/run.log; exit 1; }
 	tail -n 2 build/fuzz/run.log
 	build/fuzz/fuzz_line_rules -max_total_time=$(FUZZ_HALF) -max_len=1024 -artifact_prefix=build/fuzz/lines- \

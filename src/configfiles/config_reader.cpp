@@ -98,22 +98,10 @@ ConfigLine read_config_line(std::string_view line, bool import_binds) {
 }
 
 ImportResult config_import(App& app, const std::string& path, int mode_mask, bool import_binds, bool merge) {
-  platform::ReadResult file = platform::read_text_lines(path);
+  // The file's bytes are held whole, so that a file that cannot be read changes nothing; its
+  // lines are sorted one at a time as they are applied.
+  platform::FileBytes file = platform::read_file_bytes(path, platform::kMaxConfigFileSize);
   if (!file.ok) return {false, std::move(file.error)};
-
-  // Every line is classified before any window changes, each text freed once read, so that
-  // running out of memory leaves the windows as they were.
-  std::vector<ConfigLine> lines;
-  try {
-    for (std::string& text : file.lines) {
-      ConfigLine line = read_config_line(text, import_binds);
-      std::string().swap(text);
-      if (line.kind != ConfigLine::Kind::Skip) lines.push_back(std::move(line));
-    }
-  } catch (const std::bad_alloc&) {
-    return {false, std::string(platform::kTooLargeToHold)};
-  }
-  std::vector<std::string>().swap(file.lines);
 
   if (!merge) {
     app.main().item_default_Click();
@@ -127,7 +115,8 @@ ImportResult config_import(App& app, const std::string& path, int mode_mask, boo
   ui::ListBox& binds_list = app.main().binds.binds_list;
   if (import_binds) binds_list.clear();
 
-  for (ConfigLine& line : lines) {
+  for (platform::TextLines lines(file.bytes); !lines.atendofstream();) {
+    ConfigLine line = read_config_line(lines.readline(), import_binds);
     switch (line.kind) {
       case ConfigLine::Kind::Skip:
         break;
@@ -147,7 +136,6 @@ ImportResult config_import(App& app, const std::string& path, int mode_mask, boo
         break;
       }
     }
-    line = {};
   }
   return {true, {}};
 }

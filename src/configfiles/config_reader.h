@@ -32,7 +32,7 @@ struct ImportResult {
 };
 
 // Reads the config script at path into the windows. The whole file is read first; when that
-// fails nothing changes and the reason comes back. Unless merging, the client, server, Q4MAX,
+// fails, or the file is larger than a config can be, nothing changes and the reason comes back. Unless merging, the client, server, Q4MAX,
 // X-Battle, RA4 and GTR windows are reset to their defaults first, in that order; with
 // import_binds the client window's binds list is emptied, then takes every bind line. Names are
 // looked up among the sections mode_mask selects; list items and user variables are taken

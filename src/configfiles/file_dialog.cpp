@@ -59,6 +59,7 @@ FileDialog::FileDialog(App& app, const FileDialogLook& look, int top, int folder
   const std::string here = platform::current_folder();
   if (!dir.set_path(here)) dir.set_path("/");
   drive.set_drive(dir.path());
+  note_folder();
   drive.on_change = [this] { drive_Change(); };
   dir.on_change = [this] { dir_Change(); };
   cancel.on_click = [this] { cancel_Click(); };
@@ -95,7 +96,15 @@ void FileDialog::drive_Change() {
   if (!dir.set_path(drive.drive())) drive.set_drive(dir.path());
 }
 
-void FileDialog::dir_Change() { drive.set_drive(dir.path()); }
+void FileDialog::dir_Change() {
+  note_folder();
+  drive.set_drive(dir.path());
+}
+
+void FileDialog::note_folder() {
+  folder_drive_ = drive_of(app_, dir.path());
+  folder_device_ = platform::device_of(dir.path());
+}
 
 void FileDialog::start_folder() {
   const std::string install = app_.get_install_path();
@@ -107,8 +116,14 @@ void FileDialog::start_folder() {
 }
 
 bool FileDialog::free_space_check() {
-  // Asked of the folder's own file system, whatever kind it is.
-  if (app_.drives().available_space(dir.path()) != 0) return true;
+  // The mount table is read anew: an unplugged drive leaves its empty mount point folder on the
+  // drive above it, which must not take the file.
+  const std::string& folder = dir.path();
+  const platform::DriveTable& table = app_.drives();
+  const bool on_its_drive = !folder_drive_.empty() && drive_of(app_, folder) == folder_drive_ &&
+                            table.is_ready(folder_drive_) && platform::device_of(folder) == folder_device_;
+  // The space is asked of the folder's own file system, whatever kind it is.
+  if (on_its_drive && table.available_space(folder) != 0) return true;
   host().message_box({"This drive cannot be written to, or insufficient space available.", "Error",
                       ui::Icon::Critical, ui::Buttons::Ok});
   drive.set_drive(dir.path());
@@ -126,7 +141,8 @@ bool FileDialog::overwrite_question() {
   const ui::Message question =
       path_message(name_box.text() + label_extension.caption() + " already exists.\r\n\r\nDo you wish to overwrite?",
                    "Overwrite Existing File?", ui::Icon::None, ui::Buttons::YesNo, 1);
-  return host().message_box(question) == ui::Answer::Yes;
+  // The drive may have gone while the question was open.
+  return host().message_box(question) == ui::Answer::Yes && free_space_check();
 }
 
 bool FileDialog::report_write(const std::string& path, const platform::WriteResult& result) {

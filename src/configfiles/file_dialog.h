@@ -3,6 +3,7 @@
 // extension, action and cancel buttons; start folder, drive check, free-space check, path
 // rule, overwrite question and the report of a write.
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "platform/textfile.h"
@@ -101,12 +102,14 @@ class FileDialog : public ui::Form {
 
   // The start folder: the install folder from the registry when it names one.
   void start_folder();
-  // False (after its message) when the folder's file system has no free space; the drive list
-  // is then set back to the folder's drive.
+  // False (after its message) when the folder is no longer on the drive it was chosen on (the
+  // drive was unmounted, or another mounted over it), that drive is not ready, or the folder's
+  // file system has no free space; the drive list is then set back to the folder's drive.
   bool free_space_check();
   // The folder, "/", the name as typed and the extension.
   std::string target_path() const;
-  // True when nothing is at the path or the user agrees to replace it.
+  // True when nothing is at the path or the user agrees to replace it, and the free-space check
+  // still passes after the answer.
   bool overwrite_question();
   // Writes the file; false, after a message naming the file and the reason, when that fails.
   bool report_write(const std::string& path, const platform::WriteResult& result);
@@ -115,8 +118,13 @@ class FileDialog : public ui::Form {
   int bottom() const { return bottom_; }
 
  private:
+  // Notes the drive and file system the folder list's folder is on as it is chosen.
+  void note_folder();
+
   App& app_;
   int bottom_ = 0;
+  std::string folder_drive_;
+  std::uint64_t folder_device_ = 0;
 };
 
 }  // namespace vh

@@ -253,6 +253,11 @@ bool matches_pattern(std::string_view name, std::string_view pattern) {
   return p == pattern.size();
 }
 
+std::uint64_t device_of(const std::string& path) {
+  struct stat st {};
+  return !path.empty() && ::stat(path.c_str(), &st) == 0 ? static_cast<std::uint64_t>(st.st_dev) : 0;
+}
+
 bool folder_exists(const std::string& path) { return !path.empty() && is_folder(path); }
 
 std::string current_folder() {

@@ -78,6 +78,10 @@ std::vector<std::string> list_files(const std::string& path, std::string_view pa
 // True for pattern matches as list_files uses them.
 bool matches_pattern(std::string_view name, std::string_view pattern);
 
+// The device number of the file system that holds path (links followed); 0 when it cannot be
+// read. An unmounted drive's empty mount point folder has the number of the drive above it.
+std::uint64_t device_of(const std::string& path);
+
 // True only for an existing folder (a link to one counts).
 bool folder_exists(const std::string& path);
 

@@ -1,15 +1,21 @@
 #include "platform/textfile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <random>
 #include <stdexcept>
+#include <string_view>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,6 +37,18 @@ namespace {
 std::string reason(int err) { return err == ENOMEM ? std::string(kTooLargeToHold) : std::strerror(err); }
 
 WriteResult failed(int err) { return {false, reason(err)}; }
+
+// A byte count with a comma between each group of three digits.
+std::string grouped(std::uint64_t n) {
+  std::string digits = std::to_string(n);
+  for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+  return digits;
+}
+
+std::string too_large(off_t size, off_t max_size) {
+  return "It is " + grouped(static_cast<std::uint64_t>(size)) + " bytes long, more than a config can be (at most " +
+         grouped(static_cast<std::uint64_t>(max_size)) + " bytes)";
+}
 
 std::string folder_part(const std::string& path) {
   const auto slash = path.rfind('/');
@@ -64,21 +82,66 @@ int follow_links(const std::string& path, std::string& target) {
   return ELOOP;
 }
 
-// Opens a new, uniquely named file beside the target; -1 with errno set on failure.
+// ".<name>.<8 hex>.tmp" must still fit a name of at most 255 bytes.
+constexpr std::size_t kNameMax = 255, kTempAdded = 14, kTempHex = 8;
+constexpr std::string_view kTempEnd = ".tmp";
+
+// The start of the name of every temporary file of target: "." and the name, cut to fit.
+std::string temp_stem(const std::string& target) {
+  return "." + name_part(target).substr(0, kNameMax - kTempAdded) + ".";
+}
+
+// Opens a new, uniquely named file beside the target and locks it for as long as it stays open;
+// -1 with errno set on failure.
 int create_temp_beside(const std::string& target, std::string& temp_path, FileCalls& calls) {
   std::random_device rd;
-  // ".<name>.<8 hex>.tmp" must still fit a name of at most 255 bytes.
-  constexpr std::size_t kNameMax = 255, kAdded = 14;
-  const std::string stem = folder_part(target) + "/." + name_part(target).substr(0, kNameMax - kAdded) + ".";
+  const std::string stem = folder_part(target) + "/" + temp_stem(target);
   for (int attempt = 0; attempt < 100; ++attempt) {
     char suffix[32];
     std::snprintf(suffix, sizeof suffix, "%08x.tmp", static_cast<unsigned>(rd()));
     temp_path = stem + suffix;
     const int fd = calls.open(temp_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      return fd;
+    }
+    // Another save may have taken it for a leftover before the lock: then it has no name.
+    struct stat st {};
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    if (::fstat(fd, &st) == 0 && st.st_nlink > 0) return fd;
+    ::close(fd);
   }
   errno = EEXIST;
   return -1;
+}
+
+bool is_leftover_name(std::string_view name, std::string_view stem) {
+  if (name.size() != stem.size() + kTempHex + kTempEnd.size() || !name.starts_with(stem) || !name.ends_with(kTempEnd))
+    return false;
+  for (const char c : name.substr(stem.size(), kTempHex))
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  return true;
+}
+
+// Removes the temporary files of target that no save is writing: their lock can be taken.
+void remove_leftovers(const std::string& target) {
+  const std::string folder = folder_part(target), stem = temp_stem(target);
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  while (const dirent* e = ::readdir(dir)) {
+    if (!is_leftover_name(e->d_name, stem)) continue;
+    const std::string path = folder + "/" + e->d_name;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat held {}, named {};
+    // Still the file that was locked, not one made under the same name since.
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
+        ::lstat(path.c_str(), &named) == 0 && named.st_dev == held.st_dev && named.st_ino == held.st_ino)
+      ::unlink(path.c_str());
+    ::close(fd);
+  }
+  ::closedir(dir);
 }
 
 // Writes data from the start of the file; 0, or the error number.
@@ -97,11 +160,13 @@ int write_all(int fd, const std::string& data, FileCalls& calls) {
 }
 
 // Reads the rest of the file into data; 0, or the error number (ENOMEM when it does not fit in
-// memory, and data is then empty).
-int read_all(int fd, std::string& data, FileCalls& calls) {
+// memory, and data is then empty; EFBIG when it holds more than max_size bytes).
+int read_all(int fd, std::string& data, FileCalls& calls,
+             off_t max_size = std::numeric_limits<off_t>::max()) {
   try {
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size > 0) data.reserve(static_cast<std::size_t>(st.st_size));
+    if (::fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size <= max_size)
+      data.reserve(static_cast<std::size_t>(st.st_size));
     char buffer[65536];
     for (;;) {
       const ssize_t n = calls.read(fd, buffer, sizeof buffer);
@@ -111,6 +176,7 @@ int read_all(int fd, std::string& data, FileCalls& calls) {
       }
       if (n == 0) return 0;
       data.append(buffer, static_cast<std::size_t>(n));
+      if (static_cast<std::uint64_t>(data.size()) > static_cast<std::uint64_t>(max_size)) return EFBIG;
     }
   } catch (const std::bad_alloc&) {
   } catch (const std::length_error&) {
@@ -125,11 +191,11 @@ bool restore(int fd, const std::string& old, bool written, FileCalls& calls) {
   return calls.ftruncate(fd, static_cast<off_t>(old.size())) == 0 && calls.fsync(fd) == 0;
 }
 
-// Rewrites a file in place, all or nothing. create_err is why no temporary file could be made;
-// it is the reason given when the file cannot be opened either.
-WriteResult write_in_place(const std::string& target, const std::string& data, int create_err, FileCalls& calls) {
+// Rewrites a file in place, all or nothing. replace_err is why the file could not be replaced;
+// it is the reason given when the file cannot be opened either (0: the reason of the open).
+WriteResult write_in_place(const std::string& target, const std::string& data, int replace_err, FileCalls& calls) {
   const int fd = calls.open(target.c_str(), O_RDWR | O_CLOEXEC, 0);
-  if (fd < 0) return failed(create_err);
+  if (fd < 0) return failed(replace_err != 0 ? replace_err : errno);
   std::string old;
   int err = read_all(fd, old, calls);
   if (err != 0) {
@@ -194,26 +260,58 @@ WriteResult TextFileWriter::commit(const std::string& path, FileCalls& calls) co
     data += "\r\n";
   }
 
+  remove_leftovers(target);
+  const bool replacing = existed && S_ISREG(old_st.st_mode);
+  // A replaced file would leave its other names on the old bytes.
+  if (replacing && old_st.st_nlink > 1) return write_in_place(target, data, 0, calls);
+
   std::string temp;
   const int fd = create_temp_beside(target, temp, calls);
   if (fd < 0) {
     const int create_err = errno;
     // A folder that takes no new file may still hold a writable file: rewrite that in place.
-    if (existed && S_ISREG(old_st.st_mode) && (create_err == EACCES || create_err == EPERM))
+    if (replacing && (create_err == EACCES || create_err == EPERM))
       return write_in_place(target, data, create_err, calls);
     return failed(create_err);
   }
+  // Gives up the temporary file; the lock goes with its last descriptor.
+  const auto discard = [&] {
+    ::unlink(temp.c_str());
+    ::close(fd);
+  };
 
+  if (replacing) {
+    // The owner and group first: a change of owner clears the set-id bits of the mode.
+    struct stat temp_st {};
+    if (::fstat(fd, &temp_st) != 0) {
+      const int err = errno;
+      discard();
+      return failed(err);
+    }
+    if ((temp_st.st_uid != old_st.st_uid || temp_st.st_gid != old_st.st_gid) &&
+        ::fchown(fd, old_st.st_uid, old_st.st_gid) != 0) {
+      discard();
+      return write_in_place(target, data, 0, calls);
+    }
+  }
   int err = 0;
   if (existed && ::fchmod(fd, old_st.st_mode & 07777) != 0) err = errno;
   if (err == 0) err = write_all(fd, data, calls);
   if (err == 0 && calls.fsync(fd) != 0) err = errno;
-  if (::close(fd) != 0 && err == 0) err = errno;
-  if (err == 0 && ::rename(temp.c_str(), target.c_str()) != 0) err = errno;
+  // Renamed while still locked, so that no other save takes it for a leftover.
+  if (err == 0 && ::rename(temp.c_str(), target.c_str()) != 0) {
+    err = errno;
+    // A sticky folder: the file may be written but not replaced.
+    if (replacing && (err == EPERM || err == EACCES)) {
+      discard();
+      return write_in_place(target, data, err, calls);
+    }
+  }
   if (err != 0) {
-    ::unlink(temp.c_str());
+    discard();
     return failed(err);
   }
+  ::close(fd);  // the bytes are on the disk already: fsync said so
   return {true, {}};
 }
 
@@ -224,40 +322,13 @@ ReadResult read_text_lines(const std::string& path) {
 
 ReadResult read_text_lines(const std::string& path, FileCalls& calls) {
   ReadResult result;
-  const int fd = calls.open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK, 0);
-  if (fd < 0) {
-    result.error = reason(errno);
+  FileBytes file = read_file_bytes(path, std::numeric_limits<off_t>::max(), calls);
+  if (!file.ok) {
+    result.error = std::move(file.error);
     return result;
   }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) {
-    result.error = reason(errno);
-    ::close(fd);
-    return result;
-  }
-  if (!S_ISREG(st.st_mode)) {
-    result.error = S_ISDIR(st.st_mode) ? reason(EISDIR) : "Not a regular file";
-    ::close(fd);
-    return result;
-  }
-
-  std::string data;
-  const int err = read_all(fd, data, calls);
-  ::close(fd);
-  if (err != 0) {
-    result.error = reason(err);
-    return result;
-  }
-
   try {
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < data.size(); ++i) {
-      if (data[i] != '\n' && data[i] != '\r') continue;
-      result.lines.emplace_back(data, start, i - start);
-      if (data[i] == '\r' && i + 1 < data.size() && data[i + 1] == '\n') ++i;
-      start = i + 1;
-    }
-    if (start < data.size()) result.lines.emplace_back(data, start);
+    for (TextLines lines(file.bytes); !lines.atendofstream();) result.lines.emplace_back(lines.readline());
   } catch (const std::bad_alloc&) {
     std::vector<std::string>().swap(result.lines);
     result.error = reason(ENOMEM);
@@ -265,6 +336,48 @@ ReadResult read_text_lines(const std::string& path, FileCalls& calls) {
   }
   result.ok = true;
   return result;
+}
+
+FileBytes read_file_bytes(const std::string& path, off_t max_size) {
+  FileCalls system;
+  return read_file_bytes(path, max_size, system);
+}
+
+FileBytes read_file_bytes(const std::string& path, off_t max_size, FileCalls& calls) {
+  FileBytes result;
+  const int fd = calls.open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK, 0);
+  if (fd < 0) {
+    result.error = reason(errno);
+    return result;
+  }
+  struct stat st {};
+  int err = ::fstat(fd, &st) != 0 ? errno : 0;
+  if (err == 0 && !S_ISREG(st.st_mode)) {
+    result.error = S_ISDIR(st.st_mode) ? reason(EISDIR) : "Not a regular file";
+  } else if (err == 0 && st.st_size > max_size) {
+    result.error = too_large(st.st_size, max_size);
+  } else if (err == 0) {
+    err = read_all(fd, result.bytes, calls, max_size);
+    // It grew while it was read.
+    if (err == EFBIG) result.error = too_large(static_cast<off_t>(result.bytes.size()), max_size);
+  }
+  ::close(fd);
+  if (err != 0 && result.error.empty()) result.error = reason(err);
+  if (!result.error.empty()) {
+    std::string().swap(result.bytes);
+    return result;
+  }
+  result.ok = true;
+  return result;
+}
+
+std::string_view TextLines::readline() {
+  const std::size_t end = std::min(rest_.find_first_of("\r\n"), rest_.size());
+  const std::string_view line = rest_.substr(0, end);
+  std::size_t next = end;
+  if (next < rest_.size()) next += rest_.compare(next, 2, "\r\n") == 0 ? 2 : 1;
+  rest_.remove_prefix(next);
+  return line;
 }
 
 bool fileexists(const std::string& path) {

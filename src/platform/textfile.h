@@ -28,11 +28,14 @@ class FileCalls {
 
 // Collects the lines of a file, then writes them in one go. commit() writes a temporary file
 // in the target's folder and renames it over the target, so the target is either replaced
-// whole or left as it was. An existing file keeps its permissions; a file without write
-// permission is refused (whoever runs the program). A symbolic link is written through to the
-// file it names, which is created there when it does not exist yet. Where the folder takes no
-// new file, an existing file is rewritten in place, still all or nothing: the space is reserved
-// first and the old bytes are put back when a write fails.
+// whole or left as it was. An existing file keeps its owner, group and permissions; a file
+// without write permission is refused (whoever runs the program). A symbolic link is written
+// through to the file it names, which is created there when it does not exist yet. Where the
+// folder takes no new file or refuses the rename (a sticky folder), the owner cannot be kept or
+// the file has more than one link, an existing file is rewritten in place, still all or
+// nothing: the space is reserved first and the old bytes are put back when a write fails.
+// The temporary file is locked while it is written; temporary files of the same target whose
+// lock is free were left by a save that was killed, and are removed by the next save.
 class TextFileWriter {
  public:
   void writeline(std::string_view line);
@@ -47,6 +50,9 @@ class TextFileWriter {
 // The reason given for a file too large to hold in memory.
 inline constexpr std::string_view kTooLargeToHold = "Not enough memory to hold it";
 
+// The largest file read as a config: the largest real ones are a few hundred KB.
+inline constexpr off_t kMaxConfigFileSize = 64 << 20;
+
 struct ReadResult {
   bool ok = false;
   std::string error;               // readable reason when !ok
@@ -57,6 +63,29 @@ struct ReadResult {
 // regular file can be read; a file too large to hold in memory is an error like any other.
 ReadResult read_text_lines(const std::string& path);
 ReadResult read_text_lines(const std::string& path, FileCalls& calls);
+
+struct FileBytes {
+  bool ok = false;
+  std::string error;  // readable reason when !ok
+  std::string bytes;
+};
+
+// The whole of a readable regular file. A file of more than max_size bytes is refused, before
+// anything of it is read, with a reason that gives its size.
+FileBytes read_file_bytes(const std::string& path, off_t max_size);
+FileBytes read_file_bytes(const std::string& path, off_t max_size, FileCalls& calls);
+
+// The lines of a file's bytes, one at a time, ended as read_text_lines ends them; each line is
+// a view into the bytes.
+class TextLines {
+ public:
+  explicit TextLines(std::string_view bytes) : rest_(bytes) {}
+  bool atendofstream() const { return rest_.empty(); }
+  std::string_view readline();
+
+ private:
+  std::string_view rest_;
+};
 
 // True only for an existing regular file (a link to one counts).
 bool fileexists(const std::string& path);

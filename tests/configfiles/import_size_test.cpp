@@ -1,0 +1,59 @@
+// A file far larger than a config can be, picked in "Import Config": refused from its size
+// before it is read, with a message naming it and its size, and no window changed.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "catalogue/lookup.h"
+#include "configfiles/import_dialog.h"
+#include "support/dialog_fixture.h"
+#include "windows/main_window.h"
+
+namespace vh {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class ImportSize : public test::ProgramTest {
+ protected:
+  std::string r_mode() {
+    app->gather_values(2048);
+    return app->options().cvar_values[6][static_cast<size_t>(find_cvar("r_mode", 2048).index)];
+  }
+};
+
+TEST_F(ImportSize, AFileLargerThanAConfigIsRefusedWithNothingChanged) {
+  start();
+  // Sparse: 3 GB long, nothing on the disk.
+  const std::string huge = tmp + "/huge.cfg";
+  const int fd = ::open(huge.c_str(), O_WRONLY | O_CREAT, 0644);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::ftruncate(fd, off_t{3} << 30), 0);
+  ::close(fd);
+  app->main().binds.binds_list.add_item("bind x \"mine\"");
+  app->main().uv_list.add_item("ua_mine \"1\"");
+  app->cvar_apply(6, find_cvar("r_mode", 2048).index, "5");
+  const Lines binds = app->main().binds.binds_list.items();
+
+  test::expect_dialog<Import>(host, "Import", [&](Import& f) {
+    ASSERT_TRUE(f.dir.set_path(tmp));
+    ASSERT_EQ(f.file.items(), Lines{"huge.cfg"});
+    f.file.user_choose(0);
+    f.go.click();
+    EXPECT_TRUE(f.visible()) << "the dialog stays open";
+    f.cancel.click();
+  });
+  host.expect_message("The file " + huge + " could not be read: It is 3,221,225,472 bytes long");
+  app->import_dialog().show_modal();
+  EXPECT_EQ(r_mode(), "5");
+  EXPECT_EQ(app->main().binds.binds_list.items(), binds);
+  EXPECT_EQ(app->main().uv_list.items(), Lines{"ua_mine \"1\""});
+}
+
+}  // namespace
+}  // namespace vh

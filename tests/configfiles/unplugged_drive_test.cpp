@@ -1,0 +1,170 @@
+// A drive unmounted while a save dialog is open: the save is refused as for a drive that
+// cannot be written to, and nothing lands in the empty mount point folder it leaves behind.
+// The drive is a real tmpfs, mounted and unmounted by the test, read from the system's mount
+// table.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <sys/mount.h>
+
+#include "app/app.h"
+#include "configfiles/export_c.h"
+#include "configfiles/export_s.h"
+#include "platform/drives.h"
+#include "server/mapcycle.h"
+#include "server/pb_config.h"
+#include "support/dialog_fixture.h"
+#include "support/scripted_host.h"
+#include "windows/mode_config.h"
+
+namespace vh {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kRefused = "This drive cannot be written to, or insufficient space available.";
+
+// A host that runs an action while the overwrite question is open.
+class QuestionHost : public test::ScriptedHost {
+ public:
+  std::function<void()> during_question;
+  ui::Answer message_box(const ui::Message& message) override {
+    if (during_question && message.title == "Overwrite Existing File?") std::exchange(during_question, nullptr)();
+    return ScriptedHost::message_box(message);
+  }
+};
+
+class UnpluggedDrive : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string tmpl = (fs::temp_directory_path() / "unplugged-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    tmp = fs::canonical(tmpl).string();
+    stick = tmp + "/stick";
+    fs::create_directories(stick);
+    if (!plug()) GTEST_SKIP() << "the kernel refuses a tmpfs mount here (" << std::strerror(errno) << "): not tested";
+    app = std::make_unique<App>(host, Environment{&drives, tmp + "/wine"});
+    app->start();
+  }
+  void TearDown() override {
+    app.reset();
+    unplug();
+    fs::remove_all(tmp);
+  }
+
+  bool plug() {
+    mounted = ::mount("varnhold-stick", stick.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=1m,mode=0777") == 0;
+    return mounted;
+  }
+  void unplug() {
+    if (mounted) EXPECT_EQ(::umount2(stick.c_str(), MNT_DETACH), 0) << std::strerror(errno);
+    mounted = false;
+  }
+  std::vector<std::string> files_in_stick() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(stick)) names.push_back(e.path().filename());
+    return names;
+  }
+
+  std::string tmp, stick;
+  bool mounted = false;
+  platform::SystemDriveTable drives;
+  QuestionHost host;
+  std::unique_ptr<App> app;
+};
+
+struct SaveDialog {
+  const char* what;
+  const char* form;
+  const char* file;
+  std::function<void(App&)> open;
+  std::function<void(FileDialog&)> choose;  // the dialog's own choices before "Save"
+  const char* success;
+};
+
+const std::vector<SaveDialog>& save_dialogs() {
+  static const std::vector<SaveDialog> table = {
+      {"client config", "ExportC", "unplugged.cfg", [](App& a) { a.export_c().show_modal(); }, nullptr,
+       "Config generated successfully."},
+      {"autoexec", "ExportC", "unplugged.cfg", [](App& a) { a.export_c().show_modal(); },
+       [](FileDialog& f) { static_cast<ExportC&>(f).types[1].user_click(); }, "Autoexec generated successfully."},
+      {"server config", "ExportS", "unplugged.cfg", [](App& a) { a.export_s().show_modal(); }, nullptr,
+       "Config generated successfully."},
+      {"map cycle", "Mapcycle", "unplugged.scriptcfg", [](App& a) { a.mapcycle().show_modal(); }, nullptr,
+       "Mapcycle Script generated successfully."},
+      {"PunkBuster config", "PBConfig", "unplugged.cfg", [](App& a) { a.pb_config().show_modal(); }, nullptr,
+       "PB Config generated successfully."},
+      {"mode config", "ModeCfg", "unplugged.cfg", [](App& a) { a.mode_cfg().show_modal(); }, nullptr,
+       "Mode Config generated successfully."},
+  };
+  return table;
+}
+
+// Each save dialog, on the drive's own folder: unplugged, the save is refused and the drive list
+// goes to the drive now holding the folder; plugged in again and chosen anew, the save lands on it.
+TEST_F(UnpluggedDrive, EverySaveDialogRefusesAndWritesNothingUnderTheMountPoint) {
+  for (const SaveDialog& d : save_dialogs()) {
+    SCOPED_TRACE(d.what);
+    test::expect_dialog<FileDialog>(host, d.form, [&](FileDialog& f) {
+      ASSERT_TRUE(f.dir.set_path(stick));
+      ASSERT_EQ(f.drive.drive(), stick);
+      if (d.choose) d.choose(f);
+      f.name_box.set_text("unplugged");
+      unplug();
+      f.go.click();
+      EXPECT_TRUE(f.visible()) << "the dialog stays open";
+      EXPECT_EQ(f.drive.drive(), platform::drive_of_path(drives, stick));
+      EXPECT_NE(f.drive.drive(), stick);
+      f.go.click();  // again, with the list on the drive above: the folder was not chosen there
+      f.cancel.click();
+    });
+    host.expect_message(kRefused);
+    host.expect_message(kRefused);
+    d.open(*app);
+    EXPECT_TRUE(files_in_stick().empty()) << "written into the empty mount point";
+
+    ASSERT_TRUE(plug());
+    test::expect_dialog<FileDialog>(host, d.form, [&](FileDialog& f) {
+      ASSERT_TRUE(f.dir.set_path(stick));
+      if (d.choose) d.choose(f);
+      f.name_box.set_text("unplugged");
+      f.go.click();
+      if (f.visible()) f.cancel.click();
+    });
+    host.expect_message(d.success);
+    d.open(*app);
+    EXPECT_EQ(files_in_stick(), std::vector<std::string>{d.file});
+    unplug();
+    EXPECT_TRUE(files_in_stick().empty());
+    ASSERT_TRUE(plug());
+  }
+}
+
+// Unplugged while the overwrite question is open: "Yes" still writes nothing.
+TEST_F(UnpluggedDrive, UnpluggedDuringTheOverwriteQuestion) {
+  std::ofstream(stick + "/server.cfg") << "old\r\n";
+  test::expect_dialog<ExportS>(host, "ExportS", [&](ExportS& f) {
+    ASSERT_TRUE(f.dir.set_path(stick));
+    f.config_filename.set_text("server");
+    host.during_question = [&] { unplug(); };
+    f.go.click();
+    EXPECT_TRUE(f.visible());
+    f.cancel.click();
+  });
+  host.expect_message("server.cfg already exists.", ui::Answer::Yes);
+  host.expect_message(kRefused);
+  app->export_s().show_modal();
+  EXPECT_TRUE(files_in_stick().empty());
+}
+
+}  // namespace
+}  // namespace vh
