@@ -55,7 +55,10 @@ class ComboBox : public ItemList {
  public:
   Kind kind() const override { return Kind::ComboBox; }
   const std::string& text() const { return text_; }
-  void set_text(std::string text);  // as a single-line box; raises Change when the text differs
+  void set_text(std::string text);     // the user's edit, as a single-line box's; raises Change when the text differs
+  void assign_text(std::string text);  // the program's own text, every byte kept; raises Change likewise
+  const std::string& dropped() const { return dropped_; }  // as a single-line box's
+  void set_dropped(std::string chars) { dropped_ = std::move(chars); }
   void set_list_index(int index);   // sets the text (no Change), raises Click; -1 empties the text
   void user_choose(int index) { set_list_index(index); }
   void clear();                     // empties items, text and position; no event
@@ -63,6 +66,7 @@ class ComboBox : public ItemList {
 
  private:
   std::string text_;
+  std::string dropped_;
 };
 
 class ListBox : public ItemList {
