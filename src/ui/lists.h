@@ -55,9 +55,12 @@ class ComboBox : public ItemList {
  public:
   Kind kind() const override { return Kind::ComboBox; }
   const std::string& text() const { return text_; }
-  void set_text(std::string text);     // the user's edit, as a single-line box's; raises Change when the text differs
-  void assign_text(std::string text);  // the program's own text, every byte kept; raises Change likewise
-  const std::string& dropped() const { return dropped_; }  // as a single-line box's
+  // The user's edit, taken as a single-line box takes it; raises Change when the text differs.
+  void set_text(std::string text);
+  // The program's own text, every byte kept; raises Change when the text differs.
+  void assign_text(std::string text);
+  // What an insert loses, as in a single-line box.
+  const std::string& dropped() const { return dropped_; }
   void set_dropped(std::string chars) { dropped_ = std::move(chars); }
   void set_list_index(int index);   // sets the text (no Change), raises Click; -1 empties the text
   void user_choose(int index) { set_list_index(index); }
