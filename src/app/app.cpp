@@ -74,6 +74,7 @@ std::string App::get_install_path() const { return vh::get_install_path(wine_pre
 void App::start() {
   main_ = create<Main>();
   main_->load();
+  binder().drop_typed_quotes();
   main_->show();
 }
 

@@ -1,5 +1,6 @@
 #include "binding/binding.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -127,6 +128,27 @@ const Row* Binder::row(int section, int index) const {
 ui::Control* Binder::control(const Row& r, int offset) const {
   if (offset == 0) return controls_[static_cast<size_t>(r.section)][static_cast<size_t>(r.index)];
   return window_of(app_, r.window).find(r.control, r.first + offset);
+}
+
+void Binder::drop_typed_quotes() const {
+  const auto drop_quotes = [](ui::Control* c) {
+    if (!c) return;
+    if (c->kind() == ui::Kind::TextBox) static_cast<ui::TextBox*>(c)->set_dropped("\"");
+    if (c->kind() == ui::Kind::ComboBox) static_cast<ui::ComboBox*>(c)->set_dropped("\"");
+  };
+  for (const auto& section : rows_) {
+    for (const Row* r : section) {
+      if (!r) continue;
+      const Params& p = params_of(*r);
+      ui::Form& window = window_of(app_, r->window);
+      if (r->kind == Kind::WeaponConfig) {
+        for (ui::Control* c : weapon_config_controls(window, r->first, p.fields)) drop_quotes(c);
+        continue;
+      }
+      for (int i = 0; i < std::max(p.group_size, 1); ++i) drop_quotes(control(*r, i));
+      if (p.text_box) drop_quotes(window.find(p.text_box));
+    }
+  }
 }
 
 void Binder::gather_values(int mode_mask) {
@@ -281,7 +303,7 @@ void Binder::apply(const Row& r, const std::string& value) {
         if (!matched) others += (others.empty() ? "" : " ") + word;
       }
       if (p.text_box) {
-        if (auto* box = static_cast<ui::TextBox*>(window_of(app_, r.window).find(p.text_box))) box->set_text(others);
+        if (auto* box = static_cast<ui::TextBox*>(window_of(app_, r.window).find(p.text_box))) box->assign_text(others);
       }
       return;
     }
@@ -292,7 +314,7 @@ void Binder::apply(const Row& r, const std::string& value) {
   if (!c) return;
   switch (r.kind) {
     case Kind::Text:
-      static_cast<ui::TextBox*>(c)->set_text(p.upper_case ? to_upper_ascii(value) : value);
+      static_cast<ui::TextBox*>(c)->assign_text(p.upper_case ? to_upper_ascii(value) : value);
       return;
     case Kind::Check: {
       const long long n = whole(value);
@@ -300,7 +322,7 @@ void Binder::apply(const Row& r, const std::string& value) {
       return;
     }
     case Kind::ComboText:
-      static_cast<ui::ComboBox*>(c)->set_text(value);
+      static_cast<ui::ComboBox*>(c)->assign_text(value);
       return;
     case Kind::ListPosition: {
       auto* list = static_cast<ui::DropDown*>(c);

@@ -89,6 +89,9 @@ class Binder {
   void cvar_apply(int section, int index, const std::string& value);
   const Row* row(int section, int index) const;
   ui::Control* control(const Row& row, int offset = 0) const;
+  // Every value is written inside double quotes, so each text box and combo box a row reads
+  // drops a double quote the user inserts into it.
+  void drop_typed_quotes() const;
 
  private:
   void gather_section(int section);
@@ -104,6 +107,8 @@ class Binder {
 // neighbours): fov, sens, show gun, crosshair, crosshair size, crosshair colour [, mouse accel].
 std::string gather_weapon_config(ui::Form& window, int row, int fields);
 void apply_weapon_config(ui::Form& window, int row, int fields, const std::string& value);
+// The controls whose values make up that weapon config, in field order.
+std::vector<ui::Control*> weapon_config_controls(ui::Form& window, int row, int fields);
 
 // Validates a value by the entry's import type; returns the value to apply.
 std::string cvar_validate(int section, int index, std::string value);

@@ -33,7 +33,7 @@ std::string modes_gather(App& app) {
 void modes_apply(App& app, const std::string& value_in) {
   Q4MAX& w = app.q4max();
   const std::string value = trim_blanks(value_in);
-  w.server_modes_other.set_text("");
+  w.server_modes_other.assign_text("");
   for (ui::CheckBox& box : w.server_modes) box.set_value(0);
   if (value.empty()) return;
   // A word ends at each blank and at the last character.
@@ -49,10 +49,10 @@ void modes_apply(App& app, const std::string& value_in) {
         matched = true;
       }
     }
-    if (!matched) w.server_modes_other.set_text(w.server_modes_other.text() + " " + word);
+    if (!matched) w.server_modes_other.assign_text(w.server_modes_other.text() + " " + word);
     word.clear();
   }
-  w.server_modes_other.set_text(trim_blanks(w.server_modes_other.text()));
+  w.server_modes_other.assign_text(trim_blanks(w.server_modes_other.text()));
 }
 
 constexpr Params kModes{.group_size = 12, .words = kModeWords, .text_box = "server_modes_other",

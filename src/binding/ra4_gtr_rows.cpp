@@ -196,6 +196,13 @@ std::string gather_weapon_config(ui::Form& window, int row, int fields) {
   return value;
 }
 
+std::vector<ui::Control*> weapon_config_controls(ui::Form& window, int row, int fields) {
+  const WeaponRow w = weapon_row(window, row, fields);
+  std::vector<ui::Control*> controls{w.fov, w.sens, w.showgun, w.crosshair, w.size, w.color};
+  if (w.maccel) controls.push_back(w.maccel);
+  return controls;
+}
+
 void apply_weapon_config(ui::Form& window, int row, int fields, const std::string& value) {
   const WeaponRow w = weapon_row(window, row, fields);
   if (!w.fov || !w.sens || !w.showgun || !w.crosshair || !w.size || !w.color) return;
@@ -209,13 +216,13 @@ void apply_weapon_config(ui::Form& window, int row, int fields, const std::strin
     rest.erase(0, p);
     return field;
   };
-  w.fov->set_text(next());
-  w.sens->set_text(next());
-  w.showgun->set_text(next());
+  w.fov->assign_text(next());
+  w.sens->assign_text(next());
+  w.showgun->assign_text(next());
   w.crosshair->set_list_index(crosshair_position(next()));
-  w.size->set_text(next());
-  w.color->set_text(to_upper_ascii(next()));
-  if (w.maccel) w.maccel->set_text(mouse_accel(next()));
+  w.size->assign_text(next());
+  w.color->assign_text(to_upper_ascii(next()));
+  if (w.maccel) w.maccel->assign_text(mouse_accel(next()));
 }
 
 }  // namespace vh::binding

@@ -125,6 +125,12 @@ void MapRotation::setup(ui::Form& form, ui::Container& page) {
     map_customvalues[static_cast<size_t>(i)].set_position(8760, 810 + i * 360, 1455, kTextHeight);
   }
 
+  // A part of an entry ends at its ';', and the script writes each value inside double quotes.
+  for (ui::TextBox* box : {&map_map, &map_fraglimit, &map_timelimit}) box->set_dropped("\";");
+  map_gametype.set_dropped("\";");
+  for (auto& box : map_customcvars) box.set_dropped("\";");
+  for (auto& box : map_customvalues) box.set_dropped("\";");
+
   map_templist.setup(form, "map_templist", -1, &map_settings);
   map_templist.set_visible(false);
 

@@ -128,6 +128,17 @@ void PbLists::setup(ui::Form& form, ui::TabStrip& tabstrip_pb) {
 
   pb_stuff_tb[1].set_visible(false);
   label_pb_stuff[2].set_visible(false);
+
+  // What an insert into an input loses: a double quote ends a quoted part early, and in a bare
+  // part a double quote or a ';' would start a quoted text or a new command of the line.
+  for (const Editor& editor : kEditors)
+    for (int p = 0; p < editor.part_count; ++p) {
+      const Part& part = editor.parts[static_cast<size_t>(p)];
+      pb_stuff_tb[static_cast<size_t>(part.box)].set_dropped(part.quoted ? "\"" : "\";");
+    }
+  pb_stuff_cmbb0.set_dropped("\";");
+  pb_stuff_tb[0].set_dropped("\";");
+  pb_stuff_tb[1].set_dropped("\";");
 }
 
 void PbLists::setup_editor(ui::Form& /*form*/, ui::Container& page, int n, int top, int height) {

@@ -108,21 +108,31 @@ void Container::forget(Control* child) {
   children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
 }
 
-std::string single_line_edit(std::string_view old, std::string text) {
-  if (text.find_first_of("\r\n") == std::string::npos) return text;
+std::string single_line_edit(std::string_view old, std::string text, std::string_view dropped) {
+  const std::string_view ends = "\r\n";
+  if (text.find_first_of(ends) == std::string::npos &&
+      (dropped.empty() || text.find_first_of(dropped) == std::string::npos))
+    return text;
   const size_t limit = std::min(old.size(), text.size());
   size_t start = 0;
   while (start < limit && old[start] == text[start]) ++start;
   size_t end = 0;
   while (end < limit - start && old[old.size() - 1 - end] == text[text.size() - 1 - end]) ++end;
-  const std::string_view middle = std::string_view(text).substr(start, text.size() - start - end);
+  std::string_view middle = std::string_view(text).substr(start, text.size() - start - end);
+  middle = middle.substr(0, middle.find_first_of(ends));
   std::string kept = text.substr(0, start);
-  kept.append(middle.substr(0, middle.find_first_of("\r\n"))).append(text.substr(text.size() - end));
-  return kept.substr(0, kept.find_first_of("\r\n"));
+  for (const char ch : middle)
+    if (dropped.find(ch) == std::string_view::npos) kept += ch;
+  kept.append(text.substr(text.size() - end));
+  return kept.substr(0, kept.find_first_of(ends));
 }
 
 void TextBox::set_text(std::string text) {
-  if (!multiline_) text = single_line_edit(text_, std::move(text));
+  if (!multiline_) text = single_line_edit(text_, std::move(text), dropped_);
+  assign_text(std::move(text));
+}
+
+void TextBox::assign_text(std::string text) {
   if (max_length_ > 0 && static_cast<int>(text.size()) > max_length_) text.resize(static_cast<size_t>(max_length_));
   if (text == text_) return;
   text_ = std::move(text);

@@ -143,16 +143,25 @@ class Button : public Control {
 };
 
 // What a single-line box keeps when its text old becomes text: of the part put in between the
-// unchanged start and end (a paste, say), only what stands before its first CR or LF.
-std::string single_line_edit(std::string_view old, std::string text);
+// unchanged start and end (a paste, say), only what stands before its first CR or LF, less every
+// character of dropped.
+std::string single_line_edit(std::string_view old, std::string text, std::string_view dropped = {});
 
 class TextBox : public Control {
  public:
   Kind kind() const override { return Kind::TextBox; }
   const std::string& text() const { return text_; }
-  // Raises Change when the text differs; a single-line box takes the text through
-  // single_line_edit, and a maximum length cuts it.
+  // The user's edit (typing, a paste, an assistive tool): raises Change when the text differs;
+  // a single-line box takes the text through single_line_edit with its dropped characters, and
+  // a maximum length cuts it.
   void set_text(std::string text);
+  // The program's own text (a file read, a default, another box's text): every byte kept but for
+  // the maximum length; raises Change like set_text.
+  void assign_text(std::string text);
+  // Characters that an insert into a single-line box loses, such as the double quote where the
+  // text is written inside double quotes.
+  const std::string& dropped() const { return dropped_; }
+  void set_dropped(std::string chars) { dropped_ = std::move(chars); }
   // One typed character; the handler may change it, 0 swallows it. Returns the key to insert.
   int key_press(int key_ascii);
   std::function<void()> on_change;
@@ -172,6 +181,7 @@ class TextBox : public Control {
 
  private:
   std::string text_;
+  std::string dropped_;
   int max_length_ = 0;  // 0 = no limit
   bool password_ = false;
   bool multiline_ = false;

@@ -43,8 +43,9 @@ void DropDown::clear() {
   list_changed({ListChange::Kind::Cleared});
 }
 
-void ComboBox::set_text(std::string text) {
-  text = single_line_edit(text_, std::move(text));
+void ComboBox::set_text(std::string text) { assign_text(single_line_edit(text_, std::move(text), dropped_)); }
+
+void ComboBox::assign_text(std::string text) {
   if (text == text_) return;
   text_ = std::move(text);
   list_index_ = -1;

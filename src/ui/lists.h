@@ -55,7 +55,13 @@ class ComboBox : public ItemList {
  public:
   Kind kind() const override { return Kind::ComboBox; }
   const std::string& text() const { return text_; }
-  void set_text(std::string text);  // as a single-line box; raises Change when the text differs
+  // The user's edit, taken as a single-line box takes it; raises Change when the text differs.
+  void set_text(std::string text);
+  // The program's own text, every byte kept; raises Change when the text differs.
+  void assign_text(std::string text);
+  // What an insert loses, as in a single-line box.
+  const std::string& dropped() const { return dropped_; }
+  void set_dropped(std::string chars) { dropped_ = std::move(chars); }
   void set_list_index(int index);   // sets the text (no Change), raises Click; -1 empties the text
   void user_choose(int index) { set_list_index(index); }
   void clear();                     // empties items, text and position; no event
@@ -63,6 +69,7 @@ class ComboBox : public ItemList {
 
  private:
   std::string text_;
+  std::string dropped_;
 };
 
 class ListBox : public ItemList {

@@ -30,13 +30,13 @@ void Main::q4max_mirror_crosshair(bool use_custom_handler) {
 // Q4MAX's crosshair size takes the client's size text when it differs.
 void Main::q4max_mirror_size() {
   ui::ComboBox& size = app().q4max().client_cmbb_4;
-  if (size.text() != game_cmbb[1].text()) size.set_text(game_cmbb[1].text());
+  if (size.text() != game_cmbb[1].text()) size.assign_text(game_cmbb[1].text());
 }
 
 // Q4MAX's crosshair colour takes the client's colour text when it differs.
 void Main::q4max_mirror_color() {
   ui::TextBox& color = app().q4max().client_tb[3];
-  if (color.text() != game_tb[2].text()) color.set_text(game_tb[2].text());
+  if (color.text() != game_tb[2].text()) color.assign_text(game_tb[2].text());
 }
 
 }  // namespace vh

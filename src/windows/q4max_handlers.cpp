@@ -77,13 +77,13 @@ void Q4MAX::client_cmbb_Click(int index) {
 void Q4MAX::client_cmbb_Change(int index) {
   if (index != 4) return;
   ui::ComboBox& size = app().main().game_cmbb[1];
-  if (size.text() != client_cmbb_4.text()) size.set_text(client_cmbb_4.text());
+  if (size.text() != client_cmbb_4.text()) size.assign_text(client_cmbb_4.text());
 }
 
 void Q4MAX::client_tb_Change(int index) {
   if (index != 3) return;
   ui::TextBox& color = app().main().game_tb[2];
-  if (color.text() != client_tb[3].text()) color.set_text(client_tb[3].text());
+  if (color.text() != client_tb[3].text()) color.assign_text(client_tb[3].text());
 }
 
 void Q4MAX::attach_hover_help() {

@@ -146,6 +146,9 @@ void Q4MAX::build_client_tab() {
   one.text(label_client[7], "label_client", 7, "Color (RGBA)", client_tb[3], "client_tb", 3, "g_crosshairColor", "1 1 1 1", kField);
   one.list(label_client[8], "label_client", 8, "Size", client_cmbb_4, "client_cmbb", 4, "g_crosshairSize", kSizeItems, 900);
   client_cmbb_4.set_text("100");
+  // Both stand for the client window's crosshair colour and size, written inside double quotes.
+  client_tb[3].set_dropped("\"");
+  client_cmbb_4.set_dropped("\"");
   previews(*this, game_xhair_image, "game_xhair_image", frame_client_xhair2, kPictureX, kFrameTop);
   const int two_top = kFrameTop + kCrosshairImageHeight + kGap;
   ui::Rows two(*this, frame_client_xhair2, {.x = 120, .top = two_top, .label_column = kLabel}, kRows);

@@ -28,7 +28,7 @@ using Commands = std::vector<GameCommand>;
 struct Hostile {
   const char* what;
   std::string text;
-  std::string value;     // what a value line of the text gives the game
+  std::string value;     // what a value line of the text, typed into its box, gives the game
   std::string stripped;  // the same once "Create Var" or "Add Bind" has taken the double quotes out
   std::string uv_name;   // the name "Create Var" makes of the text
   bool refused_as_base;  // "Save Client Config" refuses it as the base config name
@@ -36,7 +36,7 @@ struct Hostile {
 
 const Hostile kHostile[] = {
     {"semicolon", "a;quit", "a;quit", "a;quit", "ua_aquit", true},
-    {"double quote", "a\"quit", "", "aquit", "ua_aquit", true},  // no value: written as it stands
+    {"double quote", "a\"quit", "aquit", "aquit", "ua_aquit", true},  // the box drops the quote as it is typed
     {"CR", "a\rquit", "a", "a", "ua_a", false},
     {"LF", "a\nquit", "a", "a", "ua_a", false},
     {"CR LF", "a\r\nquit", "a", "a", "ua_a", false},
@@ -44,11 +44,6 @@ const Hostile kHostile[] = {
     {"comment", "a//quit", "a//quit", "a//quit", "ua_a//quit", false},
     {"blank", "a quit", "a quit", "a quit", "ua_a_quit", true},
 };
-
-// The value line a text with a double quote gives: as it stands, the quote at column.
-std::string pinned(const std::string& start, size_t column) {
-  return start + std::string(column - 1 - start.size(), ' ') + "\"a\"quit\"";
-}
 
 std::vector<std::string> file_lines(const std::string& bytes) {
   std::vector<std::string> lines;
@@ -93,20 +88,15 @@ class HostileText : public test::SavingTest {
     EXPECT_TRUE(test::is_comment(commands[0])) << line;
   }
 
-  // A value line of a text: the command meant, or for a double quote the line as it stands.
+  // A value line of a text: the command meant.
   static void expect_value(const std::vector<std::string>& lines, const Hostile& h, const std::string& word,
-                           const std::string& name, size_t column) {
+                           const std::string& name) {
     const std::string start = word.empty() ? name + " " : word + " " + name + " ";
-    const std::string line = line_of(lines, start);
-    if (h.value.empty()) {
-      EXPECT_EQ(line, pinned(word.empty() ? name : word + " " + name, column)) << h.what;
-      return;
-    }
     GameCommand meant;
     if (!word.empty()) meant.push_back(word);
     meant.push_back(name);
     meant.push_back(h.value);
-    EXPECT_EQ(game_commands(line), Commands{meant}) << h.what;
+    EXPECT_EQ(game_commands(line_of(lines, start)), Commands{meant}) << h.what;
   }
 
   void choose(FileDialog& dialog, ui::TextBox& name_box, const std::string& name) {
@@ -127,7 +117,7 @@ TEST_F(HostileText, ClientConfigAndAutoexec) {
     main.binds.binds_key.set_text("F1");
     main.binds.binds_command.set_text(h.text);
     main.binds.binds_add.click();
-    const bool name_refused = h.value.empty();
+    const bool name_refused = h.text.find('"') != std::string::npos;
 
     test::expect_dialog<ExportC>(host, "ExportC", [&](ExportC& f) {
       choose(f, f.config_filename, "base");
@@ -166,7 +156,7 @@ TEST_F(HostileText, ClientConfigAndAutoexec) {
       const auto lines = written("named.cfg");
       expect_comment(lines[1]);
       EXPECT_EQ(game_commands(line_of(lines, "echo ")), (Commands{{"echo", "'" + h.value + "' loaded"}}));
-      expect_value(lines, h, "set", "ui_name", 38);
+      expect_value(lines, h, "set", "ui_name");
       EXPECT_EQ(game_commands(line_of(lines, "set " + h.uv_name + " ")), (Commands{{"set", h.uv_name, h.stripped}}));
       EXPECT_EQ(game_commands(line_of(lines, "bind \"F1\" ")), (Commands{{"bind", "F1", h.stripped}}));
     }
@@ -199,7 +189,7 @@ TEST_F(HostileText, ServerConfigPbConfigAndModeConfig) {
     app->export_s().show_modal();
     const auto server_lines = written("server.cfg");
     expect_comment(server_lines[1]);
-    expect_value(server_lines, h, "set", "si_name", 38);
+    expect_value(server_lines, h, "set", "si_name");
 
     test::expect_dialog<PBConfig>(host, "PBConfig", [&](PBConfig& f) {
       choose(f, f.pbconfig_name, "pb");
@@ -207,7 +197,7 @@ TEST_F(HostileText, ServerConfigPbConfigAndModeConfig) {
     });
     host.expect_message("PB Config generated successfully.");
     app->pb_config().show_modal();
-    expect_value(written("pb.cfg"), h, "", "PB_SV_MsgPrefix", 37);
+    expect_value(written("pb.cfg"), h, "", "PB_SV_MsgPrefix");
 
     test::expect_dialog<ModeCfg>(host, "ModeCfg", [&](ModeCfg& f) {
       choose(f, f.config_filename, "mode");
@@ -218,7 +208,7 @@ TEST_F(HostileText, ServerConfigPbConfigAndModeConfig) {
     app->q4max().modecfg_gen.click();
     const auto mode_lines = written("mode.cfg");
     expect_comment(line_of(mode_lines, "// Mode: "));
-    expect_value(mode_lines, h, "", "TimeLimit", 37);
+    expect_value(mode_lines, h, "", "TimeLimit");
 
     app.reset();
     std::filesystem::remove_all(tmp + "/out");

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "catalogue/lookup.h"
+#include "configfiles/config_format.h"
 #include "configfiles/config_reader.h"
 #include "configfiles/fixture.h"
+#include "server/pb_config.h"
 #include "server/server_window.h"
 #include "windows/main_window.h"
 
@@ -116,6 +118,34 @@ TEST_F(RealConfigs, EachOpensAndItsValuesLand) {
     ASSERT_TRUE(result.ok) << result.error;
     c.check(*this);
   }
+}
+
+// A value read with double quotes inside keeps them: in its box, and in the file written from
+// it, which opens into the same text and writes again byte for byte.
+TEST_F(RealConfigs, InnerQuotesOfAValueReadInAreWrittenBackAsRead) {
+  const std::string path = kFolder + "/BestNoob__pbsv.cfg__pbsv.cfg";
+  const platform::ReadResult file = platform::read_text_lines(path);
+  ASSERT_TRUE(file.ok);
+  const auto line = std::find_if(file.lines.begin(), file.lines.end(),
+                                 [](const std::string& l) { return l.starts_with("pb_sv_AliasFn "); });
+  ASSERT_NE(line, file.lines.end());
+  const std::string read = value_token(*line);
+  ASSERT_NE(read.find('"'), std::string::npos) << read;
+
+  ASSERT_TRUE(config_import(*app, path, 4047, true, false).ok);
+  EXPECT_EQ(server().pb.pb_tb[0].text(), read);
+  platform::TextFileWriter first;
+  write_pb_config(first, server(), app->options().set_command);
+  EXPECT_NE(std::find(first.lines().begin(), first.lines().end(),
+                      format_cfg_line(app->options().set_command, "", "PB_SV_AliasFn", read)),
+            first.lines().end());
+
+  const std::string written = tmp + "/pbsv.cfg";
+  ASSERT_TRUE(first.commit(written).ok);
+  ASSERT_TRUE(config_import(*app, written, 4047, true, false).ok);
+  platform::TextFileWriter second;
+  write_pb_config(second, server(), app->options().set_command);
+  EXPECT_EQ(second.lines(), first.lines());
 }
 
 }  // namespace

@@ -82,10 +82,10 @@ TEST_F(MapcycleScript, OneEntryFromTheMapList) {
 TEST_F(MapcycleScript, SeveralEntriesWithCustomRows) {
   // Limits, a game type with a space, and two repetitions.
   add({"mp/q4dm1", "20", "10", 3, {}, "2"});
-  // A value with spaces, an empty value, a name typed with a space, a name of quotes only;
-  // no repetitions text.
+  // A value with spaces, an empty value, a name typed with a space, a name of quotes only (no
+  // name once its quotes are dropped); no repetitions text.
   add({"mp/q4dm2", "", "", 0, {{"g_foo", "a b  c"}, {"g_empty", ""}, {"bad name", "v"}, {"\"\"", "q"}}, ""});
-  // A ";" typed into the map field makes parts of their own, some without a space.
+  // A ";" typed into the map field is dropped: the map stays one part.
   add({"mp/q4ctf1;g_semi 1;junk;;", "", "", 4, {}, "x"});
   add({"mp/q4dm3", "", "", 0, {}, "12"});
   expect_dialog([&](Mapcycle& f) { save_as(f, "several"); });

@@ -127,7 +127,7 @@ TEST_F(PbConfig, ValuesAreWrittenByTheirControlsKind) {
   pb.pb_cvarlogging.set_list_index(3);
   EXPECT_TRUE(has_setting("PB_SV_CvarWalk", "0"));
   EXPECT_TRUE(has_setting("PB_SV_CvarLogging", "3"));
-  pb.pb_msgprefix.set_text(" say \"hi\" ");
+  pb.pb_msgprefix.assign_text(" say \"hi\" ");  // as a config read in gives it
   EXPECT_TRUE(has_setting("PB_SV_MsgPrefix", " say \"hi\" "));
   pb.pb_cqc.set_value(0);
   EXPECT_TRUE(has_setting("PB_SV_CQC", "0"));

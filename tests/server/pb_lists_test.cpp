@@ -36,7 +36,7 @@ const std::vector<AddCase>& add_cases() {
       {0, 1, "g_gunX", {{0, "1"}, {1, "2"}}, "g_gunX OUT 1 2"},
       {0, 2, "si_pure", {{0, "1"}}, "si_pure IN 1"},
       {0, 3, "g_gunX", {{0, "0"}}, "g_gunX OUT 0"},
-      {0, 4, "r_mode", {{0, "\"3\""}}, "r_mode INCLUDE \"3\""},
+      {0, 4, "r_mode", {{0, "\"3\""}}, "r_mode INCLUDE 3"},
       {0, 5, "", {{0, "x"}}, " EXCLUDE x"},
       {0, 0, "cl_x", {{0, "5"}}, "cl_x IN 5 "},
       {0, -1, "g_gunX", {{0, "0"}}, nullptr},
@@ -44,14 +44,20 @@ const std::vector<AddCase>& add_cases() {
       {1, -1, "", {}, "  \"\""},
       {2, -1, "", {{5, "Pl\"ayer"}, {6, "abc"}}, "abc \"Player\""},
       {3, -1, "", {{7, "bad"}, {8, "5"}}, "5 \"bad\""},
-      {4, -1, "", {{9, "G\"1"}, {10, "N"}, {11, "1.2.3.4"}, {12, "cheat\"ing"}}, "G\"1 \"N\" 1.2.3.4 \"cheating\""},
-      {5, -1, "", {{13, "\"1.2.3.*\""}}, "\"1.2.3.*\""},
+      {4, -1, "", {{9, "G\"1"}, {10, "N"}, {11, "1.2.3.4"}, {12, "cheat\"ing"}}, "G1 \"N\" 1.2.3.4 \"cheating\""},
+      {5, -1, "", {{13, "\"1.2.3.*\""}}, "1.2.3.*"},
       {5, -1, "", {}, ""},
       {6, -1, "", {{14, "Bob"}, {15, "42"}}, "42 \"Bob\""},
       {7, -1, "", {{16, "x\"y"}, {17, "7"}}, "7 \"xy\""},
       {8, -1, "", {{18, "pb_sv_kick"}, {19, "50"}}, "50 \"pb_sv_kick\""},
   };
   return cases;
+}
+
+// What an input keeps of the typed text: every double quote is dropped as it is typed.
+std::string typed(std::string text) {
+  std::erase(text, '"');
+  return text;
 }
 
 TEST_F(Lists, AddBuildsTheItemAndKeepsTheInputs) {
@@ -70,7 +76,7 @@ TEST_F(Lists, AddBuildsTheItemAndKeepsTheInputs) {
     }
     ASSERT_EQ(list(c.n).list_count(), 1) << where;
     EXPECT_EQ(list(c.n).item(0), c.item) << where;
-    for (const auto& [box, text] : c.boxes) EXPECT_EQ(tb(box).text(), text) << where;
+    for (const auto& [box, text] : c.boxes) EXPECT_EQ(tb(box).text(), typed(text)) << where;
     if (c.n == 0) EXPECT_EQ(l->pb_stuff_cmbb1.list_index(), c.kind);
   }
 }
