@@ -19,6 +19,7 @@
 
 #include "app/app.h"
 #include "qt/qt_host.h"
+#include "qt/views/view.h"
 #include "qt/widgets.h"
 #include "server/server_window.h"
 #include "windows/about.h"
@@ -216,6 +217,24 @@ TEST_F(Windows, WindowsOpenCentred) {
     ASSERT_NE(window, nullptr);
     const QPoint off = window->frameGeometry().center() - window->screen()->availableGeometry().center();
     EXPECT_LE(off.manhattanLength(), 2) << w->name() << " " << off.x() << "," << off.y();
+  }
+}
+
+// The panels of the lower status bar stand side by side at their widths from the window's left
+// edge, none over the next, all inside the window.
+TEST_F(Windows, StatusPanelsStandSideBySideAtTheirWidths) {
+  for (SettingsWindow* w : all()) {
+    QWidget* window = show(*w, 0);
+    int right = -1;  // the bar's left edge is the window's
+    for (int number = 1; number <= w->StatusBar1.panel_count(); ++number) {
+      auto* panel = window->findChild<QLabel*>(QString("StatusBar1_panel(%1)").arg(number));
+      ASSERT_NE(panel, nullptr);
+      const QRect at(panel->mapTo(window, QPoint(0, 0)), panel->size());
+      EXPECT_EQ(at.width(), px(w->StatusBar1.panel(number).width)) << w->name() << " panel " << number;
+      EXPECT_EQ(at.left(), right + 1) << w->name() << " panel " << number << " not right after the one before";
+      right = at.right();
+    }
+    EXPECT_LT(right, window->width()) << w->name();
   }
 }
 
