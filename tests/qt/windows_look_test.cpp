@@ -18,6 +18,12 @@
 #include <vector>
 
 #include "app/app.h"
+#include "configfiles/export_c.h"
+#include "configfiles/export_s.h"
+#include "configfiles/import_dialog.h"
+#include "server/mapcycle.h"
+#include "server/pb_config.h"
+#include "windows/mode_config.h"
 #include "qt/qt_host.h"
 #include "qt/views/view.h"
 #include "qt/widgets.h"
@@ -235,6 +241,32 @@ TEST_F(Windows, StatusPanelsStandSideBySideAtTheirWidths) {
       right = at.right();
     }
     EXPECT_LT(right, window->width()) << w->name();
+  }
+}
+
+// The file dialogs' extension label shows the dialog's font, in line with the name label, its
+// text on the name box's middle.
+TEST_F(Windows, FileDialogsShowTheExtensionInTheDialogsFontBesideTheNameBox) {
+  FileDialog* dialogs[] = {&app.export_c(), &app.export_s(), &app.import_dialog(),
+                           &app.mapcycle(), &app.pb_config(), &app.mode_cfg()};
+  for (FileDialog* d : dialogs) {
+    SCOPED_TRACE(d->name());
+    d->show();
+    settle();
+    QWidget* window = host.window(*d);
+    auto* extension = qobject_cast<QLabel*>(host.widget(d->label_extension));
+    QWidget* box = host.widget(d->name_box);
+    ASSERT_TRUE(extension && box);
+    EXPECT_EQ(extension->font(), window->font());
+    const int top = extension->mapTo(window, QPoint(0, 0)).y();
+    if (auto* name = qobject_cast<QLabel*>(host.widget(d->name_label))) {
+      EXPECT_EQ(name->font(), extension->font());
+      EXPECT_EQ(name->mapTo(window, QPoint(0, 0)).y(), top);
+    }
+    const int text_middle = top + extension->contentsRect().top() + extension->fontMetrics().height() / 2;
+    EXPECT_LE(std::abs(text_middle - (box->mapTo(window, QPoint(0, 0)).y() + box->height() / 2)), 2);
+    d->close();
+    settle();
   }
 }
 
