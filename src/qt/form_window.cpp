@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <unordered_set>
 
@@ -508,7 +509,35 @@ void FormWindow::build_page(const ui::TabPage& page) {
   for (Item* item : made)
     if (item->control->kind() == Kind::Frame) apply(*item);
   rebuild_needed_ = rebuild;
+  order_focus();
   if (shown) canvas->show();
+}
+
+// Widgets made later than the window's join the end of its Tab order; the order follows the
+// controls as the form holds them instead, whichever page was shown first.
+void FormWindow::order_focus() {
+  std::vector<QWidget*> chain;
+  std::unordered_set<const ui::Control*> seen;
+  std::function<void(const std::vector<ui::Control*>&)> walk = [&](const std::vector<ui::Control*>& controls) {
+    for (ui::Control* control : controls) {
+      if (!seen.insert(control).second) continue;
+      auto it = items_.find(control);
+      QWidget* widget = it == items_.end() ? nullptr : it->second.widget;
+      if (widget && (widget->focusPolicy() & Qt::TabFocus)) chain.push_back(widget);
+      // A tab control takes the focus on its captions, its focus proxy.
+      if (QWidget* proxy = widget ? widget->focusProxy() : nullptr; proxy && (proxy->focusPolicy() & Qt::TabFocus))
+        chain.push_back(proxy);
+      if (auto* container = dynamic_cast<ui::Container*>(control)) walk(container->children());
+      if (control->kind() == Kind::TabStrip) {
+        auto& strip = static_cast<ui::TabStrip&>(*control);
+        std::vector<ui::Control*> pages;
+        for (int tab = 0; tab < strip.tab_count(); ++tab) pages.push_back(&strip.page(tab));
+        walk(pages);
+      }
+    }
+  };
+  walk(form_->top_level());
+  for (size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -101,6 +101,7 @@ class FormWindow : public QWidget, private ViewHost {
   void build_body();
   void rebuild_body();
   void build_page(const ui::TabPage& page);
+  void order_focus();
   QWidget* create(ui::Control& control, QWidget* parent, Placer* placer, bool in_row);
   void apply(Item& item);
   void apply_common(Item& item);

@@ -216,6 +216,66 @@ TEST_F(Windows, InputTabOrderVisitsTheSettingsFramesBeforeTheBinds) {
   EXPECT_EQ(order.back(), 2);
 }
 
+// The widgets the Tab key reaches from the window on, in order, once round.
+std::vector<QWidget*> tab_chain(QWidget* window) {
+  std::vector<QWidget*> order;
+  QWidget* w = window;
+  do {
+    w = w->nextInFocusChain();
+    if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) order.push_back(w);
+  } while (w != window);
+  return order;
+}
+
+// The Tab key goes through a file dialog's controls as they stand, the name box above the
+// pattern's first.
+TEST_F(Windows, FileDialogsTabOrderFollowsTheControlsTopDown) {
+  struct Case {
+    FileDialog* dialog;
+    ui::TextBox* above;
+  };
+  const Case cases[] = {{&app.export_c(), &app.export_c().config_name}, {&app.mode_cfg(), &app.mode_cfg().mode_name},
+                        {&app.export_s(), nullptr}, {&app.mapcycle(), nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dialog->name());
+    c.dialog->show();
+    settle();
+    std::vector<QWidget*> expected;
+    if (c.above) expected.push_back(host.widget(*c.above));
+    for (const ui::Control* control : std::initializer_list<const ui::Control*>{&c.dialog->drive, &c.dialog->dir, &c.dialog->name_box, &c.dialog->go, &c.dialog->cancel})
+      expected.push_back(host.widget(*control));
+    std::vector<QWidget*> order = tab_chain(host.window(*c.dialog));
+    ASSERT_GE(order.size(), expected.size());
+    order.resize(expected.size());
+    EXPECT_EQ(order, expected);
+    c.dialog->close();
+    settle();
+  }
+}
+
+// "Generate PB Config >>" comes after the inner page shown, whichever of the pages was made first.
+TEST_F(Windows, PunkBusterButtonFollowsTheInnerPageInTabOrder) {
+  Server& s = app.server();
+  QWidget* window = show(s, 4);
+  QWidget* button = host.widget(s.pb_cvars_gen);
+  for (int inner : {2, 0, 1}) {
+    s.tabstrip_pb.set_tab(inner);
+    settle();
+    const std::vector<QWidget*> order = tab_chain(window);
+    const auto at = std::find(order.begin(), order.end(), button);
+    ASSERT_NE(at, order.end());
+    int on_page = 0;
+    for (auto it = order.begin(); it != order.end(); ++it)
+      for (QWidget* up = *it; up; up = up->parentWidget())
+        if (up == host.widget(s.tabstrip_pb.page(inner))) {
+          ++on_page;
+          EXPECT_LT(it, at) << "page " << inner << ": " << (*it)->objectName().toStdString() << " after the button";
+          break;
+        }
+    EXPECT_GT(on_page, 3) << "page " << inner;
+  }
+}
+
 // Each settings window opens centred on the screen.
 TEST_F(Windows, WindowsOpenCentred) {
   for (SettingsWindow* w : all()) {
