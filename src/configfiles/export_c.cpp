@@ -20,13 +20,14 @@ bool fits_exec_line(std::string_view name) {
 
 }  // namespace
 
-ExportC::ExportC(App& app) : FileDialog(app, file_dialogs::kExportC, 555, 2250, 1500) {
+ExportC::ExportC(App& app) : FileDialog(app, file_dialogs::kExportC) {
   label_name.setup(*this, "label_name");
   label_name.set_caption("Config Name (optional):");
   label_name.set_position(120, 150, 1980, 255);
   config_name.setup(*this, "config_name");
   config_name.set_tool_tip("Enter a friendly name for the config here");
   config_name.set_position(2160, 120, 3855, 315);
+  place_pattern(555, 2250, 1500);
 
   const int top = bottom();
   frame_modes.setup(*this, "frame_modes");

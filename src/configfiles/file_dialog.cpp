@@ -14,12 +14,15 @@ constexpr int kButtonHeight = 375;
 constexpr int kExtensionWidth = 900;
 }  // namespace
 
-FileDialog::FileDialog(App& app, const FileDialogLook& look, int top, int folder_height, int name_label_width)
-    : ui::Form(app.host(), look.form), app_(app) {
+FileDialog::FileDialog(App& app, const FileDialogLook& look) : ui::Form(app.host(), look.form), app_(app), look_(look) {
   set_caption(look.caption);
   set_size(look.width, look.height);
   has_close_box = false;
   min_box = false;
+}
+
+void FileDialog::place_pattern(int top, int folder_height, int name_label_width) {
+  const FileDialogLook& look = look_;
   const int width = look.width - 3 * kMargin;
 
   label_location.setup(*this, "label_location");
@@ -55,7 +58,7 @@ FileDialog::FileDialog(App& app, const FileDialogLook& look, int top, int folder
   bottom_ = buttons_top + kButtonHeight + 120;
 
   // The lists start on the working folder and its drive.
-  drive.set_drive_table(app.drives());
+  drive.set_drive_table(app_.drives());
   const std::string here = platform::current_folder();
   if (!dir.set_path(here)) dir.set_path("/");
   drive.set_drive(dir.path());

@@ -98,7 +98,14 @@ class FileDialog : public ui::Form {
  protected:
   // top: where the location label stands; folder_height: the folder list's height;
   // name_label_width: the width of the name label, the name box follows it.
-  FileDialog(App& app, const FileDialogLook& look, int top, int folder_height, int name_label_width);
+  FileDialog(App& app, const FileDialogLook& look, int top, int folder_height, int name_label_width)
+      : FileDialog(app, look) {
+    place_pattern(top, folder_height, name_label_width);
+  }
+  // A dialog with controls of its own above the pattern's makes those first, then places the
+  // pattern, so that the Tab key reaches its controls in the order they stand.
+  FileDialog(App& app, const FileDialogLook& look);
+  void place_pattern(int top, int folder_height, int name_label_width);
 
   // The start folder: the install folder from the registry when it names one.
   void start_folder();
@@ -122,6 +129,7 @@ class FileDialog : public ui::Form {
   void note_folder();
 
   App& app_;
+  const FileDialogLook& look_;
   int bottom_ = 0;
   std::string folder_drive_;
   std::uint64_t folder_device_ = 0;

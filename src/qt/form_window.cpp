@@ -20,7 +20,10 @@
 #include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <unordered_set>
 
 #include "qt/accessibility.h"
@@ -28,14 +31,13 @@
 #include "qt/text.h"
 #include "qt/text_fit.h"
 #include "qt/widgets.h"
+#include "qt/x11_window.h"
 
 namespace vh::qt {
 
 namespace {
 
 using ui::Kind;
-
-constexpr qint64 kFramingMs = 2000;  // how long a window manager may take to frame a new window
 
 bool can_be_row_label(Kind kind) {
   return kind != Kind::Frame && kind != Kind::TabPage && kind != Kind::TabStrip;
@@ -98,10 +100,11 @@ void FormView::detach() {
 // FormWindow: construction
 
 FormWindow::FormWindow(QtHost& host, ui::Form& form) : host_(host), form_(&form), views_(make_views(*this)) {
+  // A caption and the boxes the form has; none of the windows has a maximise box or a sizing border.
   Qt::WindowFlags flags = form.menus().empty() ? Qt::Dialog : Qt::Window;
-  flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+  flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   if (form.min_box) flags |= Qt::WindowMinimizeButtonHint;
-  if (form.has_close_box) flags |= Qt::WindowCloseButtonHint;
+  if (form.has_close_box) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   setWindowFlags(flags);
   setObjectName(from_cp1252(form.name()));
   QFont font(from_cp1252(form.font_name));
@@ -506,7 +509,35 @@ void FormWindow::build_page(const ui::TabPage& page) {
   for (Item* item : made)
     if (item->control->kind() == Kind::Frame) apply(*item);
   rebuild_needed_ = rebuild;
+  order_focus();
   if (shown) canvas->show();
+}
+
+// Widgets made later than the window's join the end of its Tab order; the order follows the
+// controls as the form holds them instead, whichever page was shown first.
+void FormWindow::order_focus() {
+  std::vector<QWidget*> chain;
+  std::unordered_set<const ui::Control*> seen;
+  std::function<void(const std::vector<ui::Control*>&)> walk = [&](const std::vector<ui::Control*>& controls) {
+    for (ui::Control* control : controls) {
+      if (!seen.insert(control).second) continue;
+      auto it = items_.find(control);
+      QWidget* widget = it == items_.end() ? nullptr : it->second.widget;
+      if (widget && (widget->focusPolicy() & Qt::TabFocus)) chain.push_back(widget);
+      // A tab control takes the focus on its captions, its focus proxy.
+      if (QWidget* proxy = widget ? widget->focusProxy() : nullptr; proxy && (proxy->focusPolicy() & Qt::TabFocus))
+        chain.push_back(proxy);
+      if (auto* container = dynamic_cast<ui::Container*>(control)) walk(container->children());
+      if (control->kind() == Kind::TabStrip) {
+        auto& strip = static_cast<ui::TabStrip&>(*control);
+        std::vector<ui::Control*> pages;
+        for (int tab = 0; tab < strip.tab_count(); ++tab) pages.push_back(&strip.page(tab));
+        walk(pages);
+      }
+    }
+  };
+  walk(form_->top_level());
+  for (size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -582,7 +613,7 @@ void FormWindow::status_changed(ui::StatusBar& bar) {
 void FormWindow::fix_size() {
   if (form_->width() <= 0 || form_->height() <= 0) return;
   const QSize outer(px(form_->width()), px(form_->height()));
-  QSize client = (outer - host_.frame_extra()).expandedTo(QSize(1, 1));
+  QSize client = outer.shrunkBy(frame_).expandedTo(QSize(1, 1));
   if (content_) {
     int bars = menu_bar_ ? menu_bar_->sizeHint().height() : 0;
     for (const BarView& view : bars_) bars += view.widget->sizeHint().height();
@@ -592,68 +623,82 @@ void FormWindow::fix_size() {
   setFixedSize(client);
 }
 
+// The window manager's buttons and functions: those of the form's boxes, never sizing. Qt's own
+// hints cannot say "no button at all", so they are set again here.
+void FormWindow::decorate() {
+  x11::Decorations boxes;
+  boxes.menu = boxes.close = form_->has_close_box;
+  boxes.minimise = form_->min_box;
+  x11::set_decorations(*this, boxes);
+}
+
+// The first showing places the window with the frame the window manager is about to draw, asked
+// of it before the window is mapped, so the window is centred and at its size from the start.
+// Later showings leave it where it is.
 void FormWindow::present(bool modal) {
   if (!alive()) return;
   const Qt::WindowModality modality = modal ? Qt::ApplicationModal : Qt::NonModal;
   if (isVisible() && windowModality() == modality) return;
   if (isVisible()) hide();  // modality changes only while hidden
   setWindowModality(modality);
-  bool centring = false;
+  decorate();
   if (!placed_) {
     placed_ = true;
+    const std::optional<QMargins> frame = x11::frame_extents(*this);
+    frame_guessed_ = !frame;
+    frame_ = frame.value_or(host_.frame_margins());
+    ensurePolished();  // the menus and bars at their final height
+    fix_size();
     if (form_->centred) {
       centre(modal);
-      centring = true;
-      // Where the window manager puts a window not yet framed differs between them: centre it
-      // again once its frame is there.
-      recentre_ = true;
-      recentre_modal_ = modal;
+      centring_ = true;
+      centring_modal_ = modal;
     }
   }
-  const QSize before = size();
   show();
-  if (centring) {
-    if (size() != before) centre(modal);  // the polished menus and bars changed the size
-    framing_.start();
-  }
+  centring_ = false;
   raise();
   activateWindow();
 }
 
 // Centres the window's frame on the screen, or a modal dialog on the window that opens it.
 void FormWindow::centre(bool modal) {
-  QSize outer = size() + host_.frame_extra();
-  if (form_->width() > 0 && form_->height() > 0) outer = outer.expandedTo(QSize(px(form_->width()), px(form_->height())));
+  const QSize outer = size().grownBy(frame_);
   QRect area = screen() ? screen()->availableGeometry() : QRect();
   QWidget* owner = owner_;
   if (!owner) owner = QApplication::activeWindow();
   if (modal && owner && owner != this && owner->isVisible()) {
-    area = owner->frameGeometry();
+    const auto* shown = dynamic_cast<const FormWindow*>(owner);
+    area = shown ? shown->outer_rect() : owner->frameGeometry();
     owner_ = owner;
   }
-  if (area.isValid()) move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
+  if (!area.isValid()) return;
+  const QPoint corner = area.topLeft() + QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2);
+  setGeometry(QRect(corner + QPoint(frame_.left(), frame_.top()), size()));
 }
 
 void FormWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (alive()) fix_size();  // the menus and status bars are polished now
+  if (!alive()) return;
+  const QSize before = size();
+  fix_size();
+  if (centring_ && size() != before) centre(centring_modal_);
   moveEvent(nullptr);
 }
 
-// The window manager's frame is known once the window is on screen: keep the outer size, and
-// finish the first centring, which had to guess the frame.
+// Where the window manager did not say its frame before the window was mapped, the frame is known
+// once the window is framed: the window takes its outer size and is centred again, once.
 void FormWindow::moveEvent(QMoveEvent* event) {
   if (event) QWidget::moveEvent(event);
-  if (!alive() || !isVisible()) return;
-  const QSize extra = frameGeometry().size() - size();
-  if (extra.width() < 0 || extra.height() < 0 || extra.isNull()) return;
-  if (extra != host_.frame_extra()) {
-    host_.set_frame_extra(extra);
-    fix_size();
-  }
-  // Only while the window manager frames the new window: a later move is the user's.
-  if (recentre_ && framing_.isValid() && framing_.elapsed() < kFramingMs) centre(recentre_modal_);
-  recentre_ = false;
+  if (!alive() || !isVisible() || !frame_guessed_) return;
+  const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  if (frame.isNull()) return;
+  frame_guessed_ = false;
+  host_.set_frame_margins(frame);
+  if (frame == frame_) return;
+  frame_ = frame;
+  fix_size();
+  if (form_->centred) centre(windowModality() != Qt::NonModal);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -665,7 +710,7 @@ void FormWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   event->ignore();  // the model decides; it hides or closes the form through the observer
-  form_->user_close();
+  if (form_->has_close_box) form_->user_close();  // a window without a close box is not closed so
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {

@@ -1,8 +1,8 @@
 #pragma once
 // One form as a Qt window: widgets for its controls, menus and status bars. Model changes
 // reach the widgets through the form's observer; user edits go to the model's setters.
-#include <QElapsedTimer>
 #include <QHash>
+#include <QMargins>
 #include <QPointF>
 #include <QPointer>
 #include <QWidget>
@@ -101,6 +101,7 @@ class FormWindow : public QWidget, private ViewHost {
   void build_body();
   void rebuild_body();
   void build_page(const ui::TabPage& page);
+  void order_focus();
   QWidget* create(ui::Control& control, QWidget* parent, Placer* placer, bool in_row);
   void apply(Item& item);
   void apply_common(Item& item);
@@ -114,7 +115,9 @@ class FormWindow : public QWidget, private ViewHost {
   bool handle_drag(QEvent* event);
   void press_cancel();
   void fix_size();
+  void decorate();
   void centre(bool modal);
+  QRect outer_rect() const { return geometry().marginsAdded(frame_); }
   std::vector<std::string> local_files(const QMimeData* mime) const;
 
   QtHost& host_;
@@ -141,9 +144,10 @@ class FormWindow : public QWidget, private ViewHost {
   HoverKey last_disabled_hover_;  // the last move raised for a disabled control
   bool rebuild_needed_ = false;
   bool placed_ = false;
-  bool recentre_ = false;        // the first centring guessed the frame
-  bool recentre_modal_ = false;
-  QElapsedTimer framing_;        // since the first showing
+  QMargins frame_;               // the window manager's frame around the window
+  bool frame_guessed_ = false;   // frame_ is the last window's; centre again once it is known
+  bool centring_ = false;        // placed by centring, not shown yet
+  bool centring_modal_ = false;
   QPointer<QWidget> owner_;      // the window a modal dialog was centred on
 };
 

@@ -2,6 +2,7 @@
 // The window system of the program on Qt Widgets: renders every form as a window and runs
 // modal showings, message boxes and the program end.
 #include <QImage>
+#include <QMargins>
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
@@ -52,8 +53,9 @@ class QtHost : public ui::Host {
   void form_hidden(const ui::Form& form);
   void retire(const ui::Form& form);
   void bury(QWidget* window);  // deletes it once no event of it is being handled
-  QSize frame_extra() const { return frame_extra_; }
-  void set_frame_extra(QSize extra) { frame_extra_ = extra; }
+  // The window manager's frame of the last window framed: the guess where it does not say first.
+  QMargins frame_margins() const { return frame_margins_; }
+  void set_frame_margins(QMargins frame) { frame_margins_ = frame; }
 
  private:
   void purge();
@@ -64,7 +66,7 @@ class QtHost : public ui::Host {
   std::vector<QPointer<QWidget>> buried_;
   std::vector<std::pair<const ui::Form*, QEventLoop*>> modal_loops_;
   std::unordered_map<std::string, QImage> images_;
-  QSize frame_extra_;  // window frame around the client area, once the platform told us
+  QMargins frame_margins_;
   bool ended_ = false;
 };
 

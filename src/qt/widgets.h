@@ -147,7 +147,9 @@ class Area : public Base, public Placer {
 
   void apply(const Placed& p) {
     QRect rect = shown(p);
-    if (clamp_ && this->width() > 0 && this->height() > 0) {
+    // Until the area has been given its size, its children keep theirs: what fits their text is
+    // measured at the size they will show.
+    if (clamp_ && this->testAttribute(Qt::WA_Resized) && this->width() > 0 && this->height() > 0) {
       rect.setWidth(std::max(std::min(rect.width(), this->width() - rect.x()), std::min(rect.width(), kMinClamped)));
       rect.setHeight(std::max(std::min(rect.height(), this->height() - rect.y()), std::min(rect.height(), kMinClamped)));
     }

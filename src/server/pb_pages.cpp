@@ -72,6 +72,7 @@ void PbPages::setup_page2(ui::Form& form, ui::TabPage& page) {
   left.field({&L[3], "label_pb_page2", 3, "LAN Subnet Mask", &pb_lanmask, "pb_lanmask", -1, "", "PB_SV_LanMask"}, 1455);
   left.check({&pb_chkb[1], "pb_chkb", 1, "Alias Auto Load", 0, "PB_SV_AliasAutoLoad"}, 3255);
   left.field({&L[12], "label_pb_page2", 12, "Alias Filename", &pb_tb[0], "pb_tb", 0, "pbalias.dat", "PB_SV_AliasFn"}, 1455);
+  L[12].set_alignment(ui::Align::Right);
   pb_tb[0].set_back_color(ui::BackColor::ButtonFace);
   left.field({&L[13], "label_pb_page2", 13, "Alias Max", &pb_tb[1], "pb_tb", 1, "0", "PB_SV_AliasMax"}, 735);
   left.check({&pb_chkb[2], "pb_chkb", 2, "Alias Max Enforce", 0, "PB_SV_AliasMaxEnforce"}, 3255);

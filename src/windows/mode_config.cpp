@@ -20,13 +20,14 @@ constexpr int kModeSection = 19;
 
 }  // namespace
 
-ModeCfg::ModeCfg(App& app) : FileDialog(app, kModeCfg, 825, 2100, 2640) {
+ModeCfg::ModeCfg(App& app) : FileDialog(app, kModeCfg) {
   // The mode name stands above the pattern's controls.
   label_name.setup(*this, "label_name");
   label_name.set_caption("Enter the name of the mode (optional):");
   label_name.set_position(120, 120, 6030, 255);
   mode_name.setup(*this, "mode_name");
   mode_name.set_position(120, 390, 6030, 315);
+  place_pattern(825, 2100, 2640);
   go.on_click = [this] { go_Click(); };
 }
 

@@ -18,7 +18,14 @@
 #include <vector>
 
 #include "app/app.h"
+#include "configfiles/export_c.h"
+#include "configfiles/export_s.h"
+#include "configfiles/import_dialog.h"
+#include "server/mapcycle.h"
+#include "server/pb_config.h"
+#include "windows/mode_config.h"
 #include "qt/qt_host.h"
+#include "qt/views/view.h"
 #include "qt/widgets.h"
 #include "server/server_window.h"
 #include "windows/about.h"
@@ -209,6 +216,66 @@ TEST_F(Windows, InputTabOrderVisitsTheSettingsFramesBeforeTheBinds) {
   EXPECT_EQ(order.back(), 2);
 }
 
+// The widgets the Tab key reaches from the window on, in order, once round.
+std::vector<QWidget*> tab_chain(QWidget* window) {
+  std::vector<QWidget*> order;
+  QWidget* w = window;
+  do {
+    w = w->nextInFocusChain();
+    if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) order.push_back(w);
+  } while (w != window);
+  return order;
+}
+
+// The Tab key goes through a file dialog's controls as they stand, the name box above the
+// pattern's first.
+TEST_F(Windows, FileDialogsTabOrderFollowsTheControlsTopDown) {
+  struct Case {
+    FileDialog* dialog;
+    ui::TextBox* above;
+  };
+  const Case cases[] = {{&app.export_c(), &app.export_c().config_name}, {&app.mode_cfg(), &app.mode_cfg().mode_name},
+                        {&app.export_s(), nullptr}, {&app.mapcycle(), nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dialog->name());
+    c.dialog->show();
+    settle();
+    std::vector<QWidget*> expected;
+    if (c.above) expected.push_back(host.widget(*c.above));
+    for (const ui::Control* control : std::initializer_list<const ui::Control*>{&c.dialog->drive, &c.dialog->dir, &c.dialog->name_box, &c.dialog->go, &c.dialog->cancel})
+      expected.push_back(host.widget(*control));
+    std::vector<QWidget*> order = tab_chain(host.window(*c.dialog));
+    ASSERT_GE(order.size(), expected.size());
+    order.resize(expected.size());
+    EXPECT_EQ(order, expected);
+    c.dialog->close();
+    settle();
+  }
+}
+
+// "Generate PB Config >>" comes after the inner page shown, whichever of the pages was made first.
+TEST_F(Windows, PunkBusterButtonFollowsTheInnerPageInTabOrder) {
+  Server& s = app.server();
+  QWidget* window = show(s, 4);
+  QWidget* button = host.widget(s.pb_cvars_gen);
+  for (int inner : {2, 0, 1}) {
+    s.tabstrip_pb.set_tab(inner);
+    settle();
+    const std::vector<QWidget*> order = tab_chain(window);
+    const auto at = std::find(order.begin(), order.end(), button);
+    ASSERT_NE(at, order.end());
+    int on_page = 0;
+    for (auto it = order.begin(); it != order.end(); ++it)
+      for (QWidget* up = *it; up; up = up->parentWidget())
+        if (up == host.widget(s.tabstrip_pb.page(inner))) {
+          ++on_page;
+          EXPECT_LT(it, at) << "page " << inner << ": " << (*it)->objectName().toStdString() << " after the button";
+          break;
+        }
+    EXPECT_GT(on_page, 3) << "page " << inner;
+  }
+}
+
 // Each settings window opens centred on the screen.
 TEST_F(Windows, WindowsOpenCentred) {
   for (SettingsWindow* w : all()) {
@@ -216,6 +283,50 @@ TEST_F(Windows, WindowsOpenCentred) {
     ASSERT_NE(window, nullptr);
     const QPoint off = window->frameGeometry().center() - window->screen()->availableGeometry().center();
     EXPECT_LE(off.manhattanLength(), 2) << w->name() << " " << off.x() << "," << off.y();
+  }
+}
+
+// The panels of the lower status bar stand side by side at their widths from the window's left
+// edge, none over the next, all inside the window.
+TEST_F(Windows, StatusPanelsStandSideBySideAtTheirWidths) {
+  for (SettingsWindow* w : all()) {
+    QWidget* window = show(*w, 0);
+    int right = -1;  // the bar's left edge is the window's
+    for (int number = 1; number <= w->StatusBar1.panel_count(); ++number) {
+      auto* panel = window->findChild<QLabel*>(QString("StatusBar1_panel(%1)").arg(number));
+      ASSERT_NE(panel, nullptr);
+      const QRect at(panel->mapTo(window, QPoint(0, 0)), panel->size());
+      EXPECT_EQ(at.width(), px(w->StatusBar1.panel(number).width)) << w->name() << " panel " << number;
+      EXPECT_EQ(at.left(), right + 1) << w->name() << " panel " << number << " not right after the one before";
+      right = at.right();
+    }
+    EXPECT_LT(right, window->width()) << w->name();
+  }
+}
+
+// The file dialogs' extension label shows the dialog's font, in line with the name label, its
+// text on the name box's middle.
+TEST_F(Windows, FileDialogsShowTheExtensionInTheDialogsFontBesideTheNameBox) {
+  FileDialog* dialogs[] = {&app.export_c(), &app.export_s(), &app.import_dialog(),
+                           &app.mapcycle(), &app.pb_config(), &app.mode_cfg()};
+  for (FileDialog* d : dialogs) {
+    SCOPED_TRACE(d->name());
+    d->show();
+    settle();
+    QWidget* window = host.window(*d);
+    auto* extension = qobject_cast<QLabel*>(host.widget(d->label_extension));
+    QWidget* box = host.widget(d->name_box);
+    ASSERT_TRUE(extension && box);
+    EXPECT_EQ(extension->font(), window->font());
+    const int top = extension->mapTo(window, QPoint(0, 0)).y();
+    if (auto* name = qobject_cast<QLabel*>(host.widget(d->name_label))) {
+      EXPECT_EQ(name->font(), extension->font());
+      EXPECT_EQ(name->mapTo(window, QPoint(0, 0)).y(), top);
+    }
+    const int text_middle = top + extension->contentsRect().top() + extension->fontMetrics().height() / 2;
+    EXPECT_LE(std::abs(text_middle - (box->mapTo(window, QPoint(0, 0)).y() + box->height() / 2)), 2);
+    d->close();
+    settle();
   }
 }
 

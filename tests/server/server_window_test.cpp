@@ -389,6 +389,17 @@ TEST_F(Window, NumberBoxesAreCentredAndTheOthersLeftAligned) {
   EXPECT_EQ(shown_centred, centred);
 }
 
+// The PunkBuster pages' labels stand left-aligned, but "Alias Filename", right-aligned.
+TEST_F(Window, OfThePunkBusterLabelsOnlyAliasFilenameIsRightAligned) {
+  std::set<std::string> right;
+  for (const ui::Control* c : server->controls()) {
+    if (c->kind() != ui::Kind::Label || c->name().rfind("label_pb", 0) != 0) continue;
+    if (c->alignment() == ui::Align::Right) right.insert(c->full_name());
+    else EXPECT_EQ(c->alignment(), ui::Align::Left) << c->full_name();
+  }
+  EXPECT_EQ(right, std::set<std::string>{"label_pb_page2(12)"});
+}
+
 TEST_F(Window, MasterServerZeroKeepsTheGreyTextWhenUnlockedAndLockedAgain) {
   ui::TextBox& box = server->server_master[0];
   for (bool enabled : {false, true, false}) {

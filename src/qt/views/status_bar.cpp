@@ -1,7 +1,9 @@
 #include "qt/views/status_bar.h"
 
 #include <QHBoxLayout>
+#include <QEvent>
 #include <QLabel>
+#include <QSpacerItem>
 #include <QStatusBar>
 #include <string>
 
@@ -12,17 +14,51 @@
 
 namespace vh::qt {
 
+namespace {
+
+// A status bar whose items start at its left edge: the bar keeps a small space left of its items
+// and lays itself out anew whenever its items change, so the space is taken away each time.
+class PanelBar : public QStatusBar {
+ public:
+  using QStatusBar::QStatusBar;
+
+ protected:
+  bool event(QEvent* event) override {
+    const bool done = QStatusBar::event(event);
+    if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Polish) take_left_space();
+    return done;
+  }
+
+ private:
+  void take_left_space() {
+    QLayout* bar = layout();
+    if (!bar) return;
+    for (int i = 0; i < bar->count(); ++i) {
+      QLayout* items = bar->itemAt(i)->layout();
+      if (!items || items->count() == 0) continue;
+      QSpacerItem* space = items->itemAt(0)->spacerItem();
+      if (space && space->sizeHint().width() > 0) {
+        space->changeSize(0, 0);
+        items->invalidate();
+      }
+    }
+  }
+};
+
+}  // namespace
+
 BarView make_bar(ui::StatusBar& bar, QWidget* parent) {
   BarView view;
   view.bar = &bar;
-  view.widget = new QStatusBar(parent);
+  view.widget = new PanelBar(parent);
   view.widget->setSizeGripEnabled(false);
   view.widget->setObjectName(from_cp1252(bar.name()));
-  // The panels stand in a row of their own, close together as the old toolkit drew them.
+  // The panels stand in a row of their own, each right after the one before: a panel's width
+  // holds the gap to the next, as the old toolkit counted it.
   view.row = new QWidget(view.widget);
   auto* row = new QHBoxLayout(view.row);
   row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(2);
+  row->setSpacing(0);
   view.widget->addWidget(view.row, 1);
   return view;
 }
