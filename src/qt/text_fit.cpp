@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -78,19 +79,57 @@ bool shows_in_full(const QWidget& widget) {
   return true;
 }
 
+// The first narrow face installed, asked of the font database once per application (each
+// question costs as much as fitting many widgets) and again only when its fonts change.
+class NarrowFace : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit NarrowFace(QCoreApplication& application) : QObject(&application) {
+    setObjectName(QStringLiteral("vh_narrow_face"));
+    if (auto* gui = qobject_cast<QGuiApplication*>(&application))
+      connect(gui, &QGuiApplication::fontDatabaseChanged, this, [this] { known_ = false; });
+  }
+
+  const QString& family() {
+    if (!known_) {
+      family_.clear();
+      for (const char* face : kNarrowFaces)
+        if (QFontDatabase::hasFamily(QString::fromLatin1(face))) {
+          family_ = QString::fromLatin1(face);
+          break;
+        }
+      known_ = true;
+    }
+    return family_;
+  }
+
+  static NarrowFace& of(QCoreApplication& application) {
+    auto* face = application.findChild<NarrowFace*>(QStringLiteral("vh_narrow_face"), Qt::FindDirectChildrenOnly);
+    return face ? *face : *new NarrowFace(application);
+  }
+
+ private:
+  QString family_;
+  bool known_ = false;
+};
+
+QString narrow_family() {
+  QCoreApplication* application = QCoreApplication::instance();
+  if (!application) return {};
+  return NarrowFace::of(*application).family();
+}
+
 // The fonts to try, in order: the base, the narrow face, then smaller sizes of each.
 std::vector<QFont> candidates(const QFont& base) {
   std::vector<QFont> fonts = {base};
   QFont narrow = base;
-  bool have_narrow = false;
-  for (const char* face : kNarrowFaces) {
-    if (QFontDatabase::hasFamily(QString::fromLatin1(face))) {
-      narrow.setFamilies({QString::fromLatin1(face)});
-      have_narrow = true;
-      break;
-    }
+  const QString face = narrow_family();
+  const bool have_narrow = !face.isEmpty();
+  if (have_narrow) {
+    narrow.setFamilies({face});
+    fonts.push_back(narrow);
   }
-  if (have_narrow) fonts.push_back(narrow);
   const double size = base.pointSizeF();
   if (size <= 0) return fonts;
   const double least = std::max(size * kLeastScale, kLeastSize);
@@ -168,3 +207,5 @@ void fit_text(QWidget& widget, const QFont& base, const QString& tool_tip) {
 }
 
 }  // namespace vh::qt
+
+#include "text_fit.moc"
