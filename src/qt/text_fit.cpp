@@ -40,9 +40,10 @@ int text_width(const QFontMetrics& metrics, const QString& text) {
   return widest;
 }
 
-QRect button_contents(const QAbstractButton& button) {
+QRect button_contents(const QAbstractButton& button, const QFontMetrics& metrics) {
   QStyleOptionButton option;
   option.initFrom(&button);
+  option.fontMetrics = metrics;
   option.text = button.text();
   option.rect = button.rect();
   QStyle::SubElement element = QStyle::SE_PushButtonContents;
@@ -51,12 +52,27 @@ QRect button_contents(const QAbstractButton& button) {
   return button.style()->subElementRect(element, &option, &button);
 }
 
-QRect combo_field(const QComboBox& combo) {
+QRect combo_field(const QComboBox& combo, const QFontMetrics& metrics) {
   QStyleOptionComboBox option;
   option.initFrom(&combo);
+  option.fontMetrics = metrics;
   option.editable = combo.isEditable();
   option.rect = combo.rect();
   return combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
+}
+
+// The tests of the public fits(), at the given metrics in place of the widget's own.
+bool label_fits(const QLabel& label, const QFontMetrics& metrics) {
+  return label.text().isEmpty() || text_width(metrics, label.text()) <= label.contentsRect().width();
+}
+
+bool button_fits(const QAbstractButton& button, const QFontMetrics& metrics) {
+  return button.text().isEmpty() ||
+         text_width(metrics, strip_mnemonic(button.text())) <= button_contents(button, metrics).width();
+}
+
+bool closed_fits(const QComboBox& combo, const QString& text, const QFontMetrics& metrics) {
+  return metrics.horizontalAdvance(text) + kComboTextMargin <= combo_field(combo, metrics).width();
 }
 
 int popup_width(const QComboBox& combo, const QString& text) {
@@ -66,15 +82,21 @@ int popup_width(const QComboBox& combo, const QString& text) {
          (view ? view->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0);
 }
 
-// Whether the widget's text shows in full at its current font.
-bool shows_in_full(const QWidget& widget) {
-  if (auto* label = qobject_cast<const QLabel*>(&widget)) return fits(*label);
-  if (auto* button = qobject_cast<const QAbstractButton*>(&widget)) return fits(*button);
-  if (auto* group = qobject_cast<const QGroupBox*>(&widget)) return fits(*group);
+// Whether the widget's text would show in full at the font. A label that wraps its words is
+// measured with the font set, since its height comes from its own layout of the text.
+bool shows_in_full(QWidget& widget, const QFont& font) {
+  auto* label = qobject_cast<QLabel*>(&widget);
+  if (label && label->wordWrap()) {
+    if (widget.font() != font) widget.setFont(font);
+    return fits(*label);
+  }
+  const QFontMetrics metrics(font);
+  if (label) return label_fits(*label, metrics);
+  if (auto* button = qobject_cast<const QAbstractButton*>(&widget)) return button_fits(*button, metrics);
   if (auto* combo = qobject_cast<const QComboBox*>(&widget)) {
     if (combo->isEditable()) return true;
     for (int i = 0; i < combo->count(); ++i)
-      if (!fits_closed(*combo, combo->itemText(i))) return false;
+      if (!closed_fits(*combo, combo->itemText(i), metrics)) return false;
   }
   return true;
 }
@@ -149,30 +171,24 @@ std::vector<QFont> candidates(const QFont& base) {
 
 bool fits(const QLabel& label) {
   if (label.text().isEmpty()) return true;
-  const QRect inner = label.contentsRect();
   if (label.wordWrap()) {
     // The longest word must fit across, the wrapped lines down.
     const QFontMetrics metrics(label.font());
     for (const QString& word : label.text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-      if (metrics.horizontalAdvance(word) > inner.width()) return false;
+      if (metrics.horizontalAdvance(word) > label.contentsRect().width()) return false;
     return label.heightForWidth(label.width()) <= label.height();
   }
-  return text_width(label.fontMetrics(), label.text()) <= inner.width();
+  return label_fits(label, label.fontMetrics());
 }
 
-bool fits(const QAbstractButton& button) {
-  if (button.text().isEmpty()) return true;
-  return text_width(button.fontMetrics(), strip_mnemonic(button.text())) <= button_contents(button).width();
-}
+bool fits(const QAbstractButton& button) { return button_fits(button, button.fontMetrics()); }
 
 bool fits(const QGroupBox& group) {
   return group.title().isEmpty() ||
          group.fontMetrics().horizontalAdvance(strip_mnemonic(group.title())) + kGroupTitleMargin <= group.width();
 }
 
-bool fits_closed(const QComboBox& combo, const QString& text) {
-  return combo.fontMetrics().horizontalAdvance(text) + kComboTextMargin <= combo_field(combo).width();
-}
+bool fits_closed(const QComboBox& combo, const QString& text) { return closed_fits(combo, text, combo.fontMetrics()); }
 
 bool fits_popup(const QComboBox& combo, const QString& text) {
   const QAbstractItemView* view = combo.view();
@@ -185,16 +201,15 @@ void fit_text(QWidget& widget, const QFont& base, const QString& tool_tip) {
   if (widget.width() <= 1 || !(qobject_cast<QLabel*>(&widget) || qobject_cast<QAbstractButton*>(&widget) ||
                                qobject_cast<QComboBox*>(&widget)))
     return;
+  // The fonts are tried by their metrics; only the one chosen is set.
   const std::vector<QFont> fonts = candidates(base);
-  bool fitted = false;
-  for (const QFont& font : fonts) {
-    if (widget.font() != font) widget.setFont(font);
-    if (shows_in_full(widget)) {
-      fitted = true;
+  const QFont* chosen = &base;  // no stand-in shows it all: keep the given font
+  for (const QFont& font : fonts)
+    if (shows_in_full(widget, font)) {
+      chosen = &font;
       break;
     }
-  }
-  if (!fitted && widget.font() != base) widget.setFont(base);  // no stand-in shows it all: keep the given font
+  if (widget.font() != *chosen) widget.setFont(*chosen);
   auto* combo = qobject_cast<QComboBox*>(&widget);
   if (!combo || combo->isEditable()) return;
   int widest = 0;
