@@ -326,7 +326,7 @@ double open_headless(const std::string& path, bool& ok) {
   return seconds_since(start);
 }
 
-double open_in_program(const std::string& path, bool& ok) {
+double open_in_program(const std::string& path, bool& ok, std::vector<double>& drawn_ms) {
   double seconds = 0;
   {
     vh::qt::QtHost host(application());
@@ -337,8 +337,10 @@ double open_in_program(const std::string& path, bool& ok) {
     settle();
     const Clock::time_point start = Clock::now();
     ok = vh::config_import(app, path, vh::bench::kEveryMask, true, false).ok && ok;
+    const Clock::time_point read = Clock::now();
     settle();  // the lists lay out and draw their new rows
     seconds = seconds_since(start);
+    drawn_ms.push_back(seconds_since(read) * 1000);
   }
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   return seconds;
@@ -348,7 +350,7 @@ void BM_OpenLargeConfig(benchmark::State& state) {
   const int lines = static_cast<int>(state.range(0));
   const std::string path = vh::bench::generated_config(lines, state.range(1) == 1);
   const int repeats = vh::bench::setting("VARNHOLD_BENCH_OPEN_PAIRS", lines > 100000 ? 3 : 7);
-  std::vector<double> ratio, headless, program;
+  std::vector<double> ratio, headless, program, drawn;
   bool ok = true;
   open_headless(path, ok);  // warm: the file read once, the code paged in
   for (auto _ : state) {
@@ -356,9 +358,9 @@ void BM_OpenLargeConfig(benchmark::State& state) {
       double alone = 0, shown = 0;
       if (pair % 2 == 0) {
         alone = open_headless(path, ok);
-        shown = open_in_program(path, ok);
+        shown = open_in_program(path, ok, drawn);
       } else {
-        shown = open_in_program(path, ok);
+        shown = open_in_program(path, ok, drawn);
         alone = open_headless(path, ok);
       }
       ratio.push_back(shown / alone);
@@ -371,6 +373,7 @@ void BM_OpenLargeConfig(benchmark::State& state) {
   report(state, "ratio", vh::bench::spread(ratio));
   state.counters["headless_ms_med"] = vh::bench::spread(headless).median;
   state.counters["program_ms_med"] = vh::bench::spread(program).median;
+  state.counters["of_which_drawing_ms_med"] = vh::bench::spread(drawn).median;
   state.counters["pairs"] = static_cast<double>(ratio.size());
 }
 BENCHMARK(BM_OpenLargeConfig)

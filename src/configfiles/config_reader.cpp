@@ -1,8 +1,10 @@
 #include "configfiles/config_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "app/app.h"
@@ -138,37 +140,52 @@ ImportResult config_import(App& app, const std::string& path, int mode_mask, boo
   ui::ListBox& binds_list = app.main().binds.binds_list;
   if (import_binds) binds_list.clear();
 
+  // List entries are added a run at a time, so that a view follows a run as one change; a run
+  // ends before each cvar is applied, whose events may look at the lists.
+  std::vector<std::string> binds, user_variables;
+  std::array<std::vector<std::string>, kPbListCount> pb_items;
+  bool pending = false;
+  auto add_runs = [&] {
+    if (!std::exchange(pending, false)) return;
+    binds_list.add_items(std::exchange(binds, {}));
+    app.main().uv_list.add_items(std::exchange(user_variables, {}));
+    for (size_t i = 0; i < pb_items.size(); ++i)
+      app.server().lists.pb_stuff_list[i].add_items(std::exchange(pb_items[i], {}));
+  };
   std::string value;  // one buffer for every cvar's value
   for (const LineView& line : lines) {
     switch (line.kind) {
       case ConfigLine::Kind::Skip:
         break;
       case ConfigLine::Kind::Bind: {
-        std::string entry;
+        pending = true;
+        std::string& entry = binds.emplace_back();
         entry.reserve(line.name.size() + line.value.size() + 11);
         entry.append("bind \"").append(line.name).append("\" \"").append(line.value).append("\"");
-        binds_list.add_item(std::move(entry));
         break;
       }
       case ConfigLine::Kind::PbListItem:
-        app.server().lists.pb_stuff_list[static_cast<size_t>(line.list)].add_item(std::string(line.value));
+        pending = true;
+        pb_items[static_cast<size_t>(line.list)].emplace_back(line.value);
         break;
       case ConfigLine::Kind::UserVariable: {
         // A quoted name may hold what would split the line once written unquoted.
-        std::string entry = user_variable_name(line.name);
+        pending = true;
+        std::string& entry = user_variables.emplace_back(user_variable_name(line.name));
         entry.append(" \"").append(line.value).append("\"");
-        app.main().uv_list.add_item(std::move(entry));
         break;
       }
       case ConfigLine::Kind::Cvar: {
         const CvarAddress entry = find_cvar(line.name, mode_mask);
         if (entry.section == 0) break;
+        add_runs();
         value.assign(line.value);
         app.cvar_apply(entry.section, entry.index, value);
         break;
       }
     }
   }
+  add_runs();
   return {true, {}};
 }
 
