@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -34,86 +35,24 @@ constexpr double kStep = 0.25;
 constexpr int kComboTextMargin = 4;  // the closed box's text keeps off its edit field's edges
 constexpr int kGroupTitleMargin = 16;
 
-int text_width(const QFontMetrics& metrics, const QString& text) {
-  int widest = 0;
-  for (const QString& line : text.split(u'\n')) widest = std::max(widest, metrics.horizontalAdvance(line));
-  return widest;
-}
-
-QRect button_contents(const QAbstractButton& button, const QFontMetrics& metrics) {
-  QStyleOptionButton option;
-  option.initFrom(&button);
-  option.fontMetrics = metrics;
-  option.text = button.text();
-  option.rect = button.rect();
-  QStyle::SubElement element = QStyle::SE_PushButtonContents;
-  if (qobject_cast<const QCheckBox*>(&button)) element = QStyle::SE_CheckBoxContents;
-  if (qobject_cast<const QRadioButton*>(&button)) element = QStyle::SE_RadioButtonContents;
-  return button.style()->subElementRect(element, &option, &button);
-}
-
-QRect combo_field(const QComboBox& combo, const QFontMetrics& metrics) {
-  QStyleOptionComboBox option;
-  option.initFrom(&combo);
-  option.fontMetrics = metrics;
-  option.editable = combo.isEditable();
-  option.rect = combo.rect();
-  return combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
-}
-
-// The tests of the public fits(), at the given metrics in place of the widget's own.
-bool label_fits(const QLabel& label, const QFontMetrics& metrics) {
-  return label.text().isEmpty() || text_width(metrics, label.text()) <= label.contentsRect().width();
-}
-
-bool button_fits(const QAbstractButton& button, const QFontMetrics& metrics) {
-  return button.text().isEmpty() ||
-         text_width(metrics, strip_mnemonic(button.text())) <= button_contents(button, metrics).width();
-}
-
-bool closed_fits(const QComboBox& combo, const QString& text, const QFontMetrics& metrics) {
-  return metrics.horizontalAdvance(text) + kComboTextMargin <= combo_field(combo, metrics).width();
-}
-
-int popup_width(const QComboBox& combo, const QString& text) {
-  const QAbstractItemView* view = combo.view();
-  const int frame = view ? 2 * view->frameWidth() : 0;
-  return QFontMetrics(view ? view->font() : combo.font()).horizontalAdvance(text) + frame + 2 * kComboTextMargin +
-         (view ? view->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0);
-}
-
-// Whether the widget's text would show in full at the font. A label that wraps its words is
-// measured with the font set, since its height comes from its own layout of the text.
-bool shows_in_full(QWidget& widget, const QFont& font) {
-  auto* label = qobject_cast<QLabel*>(&widget);
-  if (label && label->wordWrap()) {
-    if (widget.font() != font) widget.setFont(font);
-    return fits(*label);
-  }
-  const QFontMetrics metrics(font);
-  if (label) return label_fits(*label, metrics);
-  if (auto* button = qobject_cast<const QAbstractButton*>(&widget)) return button_fits(*button, metrics);
-  if (auto* combo = qobject_cast<const QComboBox*>(&widget)) {
-    if (combo->isEditable()) return true;
-    for (int i = 0; i < combo->count(); ++i)
-      if (!closed_fits(*combo, combo->itemText(i), metrics)) return false;
-  }
-  return true;
-}
-
-// The first narrow face installed, asked of the font database once per application (each
-// question costs as much as fitting many widgets) and again only when its fonts change.
-class NarrowFace : public QObject {
+// What fitting asks of the fonts, kept per application and forgotten when its fonts change:
+// the first narrow face installed (each question of the font database costs as much as fitting
+// many widgets) and the width of each text measured at each font (many controls show the same
+// texts, and each candidate font of each is measured).
+class FontFacts : public QObject {
   Q_OBJECT
 
  public:
-  explicit NarrowFace(QCoreApplication& application) : QObject(&application) {
-    setObjectName(QStringLiteral("vh_narrow_face"));
+  explicit FontFacts(QCoreApplication& application) : QObject(&application) {
+    setObjectName(QStringLiteral("vh_font_facts"));
     if (auto* gui = qobject_cast<QGuiApplication*>(&application))
-      connect(gui, &QGuiApplication::fontDatabaseChanged, this, [this] { known_ = false; });
+      connect(gui, &QGuiApplication::fontDatabaseChanged, this, [this] {
+        known_ = false;
+        widths_.clear();
+      });
   }
 
-  const QString& family() {
+  const QString& narrow_family() {
     if (!known_) {
       family_.clear();
       for (const char* face : kNarrowFaces)
@@ -126,27 +65,100 @@ class NarrowFace : public QObject {
     return family_;
   }
 
-  static NarrowFace& of(QCoreApplication& application) {
-    auto* face = application.findChild<NarrowFace*>(QStringLiteral("vh_narrow_face"), Qt::FindDirectChildrenOnly);
-    return face ? *face : *new NarrowFace(application);
+  int advance(const QFont& font, const QString& text) {
+    QString key = font.key();
+    key += QChar(0);
+    key += text;
+    auto it = widths_.constFind(key);
+    if (it == widths_.constEnd()) it = widths_.insert(key, QFontMetrics(font).horizontalAdvance(text));
+    return *it;
+  }
+
+  static FontFacts& of_application() {
+    QCoreApplication& application = *QCoreApplication::instance();
+    auto* facts = application.findChild<FontFacts*>(QStringLiteral("vh_font_facts"), Qt::FindDirectChildrenOnly);
+    return facts ? *facts : *new FontFacts(application);
   }
 
  private:
   QString family_;
   bool known_ = false;
+  QHash<QString, int> widths_;
 };
 
-QString narrow_family() {
-  QCoreApplication* application = QCoreApplication::instance();
-  if (!application) return {};
-  return NarrowFace::of(*application).family();
+int text_width(const QFont& font, const QString& text) {
+  FontFacts& facts = FontFacts::of_application();
+  if (!text.contains(u'\n')) return facts.advance(font, text);
+  int widest = 0;
+  for (const QString& line : text.split(u'\n')) widest = std::max(widest, facts.advance(font, line));
+  return widest;
+}
+
+QRect button_contents(const QAbstractButton& button, const QFont& font) {
+  QStyleOptionButton option;
+  option.initFrom(&button);
+  option.fontMetrics = QFontMetrics(font);
+  option.text = button.text();
+  option.rect = button.rect();
+  QStyle::SubElement element = QStyle::SE_PushButtonContents;
+  if (qobject_cast<const QCheckBox*>(&button)) element = QStyle::SE_CheckBoxContents;
+  if (qobject_cast<const QRadioButton*>(&button)) element = QStyle::SE_RadioButtonContents;
+  return button.style()->subElementRect(element, &option, &button);
+}
+
+QRect combo_field(const QComboBox& combo, const QFont& font) {
+  QStyleOptionComboBox option;
+  option.initFrom(&combo);
+  option.fontMetrics = QFontMetrics(font);
+  option.editable = combo.isEditable();
+  option.rect = combo.rect();
+  return combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
+}
+
+// The tests of the public fits(), at the given font in place of the widget's own.
+bool label_fits(const QLabel& label, const QFont& font) {
+  return label.text().isEmpty() || text_width(font, label.text()) <= label.contentsRect().width();
+}
+
+bool button_fits(const QAbstractButton& button, const QFont& font) {
+  return button.text().isEmpty() ||
+         text_width(font, strip_mnemonic(button.text())) <= button_contents(button, font).width();
+}
+
+bool closed_fits(const QComboBox& combo, const QString& text, const QFont& font) {
+  return FontFacts::of_application().advance(font, text) + kComboTextMargin <= combo_field(combo, font).width();
+}
+
+int popup_width(const QComboBox& combo, const QString& text) {
+  const QAbstractItemView* view = combo.view();
+  const int frame = view ? 2 * view->frameWidth() : 0;
+  return FontFacts::of_application().advance(view ? view->font() : combo.font(), text) + frame + 2 * kComboTextMargin +
+         (view ? view->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0);
+}
+
+// Whether the widget's text would show in full at the font. A label that wraps its words is
+// measured with the font set, since its height comes from its own layout of the text.
+bool shows_in_full(QWidget& widget, const QFont& font) {
+  auto* label = qobject_cast<QLabel*>(&widget);
+  if (label && label->wordWrap()) {
+    if (widget.font() != font) widget.setFont(font);
+    return fits(*label);
+  }
+  if (label) return label_fits(*label, font);
+  if (auto* button = qobject_cast<const QAbstractButton*>(&widget)) return button_fits(*button, font);
+  if (auto* combo = qobject_cast<const QComboBox*>(&widget)) {
+    if (combo->isEditable()) return true;
+    for (int i = 0; i < combo->count(); ++i)
+      if (!closed_fits(*combo, combo->itemText(i), font)) return false;
+  }
+  return true;
 }
 
 // The fonts to try, in order: the base, the narrow face, then smaller sizes of each.
 std::vector<QFont> candidates(const QFont& base) {
   std::vector<QFont> fonts = {base};
   QFont narrow = base;
-  const QString face = narrow_family();
+  const QString face = FontFacts::of_application().narrow_family();
   const bool have_narrow = !face.isEmpty();
   if (have_narrow) {
     narrow.setFamilies({face});
@@ -178,17 +190,17 @@ bool fits(const QLabel& label) {
       if (metrics.horizontalAdvance(word) > label.contentsRect().width()) return false;
     return label.heightForWidth(label.width()) <= label.height();
   }
-  return label_fits(label, label.fontMetrics());
+  return label_fits(label, label.font());
 }
 
-bool fits(const QAbstractButton& button) { return button_fits(button, button.fontMetrics()); }
+bool fits(const QAbstractButton& button) { return button_fits(button, button.font()); }
 
 bool fits(const QGroupBox& group) {
   return group.title().isEmpty() ||
          group.fontMetrics().horizontalAdvance(strip_mnemonic(group.title())) + kGroupTitleMargin <= group.width();
 }
 
-bool fits_closed(const QComboBox& combo, const QString& text) { return closed_fits(combo, text, combo.fontMetrics()); }
+bool fits_closed(const QComboBox& combo, const QString& text) { return closed_fits(combo, text, combo.font()); }
 
 bool fits_popup(const QComboBox& combo, const QString& text) {
   const QAbstractItemView* view = combo.view();
@@ -201,7 +213,7 @@ void fit_text(QWidget& widget, const QFont& base, const QString& tool_tip) {
   if (widget.width() <= 1 || !(qobject_cast<QLabel*>(&widget) || qobject_cast<QAbstractButton*>(&widget) ||
                                qobject_cast<QComboBox*>(&widget)))
     return;
-  // The fonts are tried by their metrics; only the one chosen is set.
+  // The fonts are tried by their widths; only the one chosen is set.
   const std::vector<QFont> fonts = candidates(base);
   const QFont* chosen = &base;  // no stand-in shows it all: keep the given font
   for (const QFont& font : fonts)
