@@ -1,226 +1,380 @@
-// The running program on Qt's offscreen platform: start-up against a bare Qt window, the first
-// switch to each mod window, and opening a large config against the same opening headless.
+// The running program against what a user gets: start-up against the reference window, process
+// against process; the first switch to each other window, each in a fresh process; and opening
+// a large config in the running program against the same opening headless. Times come from the
+// offscreen platform and, where Xvfb is installed, from X11 under an Xvfb of our own;
+// instruction counts (callgrind, offscreen) where valgrind is installed.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
-#include <QStatusBar>
-#include <QTabWidget>
-#include <QVBoxLayout>
+#include <QTimer>
 #include <QWidget>
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <memory>
-#include <spawn.h>
+#include <optional>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 #include "app/app.h"
+#include "bench_processes.h"
 #include "bench_support.h"
 #include "configfiles/config_reader.h"
+#include "platform/textfile.h"
 #include "qt/qt_host.h"
 #include "server/server_window.h"
-#include "windows/gtr_window.h"
 #include "windows/main_window.h"
-#include "windows/q4max_window.h"
-#include "windows/ra4_window.h"
-#include "windows/xbattle_window.h"
-
-extern char** environ;
+#include "windows/mode_windows.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using vh::bench::Spread;
 
-double seconds_since(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
+double seconds_since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 void settle() {
   for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
 }
 
 void quiet_platform(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (type == QtWarningMsg && message.startsWith(QStringLiteral("This plugin does not support"))) return;
+  if (type == QtWarningMsg && (message.startsWith(QStringLiteral("This plugin does not support")) ||
+                               message.startsWith(QStringLiteral("QStandardPaths"))))
+    return;
   std::fprintf(stderr, "%s\n", qFormatLogMessage(type, context, message).toLocal8Bit().constData());
 }
 
+#ifdef VARNHOLD_REFERENCE_WINDOW
+constexpr const char* kReferenceWindow = VARNHOLD_REFERENCE_WINDOW;
+#else
+constexpr const char* kReferenceWindow = nullptr;
+#endif
+constexpr const char* kNoReference = "no reference window: ../shared/bench/bare_window.cpp was not beside the project";
+
 // ---------------------------------------------------------------------------------------------
-// Start-up: each kind of window in a process of its own, started from this program's file, so
-// that loading the libraries and the first page faults count. The process reports its peak
-// resident memory once the window is shown and drawn.
+// The child processes, started from this program's file. Each builds the program as main()
+// does and ends the way the reference window does: after its first frame, out of the event loop.
 
-constexpr char kStartUpFlag[] = "--start-up-child";
+constexpr char kChildFlag[] = "--bench-child";
 
-int start_up_child(int argc, char** argv, const std::string& which) {
-  qInstallMessageHandler(quiet_platform);
-  QApplication application(argc, argv);
-  std::unique_ptr<QWidget> bare;
-  std::unique_ptr<vh::qt::QtHost> host;
-  std::unique_ptr<vh::App> app;
-  if (which == "bare") {
-    bare = std::make_unique<QWidget>();
-    auto* column = new QVBoxLayout(bare.get());
-    auto* tabs = new QTabWidget(bare.get());
-    for (int i = 0; i < 8; ++i) tabs->addTab(new QWidget, QStringLiteral("Tab %1").arg(i + 1));
-    column->addWidget(tabs, 1);
-    column->addWidget(new QStatusBar(bare.get()));
-    bare->resize(800, 600);
-    bare->show();
-  } else {
-    host = std::make_unique<vh::qt::QtHost>(application);
-    app = std::make_unique<vh::App>(*host);
-    app->start();
-  }
-  settle();
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  std::printf("%ld\n", usage.ru_maxrss);  // KiB
-  std::fflush(stdout);
-  std::_Exit(0);  // the tear-down is no part of the start-up
-}
-
-struct Started {
-  double seconds = 0;
-  double mib = 0;
+struct SwitchTarget {
+  const char* label;
+  const char* menu_text;  // the client window's menu item
+  std::function<vh::ui::Form&(vh::App&)> form;
 };
 
-Started start_child(const std::string& which) {
-  int out[2];
-  if (pipe(out) != 0) return {};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, out[0]);
-  std::string self = "/proc/self/exe", flag = kStartUpFlag, kind = which;
-  char* args[] = {self.data(), flag.data(), kind.data(), nullptr};
+const std::vector<SwitchTarget>& switch_targets() {
+  static const std::vector<SwitchTarget> targets = {
+      {"Server", "&Server Mode", [](vh::App& app) -> vh::ui::Form& { return app.server(); }},
+      {"Q4MAX", "Q4&MAX Mode", [](vh::App& app) -> vh::ui::Form& { return app.q4max(); }},
+      {"X-Battle", "&X-Battle Mode", [](vh::App& app) -> vh::ui::Form& { return app.xbattle(); }},
+      {"GTR", "&GTR Mode", [](vh::App& app) -> vh::ui::Form& { return app.gtr(); }},
+      {"RA4", "&RA4 Mode", [](vh::App& app) -> vh::ui::Form& { return app.ra4(); }},
+  };
+  return targets;
+}
+
+// Sees the first paint of a widget of one window (of any window without one).
+class PaintWatch : public QObject {
+ public:
+  explicit PaintWatch(QWidget* const* window = nullptr) : window_(window) { qApp->installEventFilter(this); }
+  ~PaintWatch() override { qApp->removeEventFilter(this); }
+  bool painted = false;
+
+  // Processes events until the window was painted and what it painted was flushed (at most 10 s).
+  bool wait() {
+    const Clock::time_point start = Clock::now();
+    while (!painted && seconds_since(start) < 10) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    QCoreApplication::processEvents();
+    return painted;
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+        (!window_ || (*window_ && static_cast<QWidget*>(watched)->window() == *window_)))
+      painted = true;
+    return false;
+  }
+
+ private:
+  QWidget* const* window_;
+};
+
+}  // namespace
+
+// Outside the anonymous namespace so that callgrind's --toggle-collect finds it by this name:
+// from the menu click to the other window painted.
+__attribute__((noinline)) double vh_bench_measured_switch(vh::qt::QtHost& host, vh::App& app, QAction& item,
+                                                          vh::ui::Form& target) {
+  QWidget* window = nullptr;
+  PaintWatch watch(&window);
   const Clock::time_point start = Clock::now();
-  pid_t pid = 0;
-  const int failed = posix_spawn(&pid, self.c_str(), &actions, nullptr, args, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(out[1]);
-  Started started;
-  if (failed == 0) {
-    char line[64] = {};
-    ssize_t got = 0, n = 0;
-    while ((n = read(out[0], line + got, sizeof line - 1 - static_cast<size_t>(got))) > 0) {
-      got += n;
-      if (std::memchr(line, '\n', static_cast<size_t>(got))) break;
-    }
-    started.seconds = seconds_since(start);
-    started.mib = std::atof(line) / 1024.0;
-    waitpid(pid, nullptr, 0);
-  }
-  close(out[0]);
-  return started;
+  item.trigger();
+  window = host.window(target);
+  const bool painted = watch.wait();
+  const double seconds = seconds_since(start);
+  (void)app;
+  return painted ? seconds : -1;
 }
 
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
-}
+namespace {
 
-// Both kinds started in turn, several times; the medians and their ratios.
-void BM_StartUpAgainstBareWindow(benchmark::State& state) {
-  constexpr int kRuns = 7;
-  std::vector<double> client_s, bare_s, client_mib, bare_mib;
-  for (auto _ : state) {
-    for (int i = 0; i < kRuns; ++i) {
-      const Started bare = start_child("bare");
-      const Started client = start_child("client");
-      if (bare.mib == 0 || client.mib == 0) {
-        state.SkipWithError("a start-up process failed");
-        return;
-      }
-      bare_s.push_back(bare.seconds);
-      bare_mib.push_back(bare.mib);
-      client_s.push_back(client.seconds);
-      client_mib.push_back(client.mib);
+// "start": the program up to its client window's first frame. "switch N": then the first switch
+// to target N by its menu item, whose time it prints in milliseconds.
+int run_child(int argc, char** argv, const std::string& mode, int target) {
+  qInstallMessageHandler(quiet_platform);
+  vh::platform::ignore_file_size_signal();
+  QApplication application(argc, argv);
+  vh::qt::QtHost host(application);
+  vh::App app(host);
+  std::optional<PaintWatch> first_frame;  // only where a switch follows: start-up as main() has it
+  if (mode == "switch") first_frame.emplace();
+  app.start();
+  int status = 0;
+  QTimer::singleShot(0, &application, [&] {
+    QCoreApplication::processEvents();
+    if (mode == "switch") {
+      // The client window painted first, as a user sees it before choosing the menu.
+      first_frame->wait();
+      QWidget* client = host.window(app.main());
+      const SwitchTarget& t = switch_targets()[static_cast<size_t>(target)];
+      QAction* item = nullptr;
+      for (QAction* action : client ? client->findChildren<QAction*>() : QList<QAction*>())
+        if (action->text() == QString::fromLatin1(t.menu_text)) item = action;
+      const double seconds = item ? vh_bench_measured_switch(host, app, *item, t.form(app)) : -1;
+      if (seconds < 0) status = 1;
+      std::printf("%.6f\n", seconds * 1000);
+      std::fflush(stdout);
     }
-  }
-  state.counters["client_ms"] = median(client_s) * 1000;
-  state.counters["bare_ms"] = median(bare_s) * 1000;
-  state.counters["time_ratio"] = median(client_s) / median(bare_s);
-  state.counters["client_MiB"] = median(client_mib);
-  state.counters["bare_MiB"] = median(bare_mib);
-  state.counters["memory_ratio"] = median(client_mib) / median(bare_mib);
+    QCoreApplication::quit();
+  });
+  const int exit_code = QApplication::exec();
+  return status != 0 ? status : exit_code;
 }
-BENCHMARK(BM_StartUpAgainstBareWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------------------------------------
-// The first switch from the client window to a mod window, whose widgets are made then.
+// The platforms the processes run on.
 
-QApplication& application() { return *static_cast<QApplication*>(QCoreApplication::instance()); }
+struct Platform {
+  const char* name;
+  bool x11;
+};
+constexpr Platform kPlatforms[] = {{"offscreen", false}, {"x11", true}};
 
-const std::vector<std::pair<const char*, std::function<vh::ui::Form&(vh::App&)>>>& mod_windows() {
-  static const std::vector<std::pair<const char*, std::function<vh::ui::Form&(vh::App&)>>> windows = {
-      {"Server", [](vh::App& app) -> vh::ui::Form& { return app.server(); }},
-      {"Q4MAX", [](vh::App& app) -> vh::ui::Form& { return app.q4max(); }},
-      {"X-Battle", [](vh::App& app) -> vh::ui::Form& { return app.xbattle(); }},
-      {"GTR", [](vh::App& app) -> vh::ui::Form& { return app.gtr(); }},
-      {"RA4", [](vh::App& app) -> vh::ui::Form& { return app.ra4(); }},
-  };
-  return windows;
+vh::bench::Xvfb& xvfb() {
+  static vh::bench::Xvfb server;
+  return server;
 }
 
-void BM_FirstSwitchToModWindow(benchmark::State& state) {
-  const auto& [name, target] = mod_windows()[static_cast<size_t>(state.range(0))];
-  state.SetLabel(name);
-  for (auto _ : state) {
-    vh::qt::QtHost host(application());
-    vh::App app(host);
-    app.start();
-    settle();
-    const Clock::time_point start = Clock::now();
-    app.main().switch_to(target(app));
-    settle();
-    state.SetIterationTime(seconds_since(start));
+// The environment of a child on the platform; empty when the platform is not to be had.
+std::vector<std::string> environment(const Platform& platform, std::string& why_not) {
+  std::vector<std::string> env = vh::bench::environment_without({"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"});
+  if (!platform.x11) {
+    env.push_back("QT_QPA_PLATFORM=offscreen");
+    return env;
   }
+  if (!xvfb().start(why_not)) return {};
+  env.push_back("QT_QPA_PLATFORM=xcb");
+  env.push_back("DISPLAY=" + xvfb().display());
+  return env;
 }
-BENCHMARK(BM_FirstSwitchToModWindow)->DenseRange(0, 4)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+std::vector<std::string> program(const std::string& mode, int target = -1) {
+  std::vector<std::string> args = {vh::bench::self_path(), kChildFlag, mode};
+  if (target >= 0) args.push_back(std::to_string(target));
+  return args;
+}
+
+std::vector<std::string> reference() { return {kReferenceWindow}; }
+
+int pairs() { return vh::bench::setting("VARNHOLD_BENCH_PAIRS", 15); }
+int instruction_runs() { return vh::bench::setting("VARNHOLD_BENCH_CALLGRIND_RUNS", 3); }
+
+void report(benchmark::State& state, const std::string& name, const Spread& spread, double scale = 1) {
+  state.counters[name + "_min"] = spread.min * scale;
+  state.counters[name + "_med"] = spread.median * scale;
+  state.counters[name + "_max"] = spread.max * scale;
+}
+
+// Instructions of whole runs of the processes (offscreen), or of the function toggle names.
+std::vector<double> instructions(const std::vector<std::string>& args, const char* toggle, int runs) {
+  std::string ignored;
+  const std::vector<std::string> env = environment(kPlatforms[0], ignored);
+  std::vector<double> counts;
+  for (int i = 0; i < runs; ++i) {
+    const double count = vh::bench::callgrind_instructions(args, env, toggle);
+    if (count > 0) counts.push_back(count);
+  }
+  return counts;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start-up: the program up to its client window's first frame against the reference window,
+// separate processes in pairs, the order turned about each pair, the page cache dropped before
+// each process where we may. Instructions: callgrind on both, offscreen.
+
+void BM_StartUpAgainstReference(benchmark::State& state) {
+  const Platform& platform = kPlatforms[state.range(0)];
+  const bool cold = state.range(1) == 1;
+  state.SetLabel(std::string(platform.name) + (cold ? " page cache dropped" : " page cache kept"));
+  if (!kReferenceWindow) return state.SkipWithError(kNoReference);
+  if (cold && !vh::bench::may_drop_page_cache())
+    return state.SkipWithError("no write access to /proc/sys/vm/drop_caches: no cold figures");
+  std::string why_not;
+  const std::vector<std::string> env = environment(platform, why_not);
+  if (env.empty()) return state.SkipWithError(why_not.c_str());
+  std::vector<double> ratio, program_ms, reference_ms, program_mib, reference_mib;
+  bool dropped = cold;
+  for (auto _ : state) {
+    for (int pair = 0; pair < pairs(); ++pair) {
+      // Cold: each process starts with the page cache dropped, so neither reads what the other
+      // paged in.
+      const bool program_first = pair % 2 == 0;
+      if (cold) dropped = vh::bench::drop_page_cache() && dropped;
+      const vh::bench::Run first = vh::bench::run_process(program_first ? program("start") : reference(), env);
+      if (cold) dropped = vh::bench::drop_page_cache() && dropped;
+      const vh::bench::Run second = vh::bench::run_process(program_first ? reference() : program("start"), env);
+      const vh::bench::Run& ours = program_first ? first : second;
+      const vh::bench::Run& theirs = program_first ? second : first;
+      if (!ours.ok || !theirs.ok) return state.SkipWithError("a start-up process failed");
+      ratio.push_back(ours.seconds / theirs.seconds);
+      program_ms.push_back(ours.seconds * 1000);
+      reference_ms.push_back(theirs.seconds * 1000);
+      program_mib.push_back(ours.peak_mib);
+      reference_mib.push_back(theirs.peak_mib);
+    }
+  }
+  report(state, "time_ratio", vh::bench::spread(ratio));
+  state.counters["program_ms_med"] = vh::bench::spread(program_ms).median;
+  state.counters["reference_ms_med"] = vh::bench::spread(reference_ms).median;
+  state.counters["memory_ratio_med"] = vh::bench::spread(program_mib).median / vh::bench::spread(reference_mib).median;
+  state.counters["pairs"] = static_cast<double>(ratio.size());
+  state.counters["cache_dropped"] = dropped ? 1 : 0;
+  if (platform.x11 || cold || !vh::bench::have_valgrind()) return;
+  const std::vector<double> ours = instructions(program("start"), nullptr, instruction_runs());
+  const std::vector<double> theirs = instructions(reference(), nullptr, instruction_runs());
+  if (ours.empty() || theirs.empty()) return;
+  report(state, "program_Minstr", vh::bench::spread(ours), 1e-6);
+  report(state, "reference_Minstr", vh::bench::spread(theirs), 1e-6);
+  state.counters["instr_ratio_med"] = vh::bench::spread(ours).median / vh::bench::spread(theirs).median;
+}
+BENCHMARK(BM_StartUpAgainstReference)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"x11", "cold"})
+    ->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// ---------------------------------------------------------------------------------------------
+// The first switch from the client window to each other window, by its menu item, in a fresh
+// process each time (with the page cache kept, and dropped before each process): from the click
+// to the other window painted. Instructions of the same span against the reference window's
+// whole start-up.
+
+void BM_FirstSwitch(benchmark::State& state) {
+  const Platform& platform = kPlatforms[state.range(0)];
+  const bool cold = state.range(1) == 1;
+  const int target = static_cast<int>(state.range(2));
+  state.SetLabel(std::string(switch_targets()[static_cast<size_t>(target)].label) + " " + platform.name +
+                 (cold ? " page cache dropped" : " page cache kept"));
+  if (cold && !vh::bench::may_drop_page_cache())
+    return state.SkipWithError("no write access to /proc/sys/vm/drop_caches: no cold figures");
+  std::string why_not;
+  const std::vector<std::string> env = environment(platform, why_not);
+  if (env.empty()) return state.SkipWithError(why_not.c_str());
+  std::vector<double> ms;
+  bool dropped = cold;
+  for (auto _ : state) {
+    for (int run = 0; run < pairs(); ++run) {
+      if (cold) dropped = vh::bench::drop_page_cache() && dropped;
+      const vh::bench::Run child = vh::bench::run_process(program("switch", target), env);
+      if (!child.ok || child.output.empty()) return state.SkipWithError("a switching process failed");
+      ms.push_back(std::atof(child.output.c_str()));
+    }
+  }
+  report(state, "switch_ms", vh::bench::spread(ms));
+  state.counters["processes"] = static_cast<double>(ms.size());
+  state.counters["cache_dropped"] = dropped ? 1 : 0;
+  if (platform.x11 || cold || !vh::bench::have_valgrind()) return;
+  const std::vector<double> ours = instructions(program("switch", target), "vh_bench_measured_switch*", instruction_runs());
+  if (ours.empty()) return;
+  report(state, "switch_Minstr", vh::bench::spread(ours), 1e-6);
+  if (!kReferenceWindow) return;
+  const std::vector<double> theirs = instructions(reference(), nullptr, 1);
+  if (!theirs.empty()) state.counters["of_reference_startup"] = vh::bench::spread(ours).median / theirs.front();
+}
+BENCHMARK(BM_FirstSwitch)
+    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1, 2, 3, 4}})
+    ->ArgNames({"x11", "cold", "window"})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------------------------------------
 // Opening a large config as the Import dialog does (windows reset first), in the running program
-// with its client window shown and headless; the ratio of the two. Scripts of bind lines only
-// (the second argument 1), and of 1,000,000 mixed lines.
+// with its client window shown, against the same opening headless, in pairs, the order turned
+// about each pair. Scripts of bind lines only (the second argument 1), and of 1,000,000 mixed lines.
+
+QApplication& application() { return *static_cast<QApplication*>(QCoreApplication::instance()); }
+
+double open_headless(const std::string& path, bool& ok) {
+  vh::bench::NullHost host;
+  vh::App app(host);
+  app.start();
+  const Clock::time_point start = Clock::now();
+  ok = vh::config_import(app, path, vh::bench::kEveryMask, true, false).ok && ok;
+  return seconds_since(start);
+}
+
+double open_in_program(const std::string& path, bool& ok, std::vector<double>& drawn_ms) {
+  double seconds = 0;
+  {
+    vh::qt::QtHost host(application());
+    vh::App app(host);
+    app.start();
+    // The lists the script fills have their widgets, though their pages are not shown.
+    ok = host.widget(app.main().binds.binds_list) && host.widget(app.main().uv_list) && ok;
+    settle();
+    const Clock::time_point start = Clock::now();
+    ok = vh::config_import(app, path, vh::bench::kEveryMask, true, false).ok && ok;
+    const Clock::time_point read = Clock::now();
+    settle();  // the lists lay out and draw their new rows
+    seconds = seconds_since(start);
+    drawn_ms.push_back(seconds_since(read) * 1000);
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  return seconds;
+}
 
 void BM_OpenLargeConfig(benchmark::State& state) {
   const int lines = static_cast<int>(state.range(0));
   const std::string path = vh::bench::generated_config(lines, state.range(1) == 1);
-  double headless = 0, program = 0;
+  const int repeats = vh::bench::setting("VARNHOLD_BENCH_OPEN_PAIRS", lines > 100000 ? 3 : 7);
+  std::vector<double> ratio, headless, program, drawn;
+  bool ok = true;
+  open_headless(path, ok);  // warm: the file read once, the code paged in
   for (auto _ : state) {
-    {
-      vh::bench::NullHost host;
-      vh::App app(host);
-      app.start();
-      const Clock::time_point start = Clock::now();
-      if (!vh::config_import(app, path, vh::bench::kEveryMask, true, false).ok) state.SkipWithError("unreadable");
-      headless = seconds_since(start);
+    for (int pair = 0; pair < repeats; ++pair) {
+      double alone = 0, shown = 0;
+      if (pair % 2 == 0) {
+        alone = open_headless(path, ok);
+        shown = open_in_program(path, ok, drawn);
+      } else {
+        shown = open_in_program(path, ok, drawn);
+        alone = open_headless(path, ok);
+      }
+      ratio.push_back(shown / alone);
+      headless.push_back(alone * 1000);
+      program.push_back(shown * 1000);
     }
-    {
-      vh::qt::QtHost host(application());
-      vh::App app(host);
-      app.start();
-      // The lists the script fills have their widgets, though their pages are not shown.
-      if (!host.widget(app.main().binds.binds_list) || !host.widget(app.main().uv_list)) state.SkipWithError("no list widget");
-      settle();
-      const Clock::time_point start = Clock::now();
-      if (!vh::config_import(app, path, vh::bench::kEveryMask, true, false).ok) state.SkipWithError("unreadable");
-      settle();  // the lists lay out and draw their new rows
-      program = seconds_since(start);
-      state.SetIterationTime(program);
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    state.SetIterationTime(vh::bench::spread(program).median / 1000);
   }
-  state.counters["headless_s"] = headless;
-  state.counters["program_s"] = program;
-  state.counters["ratio"] = program / headless;
+  if (!ok) return state.SkipWithError("a script was not read or a list has no widget");
+  report(state, "ratio", vh::bench::spread(ratio));
+  state.counters["headless_ms_med"] = vh::bench::spread(headless).median;
+  state.counters["program_ms_med"] = vh::bench::spread(program).median;
+  state.counters["of_which_drawing_ms_med"] = vh::bench::spread(drawn).median;
+  state.counters["pairs"] = static_cast<double>(ratio.size());
 }
 BENCHMARK(BM_OpenLargeConfig)
     ->Args({10000, 1})
@@ -228,18 +382,23 @@ BENCHMARK(BM_OpenLargeConfig)
     ->Args({40000, 1})
     ->Args({380000, 1})
     ->Args({1000000, 0})
-    ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 3 && std::strcmp(argv[1], kChildFlag) == 0)
+    return run_child(argc, argv, argv[2], argc >= 4 ? std::atoi(argv[3]) : -1);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  if (argc == 3 && std::strcmp(argv[1], kStartUpFlag) == 0) return start_up_child(argc, argv, argv[2]);
   qInstallMessageHandler(quiet_platform);
   QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  std::printf("%s\n", vh::bench::machine_note().c_str());
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  xvfb().stop();
   return 0;
 }

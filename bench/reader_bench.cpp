@@ -1,9 +1,16 @@
-// The config reader on generated scripts of 1,000 to 1,000,000 mixed lines, per line.
+// The config reader on generated scripts of 1,000 to 1,000,000 mixed lines: the time per line,
+// and (where valgrind is installed) the instructions per line that callgrind counts inside
+// config_import, from the difference between two sizes, so that what every read costs once
+// (the windows' reset) drops out.
 #include <benchmark/benchmark.h>
 
-#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "app/app.h"
+#include "bench_processes.h"
 #include "bench_support.h"
 #include "configfiles/config_reader.h"
 #include "server/server_window.h"
@@ -12,6 +19,8 @@
 namespace {
 
 using vh::bench::NullHost;
+
+constexpr char kReadOnceFlag[] = "--read-once";
 
 // The lists the script fills are emptied between runs, so every run reads into the same windows.
 void BM_ReadMixedConfig(benchmark::State& state) {
@@ -32,4 +41,40 @@ void BM_ReadMixedConfig(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadMixedConfig)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
+// One read of a generated script into fresh windows, in a process of its own.
+int read_once(int lines) {
+  const std::string path = vh::bench::generated_config(lines);
+  NullHost host;
+  vh::App app(host);
+  app.start();
+  return vh::config_import(app, path, vh::bench::kEveryMask, true, false).ok ? 0 : 1;
+}
+
+// Instructions per line between 1,000 and 10,000 lines and between 10,000 and 100,000: equal
+// figures mean the cost grows with the lines alone.
+void BM_ReaderInstructionsPerLine(benchmark::State& state) {
+  if (!vh::bench::have_valgrind()) return state.SkipWithError("valgrind is not installed: no instruction counts");
+  const std::vector<std::string> env = vh::bench::environment_without({});
+  const int sizes[] = {1000, 10000, 100000};
+  double counts[3] = {};
+  for (auto _ : state)
+    for (int i = 0; i < 3; ++i)
+      counts[i] = vh::bench::callgrind_instructions(
+          {vh::bench::self_path(), kReadOnceFlag, std::to_string(sizes[i])}, env, "vh::config_import*");
+  if (counts[0] <= 0 || counts[1] <= 0 || counts[2] <= 0) return state.SkipWithError("a counted read failed");
+  state.counters["instr_per_line_1k_10k"] = (counts[1] - counts[0]) / (sizes[1] - sizes[0]);
+  state.counters["instr_per_line_10k_100k"] = (counts[2] - counts[1]) / (sizes[2] - sizes[1]);
+  state.counters["Minstr_100k"] = counts[2] * 1e-6;
+}
+BENCHMARK(BM_ReaderInstructionsPerLine)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], kReadOnceFlag) == 0) return read_once(std::atoi(argv[2]));
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -161,22 +161,21 @@ std::string folder_of_path(std::string_view path) {
   return std::string(path);
 }
 
-std::string ltrim_blanks(std::string_view text) {
+std::string_view ltrimmed(std::string_view text) {
   const auto first = text.find_first_not_of(' ');
-  return first == std::string_view::npos ? std::string() : std::string(text.substr(first));
+  return first == std::string_view::npos ? std::string_view() : text.substr(first);
 }
 
-std::string rtrim_blanks(std::string_view text) {
+std::string_view rtrimmed(std::string_view text) {
   const auto last = text.find_last_not_of(' ');
-  return last == std::string_view::npos ? std::string() : std::string(text.substr(0, last + 1));
+  return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
 }
 
-std::string trim_blanks(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(' ');
-  return std::string(text.substr(first, last - first + 1));
-}
+std::string_view trimmed(std::string_view text) { return rtrimmed(ltrimmed(text)); }
+
+std::string ltrim_blanks(std::string_view text) { return std::string(ltrimmed(text)); }
+std::string rtrim_blanks(std::string_view text) { return std::string(rtrimmed(text)); }
+std::string trim_blanks(std::string_view text) { return std::string(trimmed(text)); }
 
 std::string to_lower_ascii(std::string_view text) {
   std::string out(text);
@@ -197,6 +196,10 @@ bool iequals(std::string_view a, std::string_view b) {
   return true;
 }
 
+bool istarts_with(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && iequals(text.substr(0, prefix.size()), prefix);
+}
+
 double vb_val(std::string_view text) {
   std::string s;
   for (char c : text)
@@ -215,7 +218,7 @@ double vb_val(std::string_view text) {
 }
 
 std::optional<double> numeric_value(std::string_view text) {
-  const std::string t = trim_blanks(text);
+  const std::string_view t = trimmed(text);
   const Scanned scanned = scan_decimal(t, 0, "eE");
   if (scanned.number.empty() || scanned.end != t.size()) return std::nullopt;
   return to_double(scanned);

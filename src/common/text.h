@@ -28,11 +28,17 @@ std::string folder_of_path(std::string_view path);
 std::string trim_blanks(std::string_view text);
 std::string ltrim_blanks(std::string_view text);
 std::string rtrim_blanks(std::string_view text);
+// The same as a view into text, nothing copied.
+std::string_view trimmed(std::string_view text);
+std::string_view ltrimmed(std::string_view text);
+std::string_view rtrimmed(std::string_view text);
 
 // Letter case of A-Z / a-z only; other bytes are kept.
 std::string to_lower_ascii(std::string_view text);
 std::string to_upper_ascii(std::string_view text);
 bool iequals(std::string_view a, std::string_view b);
+// Whether text begins with prefix, letters A-Z compared without regard to case.
+bool istarts_with(std::string_view text, std::string_view prefix);
 
 // The leading number of a text, read like Basic's Val: blanks, tabs and line feeds are skipped
 // wherever they stand; then an optional sign, digits, a fraction and an exponent (E or D), or

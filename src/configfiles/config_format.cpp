@@ -40,12 +40,12 @@ std::string comment_line(std::string_view text) {
 
 std::string format_cfg_line(std::string_view set_command, std::string_view word, std::string_view name,
                             std::string_view value) {
-  const std::string trimmed = trim_blanks(name);
-  const long long length = static_cast<long long>(trimmed.size());
+  const std::string_view trimmed_name = trimmed(name);
+  const long long length = static_cast<long long>(trimmed_name.size());
   const long long n = 33 - length + static_cast<long long>(set_command.size()) - static_cast<long long>(word.size());
   std::string line(word);
   if (!word.empty()) line += ' ';
-  line += trimmed;
+  line += trimmed_name;
   if (length > 32)
     line += ' ';
   else if (n > 0)
@@ -72,20 +72,20 @@ std::string make_command_line(std::string_view mod_folder, std::string_view path
   return prefix + "+exec " + file;
 }
 
-std::string first_token(std::string_view line) {
-  const std::string t = trim_blanks(line);
+std::string_view first_token(std::string_view line) {
+  const std::string_view t = trimmed(line);
   if (!t.empty() && t[0] == '"') {
     const size_t close = t.find('"', 1);
-    return close == std::string::npos ? std::string() : t.substr(1, close - 1);
+    return close == std::string_view::npos ? std::string_view() : t.substr(1, close - 1);
   }
   const size_t blank = t.find(' ');
-  return blank == std::string::npos ? std::string() : t.substr(0, blank);
+  return blank == std::string_view::npos ? std::string_view() : t.substr(0, blank);
 }
 
-std::string value_token(std::string_view line) {
-  const std::string t = trim_blanks(line);
+std::string_view value_token(std::string_view line) {
+  const std::string_view t = trimmed(line);
   const size_t blank = t.find(' ');
-  const std::string r = blank == std::string::npos ? t : trim_blanks(std::string_view(t).substr(blank + 1));
+  const std::string_view r = blank == std::string_view::npos ? t : trimmed(t.substr(blank + 1));
   // 0-based: the result is r[start, end).
   size_t start = 0;
   size_t end = r.size();
@@ -97,13 +97,13 @@ std::string value_token(std::string_view line) {
     if (r[i] == '"') {
       start = i + 1;
       const size_t last = r.rfind('"');
-      if (last != std::string::npos && last >= i + 2) {
+      if (last != std::string_view::npos && last >= i + 2) {
         end = last;
         break;
       }
     }
   }
-  return end > start ? r.substr(start, end - start) : std::string();
+  return end > start ? r.substr(start, end - start) : std::string_view();
 }
 
 void write_generator_lines(platform::TextFileWriter& file, std::string_view prefix) {

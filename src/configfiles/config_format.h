@@ -34,12 +34,12 @@ std::string format_cfg_line(std::string_view set_command, std::string_view word,
 std::string make_command_line(std::string_view mod_folder, std::string_view path);
 
 // The name of a line: the text before the first blank, or inside a leading pair of double
-// quotes; empty for a one-word line or an unclosed leading quote.
-std::string first_token(std::string_view line);
+// quotes; empty for a one-word line or an unclosed leading quote. A view into line.
+std::string_view first_token(std::string_view line);
 
 // The value of a line: after the name, the text inside the quotes (up to the last double
-// quote) or up to the next blank; a one-word line is its own value.
-std::string value_token(std::string_view line);
+// quote) or up to the next blank; a one-word line is its own value. A view into line.
+std::string_view value_token(std::string_view line);
 
 // The comment block that opens every config and autoexec script, with a version line for
 // each game the mask selects; ends in a blank pair. The title line is written as comment_line.

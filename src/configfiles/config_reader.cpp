@@ -1,8 +1,10 @@
 #include "configfiles/config_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "app/app.h"
@@ -37,31 +39,36 @@ constexpr PbListKeyword kPbListKeywords[] = {
 };
 constexpr size_t kLongestKeyword = 12;  // "PROTECTNAME "
 
-bool starts_with_upper(std::string_view t, std::string_view upper_prefix) {
-  return t.size() >= upper_prefix.size() && to_upper_ascii(t.substr(0, upper_prefix.size())) == upper_prefix;
-}
+// A sorted line whose name and value are views into the line's text.
+struct LineView {
+  ConfigLine::Kind kind = ConfigLine::Kind::Skip;
+  int list = -1;
+  std::string_view name;
+  std::string_view value;
+};
 
 // True when text stands after the first token of a line: after the closing quote of a quoted
 // token, after the first blank of an unquoted one.
 bool has_text_after_name(std::string_view line) {
-  const std::string t = trim_blanks(line);
-  size_t end;
-  if (!t.empty() && t[0] == '"') {
-    end = t.find('"', 1);
-  } else {
-    end = t.find(' ');
-  }
-  return end != std::string::npos && t.find_first_not_of(' ', end + 1) != std::string::npos;
+  const std::string_view t = trimmed(line);
+  const size_t end = !t.empty() && t[0] == '"' ? t.find('"', 1) : t.find(' ');
+  return end != std::string_view::npos && t.find_first_not_of(' ', end + 1) != std::string_view::npos;
 }
 
-ConfigLine bind_line(std::string_view rest) {
-  std::string key = first_token(rest);
+// The key takes its case in the text itself: one character lower case, any other upper case.
+LineView bind_line(std::string& text, std::string_view rest) {
+  const std::string_view key = first_token(rest);
   if (key.empty() || !has_text_after_name(rest)) return {};
-  key = key.size() == 1 ? to_lower_ascii(key) : to_upper_ascii(key);
-  return {ConfigLine::Kind::Bind, -1, std::move(key), value_token(rest)};
+  const bool lower = key.size() == 1;
+  char* first = text.data() + (key.data() - text.data());
+  for (char* c = first; c != first + key.size(); ++c) {
+    if (lower && *c >= 'A' && *c <= 'Z') *c = static_cast<char>(*c - 'A' + 'a');
+    if (!lower && *c >= 'a' && *c <= 'z') *c = static_cast<char>(*c - 'a' + 'A');
+  }
+  return {ConfigLine::Kind::Bind, -1, key, value_token(rest)};
 }
 
-ConfigLine name_value_line(std::string_view t) {
+LineView name_value_line(std::string_view t) {
   // The command words the writers use ("set", "seta", "sets") and any like them.
   if (t.starts_with("set")) {
     if (t.size() > 3 && t[3] == ' ')
@@ -69,32 +76,39 @@ ConfigLine name_value_line(std::string_view t) {
     else if (t.size() > 4 && t[4] == ' ')
       t.remove_prefix(5);
   }
-  std::string name = first_token(t);
+  const std::string_view name = first_token(t);
   if (name.empty() || !has_text_after_name(t)) return {};
-  const ConfigLine::Kind kind =
-      to_lower_ascii(std::string_view(name).substr(0, 3)) == "ua_" ? ConfigLine::Kind::UserVariable : ConfigLine::Kind::Cvar;
-  return {kind, -1, std::move(name), value_token(t)};
+  const ConfigLine::Kind kind = istarts_with(name, "ua_") ? ConfigLine::Kind::UserVariable : ConfigLine::Kind::Cvar;
+  return {kind, -1, name, value_token(t)};
 }
 
-}  // namespace
-
-ConfigLine read_config_line(std::string_view line, bool import_binds) {
-  std::string t = replace_char(line, "\t", " ");  // trimmed in place: one copy of the line
+// Sorts the line in text, which it edits in place (tabs made blanks, NUL bytes dropped, a bind's
+// key in its case); the views of the result point into text.
+LineView sort_line(std::string& text, bool import_binds) {
+  // Searched for first: most lines hold neither.
+  if (text.find('\t') != std::string::npos) std::replace(text.begin(), text.end(), '\t', ' ');
   // NUL bytes are dropped: written back, one would end the file for the game.
-  std::erase(t, '\0');
-  t.erase(0, std::min(t.find_first_not_of(' '), t.size()));
-  t.erase(t.find_last_not_of(' ') + 1);
+  if (text.find('\0') != std::string::npos) std::erase(text, '\0');
+  const std::string_view t = trimmed(text);
   if (t.starts_with("//")) return {};
-  if (starts_with_upper(t, "BIND ")) return import_binds ? bind_line(std::string_view(t).substr(5)) : ConfigLine{};
-  if (starts_with_upper(t, "PB_SV_")) {
-    const std::string after = to_upper_ascii(std::string_view(t).substr(6, kLongestKeyword));
+  if (istarts_with(t, "BIND ")) return import_binds ? bind_line(text, t.substr(5)) : LineView{};
+  if (istarts_with(t, "PB_SV_")) {
+    const std::string_view after = t.substr(6, kLongestKeyword);
     for (const PbListKeyword& k : kPbListKeywords)
-      if (after.starts_with(k.keyword))
+      if (istarts_with(after, k.keyword))
         return {ConfigLine::Kind::PbListItem, k.list, {}, t.substr(6 + std::strlen(k.keyword))};
     return name_value_line(t);
   }
   if (t.empty()) return {};
   return name_value_line(t);
+}
+
+}  // namespace
+
+ConfigLine read_config_line(std::string_view line, bool import_binds) {
+  std::string text(line);
+  const LineView sorted = sort_line(text, import_binds);
+  return {sorted.kind, sorted.list, std::string(sorted.name), std::string(sorted.value)};
 }
 
 ImportResult config_import(App& app, const std::string& path, int mode_mask, bool import_binds, bool merge) {
@@ -115,28 +129,55 @@ ImportResult config_import(App& app, const std::string& path, int mode_mask, boo
   ui::ListBox& binds_list = app.main().binds.binds_list;
   if (import_binds) binds_list.clear();
 
-  for (platform::TextLines lines(file.bytes); !lines.atendofstream();) {
-    ConfigLine line = read_config_line(lines.readline(), import_binds);
+  // List entries are added a run at a time, so that a view follows a run as one change; a run
+  // ends before each cvar is applied, whose events may look at the lists.
+  std::vector<std::string> binds, user_variables;
+  std::array<std::vector<std::string>, kPbListCount> pb_items;
+  bool pending = false;
+  auto add_runs = [&] {
+    if (!std::exchange(pending, false)) return;
+    binds_list.add_items(std::exchange(binds, {}));
+    app.main().uv_list.add_items(std::exchange(user_variables, {}));
+    for (size_t i = 0; i < pb_items.size(); ++i)
+      app.server().lists.pb_stuff_list[i].add_items(std::exchange(pb_items[i], {}));
+  };
+  std::string text;   // one buffer for every line
+  std::string value;  // and one for every cvar's value
+  for (platform::TextLines reader(file.bytes); !reader.atendofstream();) {
+    text.assign(reader.readline());
+    const LineView line = sort_line(text, import_binds);
     switch (line.kind) {
       case ConfigLine::Kind::Skip:
         break;
-      case ConfigLine::Kind::Bind:
-        binds_list.add_item("bind \"" + line.name + "\" \"" + line.value + "\"");
+      case ConfigLine::Kind::Bind: {
+        pending = true;
+        std::string& entry = binds.emplace_back();
+        entry.reserve(line.name.size() + line.value.size() + 11);
+        entry.append("bind \"").append(line.name).append("\" \"").append(line.value).append("\"");
         break;
+      }
       case ConfigLine::Kind::PbListItem:
-        app.server().lists.pb_stuff_list[static_cast<size_t>(line.list)].add_item(std::move(line.value));
+        pending = true;
+        pb_items[static_cast<size_t>(line.list)].emplace_back(line.value);
         break;
-      case ConfigLine::Kind::UserVariable:
+      case ConfigLine::Kind::UserVariable: {
         // A quoted name may hold what would split the line once written unquoted.
-        app.main().uv_list.add_item(user_variable_name(line.name) + " \"" + line.value + "\"");
+        pending = true;
+        std::string& entry = user_variables.emplace_back(user_variable_name(line.name));
+        entry.append(" \"").append(line.value).append("\"");
         break;
+      }
       case ConfigLine::Kind::Cvar: {
         const CvarAddress entry = find_cvar(line.name, mode_mask);
-        if (entry.section != 0) app.cvar_apply(entry.section, entry.index, line.value);
+        if (entry.section == 0) break;
+        add_runs();
+        value.assign(line.value);
+        app.cvar_apply(entry.section, entry.index, value);
         break;
       }
     }
   }
+  add_runs();
   return {true, {}};
 }
 

@@ -8,10 +8,9 @@
 namespace vh::qt {
 
 QString from_cp1252(const std::string& text) {
-  QString out;
-  out.reserve(static_cast<qsizetype>(text.size()));
-  for (char c : text)
-    out.append(QChar(static_cast<char16_t>(platform::cp1252_to_unicode(static_cast<unsigned char>(c)))));
+  QString out(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
+  QChar* to = out.data();
+  for (char c : text) *to++ = QChar(static_cast<char16_t>(platform::cp1252_to_unicode(static_cast<unsigned char>(c))));
   return out;
 }
 

@@ -5,7 +5,9 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -33,15 +35,69 @@ constexpr double kStep = 0.25;
 constexpr int kComboTextMargin = 4;  // the closed box's text keeps off its edit field's edges
 constexpr int kGroupTitleMargin = 16;
 
-int text_width(const QFontMetrics& metrics, const QString& text) {
+// What fitting asks of the fonts, kept per application and forgotten when its fonts change:
+// the first narrow face installed (each question of the font database costs as much as fitting
+// many widgets) and the width of each text measured at each font (many controls show the same
+// texts, and each candidate font of each is measured).
+class FontFacts : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit FontFacts(QCoreApplication& application) : QObject(&application) {
+    setObjectName(QStringLiteral("vh_font_facts"));
+    if (auto* gui = qobject_cast<QGuiApplication*>(&application))
+      connect(gui, &QGuiApplication::fontDatabaseChanged, this, [this] {
+        known_ = false;
+        widths_.clear();
+      });
+  }
+
+  const QString& narrow_family() {
+    if (!known_) {
+      family_.clear();
+      for (const char* face : kNarrowFaces)
+        if (QFontDatabase::hasFamily(QString::fromLatin1(face))) {
+          family_ = QString::fromLatin1(face);
+          break;
+        }
+      known_ = true;
+    }
+    return family_;
+  }
+
+  int advance(const QFont& font, const QString& text) {
+    QString key = font.key();
+    key += QChar(0);
+    key += text;
+    auto it = widths_.constFind(key);
+    if (it == widths_.constEnd()) it = widths_.insert(key, QFontMetrics(font).horizontalAdvance(text));
+    return *it;
+  }
+
+  static FontFacts& of_application() {
+    QCoreApplication& application = *QCoreApplication::instance();
+    auto* facts = application.findChild<FontFacts*>(QStringLiteral("vh_font_facts"), Qt::FindDirectChildrenOnly);
+    return facts ? *facts : *new FontFacts(application);
+  }
+
+ private:
+  QString family_;
+  bool known_ = false;
+  QHash<QString, int> widths_;
+};
+
+int text_width(const QFont& font, const QString& text) {
+  FontFacts& facts = FontFacts::of_application();
+  if (!text.contains(u'\n')) return facts.advance(font, text);
   int widest = 0;
-  for (const QString& line : text.split(u'\n')) widest = std::max(widest, metrics.horizontalAdvance(line));
+  for (const QString& line : text.split(u'\n')) widest = std::max(widest, facts.advance(font, line));
   return widest;
 }
 
-QRect button_contents(const QAbstractButton& button) {
+QRect button_contents(const QAbstractButton& button, const QFont& font) {
   QStyleOptionButton option;
   option.initFrom(&button);
+  option.fontMetrics = QFontMetrics(font);
   option.text = button.text();
   option.rect = button.rect();
   QStyle::SubElement element = QStyle::SE_PushButtonContents;
@@ -50,30 +106,50 @@ QRect button_contents(const QAbstractButton& button) {
   return button.style()->subElementRect(element, &option, &button);
 }
 
-QRect combo_field(const QComboBox& combo) {
+QRect combo_field(const QComboBox& combo, const QFont& font) {
   QStyleOptionComboBox option;
   option.initFrom(&combo);
+  option.fontMetrics = QFontMetrics(font);
   option.editable = combo.isEditable();
   option.rect = combo.rect();
   return combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
 }
 
+// The tests of the public fits(), at the given font in place of the widget's own.
+bool label_fits(const QLabel& label, const QFont& font) {
+  return label.text().isEmpty() || text_width(font, label.text()) <= label.contentsRect().width();
+}
+
+bool button_fits(const QAbstractButton& button, const QFont& font) {
+  return button.text().isEmpty() ||
+         text_width(font, strip_mnemonic(button.text())) <= button_contents(button, font).width();
+}
+
+bool closed_fits(const QComboBox& combo, const QString& text, const QFont& font) {
+  return FontFacts::of_application().advance(font, text) + kComboTextMargin <= combo_field(combo, font).width();
+}
+
 int popup_width(const QComboBox& combo, const QString& text) {
   const QAbstractItemView* view = combo.view();
   const int frame = view ? 2 * view->frameWidth() : 0;
-  return QFontMetrics(view ? view->font() : combo.font()).horizontalAdvance(text) + frame + 2 * kComboTextMargin +
+  return FontFacts::of_application().advance(view ? view->font() : combo.font(), text) + frame + 2 * kComboTextMargin +
          (view ? view->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0);
 }
 
-// Whether the widget's text shows in full at its current font.
-bool shows_in_full(const QWidget& widget) {
-  if (auto* label = qobject_cast<const QLabel*>(&widget)) return fits(*label);
-  if (auto* button = qobject_cast<const QAbstractButton*>(&widget)) return fits(*button);
-  if (auto* group = qobject_cast<const QGroupBox*>(&widget)) return fits(*group);
+// Whether the widget's text would show in full at the font. A label that wraps its words is
+// measured with the font set, since its height comes from its own layout of the text.
+bool shows_in_full(QWidget& widget, const QFont& font) {
+  auto* label = qobject_cast<QLabel*>(&widget);
+  if (label && label->wordWrap()) {
+    if (widget.font() != font) widget.setFont(font);
+    return fits(*label);
+  }
+  if (label) return label_fits(*label, font);
+  if (auto* button = qobject_cast<const QAbstractButton*>(&widget)) return button_fits(*button, font);
   if (auto* combo = qobject_cast<const QComboBox*>(&widget)) {
     if (combo->isEditable()) return true;
     for (int i = 0; i < combo->count(); ++i)
-      if (!fits_closed(*combo, combo->itemText(i))) return false;
+      if (!closed_fits(*combo, combo->itemText(i), font)) return false;
   }
   return true;
 }
@@ -82,15 +158,12 @@ bool shows_in_full(const QWidget& widget) {
 std::vector<QFont> candidates(const QFont& base) {
   std::vector<QFont> fonts = {base};
   QFont narrow = base;
-  bool have_narrow = false;
-  for (const char* face : kNarrowFaces) {
-    if (QFontDatabase::hasFamily(QString::fromLatin1(face))) {
-      narrow.setFamilies({QString::fromLatin1(face)});
-      have_narrow = true;
-      break;
-    }
+  const QString face = FontFacts::of_application().narrow_family();
+  const bool have_narrow = !face.isEmpty();
+  if (have_narrow) {
+    narrow.setFamilies({face});
+    fonts.push_back(narrow);
   }
-  if (have_narrow) fonts.push_back(narrow);
   const double size = base.pointSizeF();
   if (size <= 0) return fonts;
   const double least = std::max(size * kLeastScale, kLeastSize);
@@ -110,30 +183,24 @@ std::vector<QFont> candidates(const QFont& base) {
 
 bool fits(const QLabel& label) {
   if (label.text().isEmpty()) return true;
-  const QRect inner = label.contentsRect();
   if (label.wordWrap()) {
     // The longest word must fit across, the wrapped lines down.
     const QFontMetrics metrics(label.font());
     for (const QString& word : label.text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
-      if (metrics.horizontalAdvance(word) > inner.width()) return false;
+      if (metrics.horizontalAdvance(word) > label.contentsRect().width()) return false;
     return label.heightForWidth(label.width()) <= label.height();
   }
-  return text_width(label.fontMetrics(), label.text()) <= inner.width();
+  return label_fits(label, label.font());
 }
 
-bool fits(const QAbstractButton& button) {
-  if (button.text().isEmpty()) return true;
-  return text_width(button.fontMetrics(), strip_mnemonic(button.text())) <= button_contents(button).width();
-}
+bool fits(const QAbstractButton& button) { return button_fits(button, button.font()); }
 
 bool fits(const QGroupBox& group) {
   return group.title().isEmpty() ||
          group.fontMetrics().horizontalAdvance(strip_mnemonic(group.title())) + kGroupTitleMargin <= group.width();
 }
 
-bool fits_closed(const QComboBox& combo, const QString& text) {
-  return combo.fontMetrics().horizontalAdvance(text) + kComboTextMargin <= combo_field(combo).width();
-}
+bool fits_closed(const QComboBox& combo, const QString& text) { return closed_fits(combo, text, combo.font()); }
 
 bool fits_popup(const QComboBox& combo, const QString& text) {
   const QAbstractItemView* view = combo.view();
@@ -146,16 +213,15 @@ void fit_text(QWidget& widget, const QFont& base, const QString& tool_tip) {
   if (widget.width() <= 1 || !(qobject_cast<QLabel*>(&widget) || qobject_cast<QAbstractButton*>(&widget) ||
                                qobject_cast<QComboBox*>(&widget)))
     return;
+  // The fonts are tried by their widths; only the one chosen is set.
   const std::vector<QFont> fonts = candidates(base);
-  bool fitted = false;
-  for (const QFont& font : fonts) {
-    if (widget.font() != font) widget.setFont(font);
-    if (shows_in_full(widget)) {
-      fitted = true;
+  const QFont* chosen = &base;  // no stand-in shows it all: keep the given font
+  for (const QFont& font : fonts)
+    if (shows_in_full(widget, font)) {
+      chosen = &font;
       break;
     }
-  }
-  if (!fitted && widget.font() != base) widget.setFont(base);  // no stand-in shows it all: keep the given font
+  if (widget.font() != *chosen) widget.setFont(*chosen);
   auto* combo = qobject_cast<QComboBox*>(&widget);
   if (!combo || combo->isEditable()) return;
   int widest = 0;
@@ -168,3 +234,5 @@ void fit_text(QWidget& widget, const QFont& base, const QString& tool_tip) {
 }
 
 }  // namespace vh::qt
+
+#include "text_fit.moc"

@@ -67,10 +67,9 @@ void Form::user_close() {
   close();
 }
 
-Control* Form::find(const std::string& name, int index) const {
-  for (Control* c : controls_)
-    if (c->name() == name && c->index() == index) return c;
-  return nullptr;
+Control* Form::find(std::string_view name, int index) const {
+  const auto it = by_name_.find(NameKeyView{name, index});
+  return it == by_name_.end() ? nullptr : it->second;
 }
 
 std::vector<Control*> Form::top_level() const {
@@ -100,10 +99,20 @@ void Form::add_status_bar(StatusBar& bar) {
 
 void Form::register_control(Control& control) {
   controls_.push_back(&control);
+  by_name_.try_emplace(NameKey{control.name(), control.index()}, &control);
 }
 
 void Form::unregister_control(Control& control) {
   controls_.erase(std::remove(controls_.begin(), controls_.end(), &control), controls_.end());
+  const auto it = by_name_.find(NameKeyView{control.name(), control.index()});
+  if (it == by_name_.end() || it->second != &control) return;
+  // The next control of that name and index, if any, now comes first.
+  by_name_.erase(it);
+  for (Control* c : controls_)
+    if (c->name() == control.name() && c->index() == control.index()) {
+      by_name_.try_emplace(NameKey{c->name(), c->index()}, c);
+      break;
+    }
 }
 
 }  // namespace vh::ui

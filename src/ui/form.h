@@ -3,6 +3,8 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "ui/control.h"
@@ -73,7 +75,8 @@ class Form {
   const std::vector<Control*>& controls() const { return controls_; }
   // Controls outside any frame or tab page, in creation order.
   std::vector<Control*> top_level() const;
-  Control* find(const std::string& name, int index = -1) const;
+  // The first control registered under the name and index.
+  Control* find(std::string_view name, int index = -1) const;
   std::vector<std::unique_ptr<Menu>>& menus() { return menus_; }
   Menu& add_menu(std::string name, std::string caption);
   Menu* find_menu(const std::string& name) const;
@@ -105,6 +108,32 @@ class Form {
   bool visible_ = false;
   bool modal_ = false;
   std::vector<Control*> controls_;
+  // The first control of each name and index, so that a lookup is no scan of every control.
+  struct NameKey {
+    std::string name;
+    int index;
+  };
+  struct NameKeyView {
+    std::string_view name;
+    int index;
+  };
+  struct NameKeyHash {
+    using is_transparent = void;
+    size_t operator()(NameKeyView key) const noexcept {
+      return std::hash<std::string_view>()(key.name) ^ (static_cast<size_t>(key.index + 1) * 0x9E3779B97F4A7C15ull);
+    }
+    size_t operator()(const NameKey& key) const noexcept { return (*this)(NameKeyView{key.name, key.index}); }
+  };
+  struct NameKeyEqual {
+    using is_transparent = void;
+    static NameKeyView view(const NameKey& key) { return {key.name, key.index}; }
+    static NameKeyView view(NameKeyView key) { return key; }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const noexcept {
+      return view(a).index == view(b).index && view(a).name == view(b).name;
+    }
+  };
+  std::unordered_map<NameKey, Control*, NameKeyHash, NameKeyEqual> by_name_;
   std::vector<std::unique_ptr<Menu>> menus_;
   std::vector<StatusBar*> status_bars_;
   FormObserver* observer_ = nullptr;

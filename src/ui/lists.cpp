@@ -22,6 +22,17 @@ void ItemList::add_item(std::string item) {
   list_changed({ListChange::Kind::Added, list_count() - 1});
 }
 
+void ItemList::add_items(std::vector<std::string> items) {
+  if (items.empty()) return;
+  const int first = list_count();
+  if (items_.empty()) {
+    items_ = std::move(items);
+  } else {
+    items_.insert(items_.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+  }
+  list_changed({ListChange::Kind::Added, first});
+}
+
 void DropDown::set_list_index(int index) {
   if (index < -1 || index >= list_count()) return;
   if (index == list_index_ && !click_on_every_set) return;

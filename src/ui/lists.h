@@ -10,7 +10,7 @@ namespace vh::ui {
 // What one change did to a list, so that a view can follow it item by item.
 struct ListChange {
   enum class Kind {
-    Added,     // one item appended at index
+    Added,     // items appended from index to the end (one, but for add_items)
     Removed,   // the item at index taken out
     Replaced,  // the item at index given a new text
     Cleared,   // every item gone
@@ -29,6 +29,8 @@ class ItemList : public Control {
   const std::string& item(int index) const;  // "" outside the list
   int list_index() const { return list_index_; }
   void add_item(std::string item);
+  // The items appended in order, told to the observer as one change; nothing for none.
+  void add_items(std::vector<std::string> items);
   std::function<void()> on_click;
 
  protected:

@@ -83,6 +83,22 @@ TEST(TextHelpers, TrimBlanksAndCase) {
   EXPECT_FALSE(iequals("\xE9", "\xC9"));
   EXPECT_FALSE(iequals("ab", "abc"));
   EXPECT_TRUE(iequals("", ""));
+  EXPECT_TRUE(istarts_with("Bind x", "BIND "));
+  EXPECT_TRUE(istarts_with("pb_sv_", "PB_SV_"));
+  EXPECT_FALSE(istarts_with("BIN", "BIND "));
+  EXPECT_FALSE(istarts_with("\xE9x", "\xC9"));
+  EXPECT_TRUE(istarts_with("", ""));
+}
+
+TEST(TextHelpers, TrimmedViewsIntoTheText) {
+  const std::string text = "  a b  ";
+  const std::string_view t = trimmed(text);
+  EXPECT_EQ(t, "a b");
+  EXPECT_EQ(t.data(), text.data() + 2);
+  EXPECT_EQ(ltrimmed(text), "a b  ");
+  EXPECT_EQ(rtrimmed(text), "  a b");
+  EXPECT_TRUE(trimmed("   ").empty());
+  EXPECT_TRUE(ltrimmed("").empty());
 }
 
 TEST(TextHelpers, VbVal) {

@@ -129,7 +129,7 @@ TEST_F(RealConfigs, InnerQuotesOfAValueReadInAreWrittenBackAsRead) {
   const auto line = std::find_if(file.lines.begin(), file.lines.end(),
                                  [](const std::string& l) { return l.starts_with("pb_sv_AliasFn "); });
   ASSERT_NE(line, file.lines.end());
-  const std::string read = value_token(*line);
+  const std::string read(value_token(*line));
   ASSERT_NE(read.find('"'), std::string::npos) << read;
 
   ASSERT_TRUE(config_import(*app, path, 4047, true, false).ok);

@@ -129,6 +129,17 @@ TEST(ListWidgets, FollowEveryChangeOfTheirModel) {
       {"many adds", [](ListsForm& f) {
          for (int i = 0; i < 5000; ++i) f.list.add_item("bind \"K" + std::to_string(i) + "\" \"say\"");
        }},
+      {"adds in runs", [](ListsForm& f) {
+         f.list.add_items({"run \x80 1", "run 2", "run 3"});
+         f.list.add_items({"run 4"});
+         f.list.add_items({});
+         f.choice.add_items({"x", "y"});
+         f.combo.add_items({"p", "q"});
+       }},
+      {"adds in runs to emptied lists", [](ListsForm& f) {
+         f.list.clear();
+         f.list.add_items({"only 1", "only 2"});
+       }},
   };
   for (const Step& step : steps) {
     step.act(*form);

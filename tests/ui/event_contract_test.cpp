@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "support/scripted_host.h"
 #include "ui/form.h"
@@ -219,6 +220,30 @@ TEST_F(Contract, ObserverSeesChangesButRunsNoReactions) {
   form.check.set_back_color(BackColor::ButtonFace);
   EXPECT_EQ(recorder.seen, (std::vector<std::string>{"option(1)", "check"}));
   form.set_observer(nullptr);
+}
+
+// find gives the first control of a name and index, and the next one once that one goes.
+TEST_F(Contract, FindByNameAndIndex) {
+  EXPECT_EQ(form.find("text"), &form.text);
+  EXPECT_EQ(form.find("option", 2), &form.option[2]);
+  EXPECT_EQ(form.find("option"), nullptr);
+  EXPECT_EQ(form.find("Text"), nullptr);
+  EXPECT_EQ(form.find("option", 3), nullptr);
+  auto twin = std::make_unique<TextBox>();
+  twin->setup(form, "text");
+  EXPECT_EQ(form.find("text"), &form.text);
+  auto later = std::make_unique<TextBox>();
+  later->setup(form, "later");
+  auto first = std::make_unique<TextBox>();
+  first->setup(form, "late", 1);
+  auto second = std::make_unique<TextBox>();
+  second->setup(form, "late", 1);
+  EXPECT_EQ(form.find("late", 1), first.get());
+  first.reset();
+  EXPECT_EQ(form.find("late", 1), second.get());
+  second.reset();
+  EXPECT_EQ(form.find("late", 1), nullptr);
+  EXPECT_EQ(form.find("later"), later.get());
 }
 
 }  // namespace

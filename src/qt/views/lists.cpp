@@ -26,7 +26,7 @@ void fill_list(Item& item) {
   }
 }
 
-// One row added, removed or renamed, or all cleared; filled anew from the model when the rows
+// Rows added, one removed or renamed, or all cleared; filled anew from the model when the rows
 // shown do not match the change.
 void follow_list(Item& item, ui::ListChange change) {
   const auto& list = static_cast<const ui::ItemList&>(*item.control);
@@ -39,9 +39,15 @@ void follow_list(Item& item, ui::ListChange change) {
   using K = ui::ListChange::Kind;
   switch (change.kind) {
     case K::Added:
-      if (shown != count - 1 || at != shown) break;
-      if (view) view->addItem(from_cp1252(list.item(at)));
-      else combo->addItem(from_cp1252(list.item(at)));
+      if (at != shown || count <= shown) break;
+      if (count - shown > 1) {  // several at once: one insertion of the rows
+        if (view) view->addItems(shown_items(list.items(), static_cast<size_t>(at), list.kind() == Kind::FileList));
+        else combo->addItems(shown_items(list.items(), static_cast<size_t>(at)));
+      } else if (view) {
+        view->addItem(from_cp1252(list.item(at)));
+      } else {
+        combo->addItem(from_cp1252(list.item(at)));
+      }
       return;
     case K::Removed:
       if (shown != count + 1 || at < 0 || at >= shown) break;
