@@ -113,6 +113,7 @@ class FormWindow : public QWidget, private ViewHost {
   void sync_menus();
   bool handle_drag(QEvent* event);
   void press_cancel();
+  bool turn_page(QWidget* from, const QKeyEvent& event);
   void fix_size();
   void centre(bool modal);
   std::vector<std::string> local_files(const QMimeData* mime) const;

@@ -91,14 +91,16 @@ void attach_bound_hover(ui::Form& window, App& app, std::span<const binding::Row
       case binding::Kind::BitSum:
         // The boxes stay silent; the frame around them stands for the whole group.
         if (control->parent()) hover(*control->parent(), show);
+        describe(*control, section, index);
         break;
       case binding::Kind::WeaponConfig:
         for (const char* name : kWeaponFields)
-          if (ui::Control* field = window.find(name, row.first)) hover(*field, show);
+          if (ui::Control* field = window.find(name, row.first)) hover(*field, show), describe(*field, section, index);
         if (ui::Control* label = window.find("label_game_weaponcfg", row.first)) hover(*label, show);
         break;
       default:
         hover(*control, show);
+        describe(*control, section, index);
         if (control->label()) hover(*control->label(), show);
         break;
     }
