@@ -829,7 +829,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
       if (item == items_.end() || item->second.widget != watched) return false;
       // What the mouse shows over a control, the keyboard shows when the user moves to it.
       const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-      if (view(kind).takes_focus() && control.on_got_focus) control.got_focus();
+      if (control.on_got_focus) control.got_focus();
       else if (view(kind).hover() == Hover::Always && reason != Qt::ActiveWindowFocusReason &&
                reason != Qt::PopupFocusReason)
         control.mouse_move();

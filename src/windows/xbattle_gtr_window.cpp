@@ -89,9 +89,16 @@ void attach_bound_hover(ui::Form& window, App& app, std::span<const binding::Row
     if (!control) continue;
     switch (row.kind) {
       case binding::Kind::BitSum:
-        // The boxes stay silent; the frame around them stands for the whole group.
-        if (control->parent()) hover(*control->parent(), show);
-        describe(*control, section, index);
+        // The boxes stay silent under the mouse; the frame around them stands for the whole group.
+        // A box taking the keyboard focus shows the group, which describes each box.
+        if (ui::Container* frame = control->parent()) {
+          hover(*frame, show);
+          for (ui::Control* box : frame->children()) {
+            if (box->name() != control->name()) continue;
+            box->on_got_focus = show;
+            describe(*box, section, index);
+          }
+        }
         break;
       case binding::Kind::WeaponConfig:
         for (const char* name : kWeaponFields)

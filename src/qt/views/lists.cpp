@@ -99,7 +99,6 @@ class ListView : public ControlView {
   }
 
   bool has_base() const override { return true; }
-  bool takes_focus() const override { return true; }
 };
 
 class DropDownView : public ListView {
