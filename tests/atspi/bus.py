@@ -278,10 +278,12 @@ def menu_item(window, name):
 
 
 def saved_lines(path):
-    """The `set` lines of a saved config, by cvar name."""
+    """The settings lines of a saved config by cvar name: "set NAME VALUE", or "NAME VALUE"."""
     lines = {}
     for line in path.read_bytes().decode("cp1252").split("\r\n"):
-        parts = line.split(" ", 2)
+        parts = line.split(None, 2)
         if len(parts) == 3 and parts[0] in ("set", "seta", "sets"):
             lines[parts[1]] = line
+        elif len(parts) >= 2 and not line.startswith("//"):
+            lines.setdefault(parts[0], line)
     return lines

@@ -148,8 +148,16 @@ MODS = {"Main": "Q4Base", "Q4MAX": "Q4MAX", "XBattle": "X-Battle", "GTR": "GTR",
 # Tabs whose settings the server config holds; the other tabs of a window are the client's.
 SERVER_TABS = {"Server": {"Server", "Game", "Misc"}, "Q4MAX": {"Server"}, "XBattle": {"Server"},
                "GTR": {"Server"}, "RA4": {"Server"}}
-# Tabs saved by dialogs of their own: their lists are read and set here, not saved.
-OWN_SAVE = {("Server", "Mapcycle Script Generator"), ("Server", "Page 1"), ("Q4MAX", "Mode Config Generator")}
+# Tabs saved by dialogs of their own; the lists of those marked None are read and set here, not
+# saved (their scripts need a rotation or ticked settings first).
+OWN_SAVE = {("Server", "Page 1"): "pb", ("Server", "Mapcycle Script Generator"): None,
+            ("Q4MAX", "Mode Config Generator"): None}
+# How each config is saved: the menu item or button that opens its dialog, and the dialog's title.
+SAVES = {
+    "client": ("menu item", "Export to File...", "Save Client Config"),
+    "server": ("menu item", "Export to File...", "Save Server Config"),
+    "pb": ("push button", "Generate PB Config >>", "Save PB Server Config"),
+}
 # A few choices and the exact values they write.
 EXACT = {
     ("Main", "Smooth Mouse"): ("3 samples", '"3"'),
@@ -190,10 +198,18 @@ def show_tab(window, caption):
     return wait_for(lambda: page_shown(window, caption), "page " + caption) is not None
 
 
+def config_of(tab):
+    if (window_name, tab) in OWN_SAVE:
+        return OWN_SAVE[(window_name, tab)]
+    return "server" if tab in SERVER_TABS.get(window_name, ()) else "client"
+
+
 def save(program, window, config, name):
-    """Saves through the File menu's dialog as the user does; the path of the written file."""
-    press_async(menu_item(window, "Export to File..."), "Press")
-    title = "Save Client Config" if config == "client" else "Save Server Config"
+    """Saves through the config's dialog as the user does; the path of the written file."""
+    opener_role, opener, title = SAVES[config]
+    show_tab(window, next(r[1] for r in rows if config_of(r[1]) == config))
+    press_async(menu_item(window, opener) if opener_role == "menu item" else find(window, opener_role, opener),
+                "Press")
     dialog = program.window(title)
     if config == "client":
         mod = find(dialog, "check box", MODS[window_name])
@@ -203,7 +219,7 @@ def save(program, window, config, name):
         # The two kinds of config are option buttons of one group.
         radios = [n for n in shown_tree(dialog) if role(n) == "radio button"]
         t.check([r.name for r in radios] == ["Full Config", "Autoexec Only"], "client config kinds are radio buttons")
-    else:
+    elif config == "server":
         radios = [n for n in shown_tree(dialog) if role(n) == "radio button"]
         t.check(len(radios) == 5 and sum(has(r, pyatspi.STATE_CHECKED) for r in radios) == 1,
                 "server config mods are five radio buttons, one set")
@@ -252,14 +268,9 @@ try:
         t.check(not twice, f"{window_name}/{caption}: names used twice: {twice}")
         t.check("" not in seen, f"{window_name}/{caption}: a control without a name: {seen.get('')}")
     rows = [r for r in LISTS if r[0] == window_name]
-    configs = sorted({"server" if r[1] in SERVER_TABS.get(window_name, ()) else "client"
-                      for r in rows if (window_name, r[1]) not in OWN_SAVE})
+    configs = sorted({config_of(r[1]) for r in rows} - {None})
     before = {}
     for config in configs:
-        if config == "server":
-            show_tab(window, next(r[1] for r in rows if r[1] in SERVER_TABS[window_name]))
-        else:
-            show_tab(window, next(r[1] for r in rows if r[1] not in SERVER_TABS.get(window_name, ())))
         before[config] = saved_lines(save(program, window, config, "before_" + config))
 
     chosen = {}
@@ -300,15 +311,13 @@ try:
 
     after = {}
     for config in configs:
-        tab = next(r[1] for r in rows if (r[1] in SERVER_TABS.get(window_name, ())) == (config == "server"))
-        show_tab(window, tab)
         after[config] = saved_lines(save(program, window, config, "after_" + config))
 
     for (tab, name), (combo, item_text, cvar) in chosen.items():
         t.check(current_item(combo) == item_text, f"{window_name}/{tab}/{name}: still {item_text!r}")
-        if (window_name, tab) in OWN_SAVE:
+        config = config_of(tab)
+        if config is None:
             continue
-        config = "server" if tab in SERVER_TABS.get(window_name, ()) else "client"
         line = after[config].get(cvar)
         if (window_name, name) in EXACT:
             value = line.split(None, 2)[2].strip() if line else None
