@@ -5,8 +5,8 @@
 #include "app/app.h"
 #include "catalogue/catalogue.h"
 #include "common/text.h"
-#include "ui/control.h"
 #include "server/server_window.h"
+#include "ui/control.h"
 #include "windows/main_window.h"
 #include "windows/mode_windows.h"
 

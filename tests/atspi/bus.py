@@ -258,16 +258,6 @@ class FocusWatch:
 
 
 # ---------------------------------------------------------------------------------------------
-# Status bars
-
-def bar_texts(window):
-    """The panels of the window's status bars, top bar first."""
-    bars = [n for n in shown_tree(window) if role(n) == "status bar"]
-    return [[text_of(p) for p in walk(bar, keep=lambda n: "Text" in n.get_interfaces() and n is not bar)]
-            for bar in bars]
-
-
-# ---------------------------------------------------------------------------------------------
 # Saving through the dialogs
 
 def menu_item(window, name):

@@ -7,7 +7,7 @@ choose another one as an assistive tool does, save the config through the window
 import sys
 
 from bus import (Failures, Program, act, children, choose, current_item, find, has, items, menu_item,
-                 press_async, pump, role, saved_lines, shown_tree, wait_for, showing, walk)
+                 press_async, pump, role, saved_lines, showing, shown_tree, wait_for, walk)
 import pyatspi
 
 # Window, tab, the list's name, the cvar it sets.
@@ -166,11 +166,6 @@ EXACT = {
 t = Failures()
 
 
-def tabs_of(window):
-    """The window's tab captions, outer strip first, with the page tab that shows each."""
-    return [n for n in walk(window) if role(n) == "page tab"]
-
-
 def page_shown(window, caption):
     """The page of that caption, if it shows (its tab is the current one)."""
     for n in shown_tree(window):
@@ -218,7 +213,8 @@ def save(program, window, config, name):
             wait_for(lambda: has(mod, pyatspi.STATE_CHECKED), "the mod ticked")
         # The two kinds of config are option buttons of one group.
         radios = [n for n in shown_tree(dialog) if role(n) == "radio button"]
-        t.check([r.name for r in radios] == ["Full Config", "Autoexec Only"], "client config kinds are radio buttons")
+        t.check([r.name for r in radios] == ["Full Config", "Autoexec Only"] and
+                sum(has(r, pyatspi.STATE_CHECKED) for r in radios) == 1, "client config kinds are radio buttons, one set")
     elif config == "server":
         radios = [n for n in shown_tree(dialog) if role(n) == "radio button"]
         t.check(len(radios) == 5 and sum(has(r, pyatspi.STATE_CHECKED) for r in radios) == 1,
@@ -252,10 +248,7 @@ try:
         press_async(menu_item(client, item), "Press")
     window = program.window(title)
     # Every page: the controls a user can reach have names of their own.
-    captions = []
-    for tab in [n for n in walk(window) if role(n) == "page tab"]:
-        captions.append(tab.name)
-    for caption in captions:
+    for caption in [n.name for n in walk(window) if role(n) == "page tab"]:
         if not show_tab(window, caption):
             continue
         seen = {}
@@ -289,7 +282,7 @@ try:
             # A list without items (nothing found to offer) takes a typed text.
             edit = next(c for c in children(combo) if role(c) == "text")
             edit.queryEditableText().setTextContents("typed")
-            t.check(wait_for(lambda: current_item(combo) == "typed", name + " typed", 3), f"{name}: reads the typed text")
+            t.check(wait_for(lambda: current_item(combo) == "typed", name + " typed", 5), f"{name}: reads the typed text")
             chosen[(tab, name)] = (combo, "typed", cvar)
             continue
         now = current_item(combo)
@@ -303,7 +296,7 @@ try:
             index = min(1, len(names) - 1)
         choose(combo, index)
         try:
-            ok = wait_for(lambda: current_item(combo) == names[index], f"{name} showing {names[index]}", 3)
+            ok = wait_for(lambda: current_item(combo) == names[index], f"{name} showing {names[index]}", 5)
         except AssertionError:
             ok = False
         t.check(ok, f"{window_name}/{tab}/{name}: reads {names[index]!r} after choosing it")

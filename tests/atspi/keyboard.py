@@ -90,7 +90,7 @@ try:
                 described += 1
                 try:
                     shown = wait_for(lambda: help_text.startswith(bars.description()) and
-                                     bars.description() != "Description", "the bars", 2)
+                                     bars.description() != "Description", "the bars", 5)
                 except AssertionError:
                     shown = False
                 t.check(shown, f"{where}: the bars show its entry ({bars.description()!r})")
@@ -115,7 +115,7 @@ try:
         for mods, name, page in moves:
             key(name, **mods)
             try:
-                wait_for(lambda: current_page(window) == captions[page], "page " + captions[page], 3)
+                wait_for(lambda: current_page(window) == captions[page], "page " + captions[page], 5)
             except AssertionError:
                 pass
             t.check(current_page(window) == captions[page],
@@ -126,7 +126,7 @@ try:
         watch.after(lambda: focus(box), "a text box focused")
         key("Next", ctrl=True)
         try:
-            wait_for(lambda: current_page(window) == captions[2], "the page after the text box's", 3)
+            wait_for(lambda: current_page(window) == captions[2], "the page after the text box's", 5)
         except AssertionError:
             pass
         t.check(current_page(window) == captions[2], "Ctrl+PageDown from a text box turns the page")

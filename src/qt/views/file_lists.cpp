@@ -32,7 +32,6 @@ class DriveListView : public ControlView {
     }
     if (combo->currentIndex() != drives.list_index()) combo->setCurrentIndex(drives.list_index());
   }
-
 };
 
 class FolderListView : public ControlView {
@@ -88,7 +87,6 @@ class FolderListView : public ControlView {
     }
   }
 
-
   bool key(ui::Control& control, QObject* /*watched*/, QKeyEvent* event) override {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (!enter) return false;
@@ -109,7 +107,6 @@ class FileListView : public ControlView {
   }
 
   void apply(Item& item) override { apply_lists(item); }
-
 
   bool double_click(ui::Control& control) override {
     control.dbl_click();
