@@ -14,6 +14,9 @@
 #include <climits>
 #include <unordered_set>
 #include <vector>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+#include <QAccessibleSelectionInterface>
+#endif
 
 #include "qt/text.h"
 #include "ui/form.h"
