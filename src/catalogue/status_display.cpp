@@ -6,6 +6,7 @@
 #include "catalogue/catalogue.h"
 #include "common/text.h"
 #include "server/server_window.h"
+#include "ui/control.h"
 #include "windows/main_window.h"
 #include "windows/mode_windows.h"
 
@@ -43,6 +44,17 @@ SettingsWindow& window_of(App& app, Owner owner) {
 using PanelTexts = std::array<std::string, 6>;
 
 const PanelTexts kCaptions = {"Variable", "Default Value", "Description", "Type", "Range", "Flags"};
+
+const cvar_info* entry_at(int section, int index) {
+  const Catalogue& cat = catalogue();
+  if (index < 1 || index > cat.count(section)) return nullptr;
+  return &cat.entry(section, index);
+}
+
+PanelTexts entry_texts(const cvar_info& entry) {
+  return {trim_blanks(entry.name),        trim_blanks(entry.default_value), trim_blanks(entry.description),
+          type_name(entry.data_type),     trim_blanks(entry.range),         flags_text(entry.flags)};
+}
 
 void write_bars(SettingsWindow& window, const PanelTexts& texts) {
   window.StatusBar1.set_text(1, texts[0]);
@@ -92,14 +104,39 @@ void show_cvar_info(App& app, int section, int index) {
       write_bars(window_of(app, each), kCaptions);
     return;
   }
-  const Catalogue& cat = catalogue();
-  if (index < 1 || index > cat.count(section)) return;
-  const cvar_info& entry = cat.entry(section, index);
-  const PanelTexts texts = {trim_blanks(entry.name),        trim_blanks(entry.default_value),
-                            trim_blanks(entry.description), type_name(entry.data_type),
-                            trim_blanks(entry.range),       flags_text(entry.flags)};
+  const cvar_info* entry = entry_at(section, index);
+  if (!entry) return;
+  const PanelTexts texts = entry_texts(*entry);
   write_bars(window_of(app, owner), texts);
   if (section == 1 && index >= 15) write_bars(app.server(), texts);
+}
+
+std::string help_in_words(int section, int index) {
+  if (owner_of(section) == Owner::None) return "";
+  const cvar_info* entry = entry_at(section, index);
+  if (!entry) return "";
+  const PanelTexts texts = entry_texts(*entry);
+  std::string words = texts[2];
+  const auto add = [&words](const char* what, const std::string& value) {
+    if (value.empty()) return;
+    if (!words.empty()) words += ' ';
+    words.append(what).append(value).append(".");
+  };
+  add("Default: ", texts[1]);
+  add("Range: ", texts[4]);
+  return words;
+}
+
+void describe(ui::Control& control, int section, int index) {
+  switch (control.kind()) {
+    case ui::Kind::Label:
+    case ui::Kind::Frame:
+    case ui::Kind::TabPage:
+    case ui::Kind::TabStrip:
+      return;
+    default:
+      control.set_help(help_in_words(section, index));
+  }
 }
 
 }  // namespace vh

@@ -14,6 +14,16 @@ class App;
 // outside its section's entries leaves every bar unchanged.
 void show_cvar_info(App& app, int section, int index);
 
+// The entry's help in words: its trimmed description, then "Default: ..." and "Range: ..." where
+// the entry has them; "" for an address without an entry.
+std::string help_in_words(int section, int index);
+
+namespace ui {
+class Control;
+}
+// Gives a control the user edits (not a label or container) the entry's help in words.
+void describe(ui::Control& control, int section, int index);
+
 // "String", "Floating-Point", "Integer", "Boolean" for 1 to 4; "" for any other code.
 std::string type_name(int data_type);
 

@@ -7,10 +7,16 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QPointer>
+#include <QRadioButton>
 #include <algorithm>
 #include <climits>
 #include <unordered_set>
 #include <vector>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+#include <QAccessibleSelectionInterface>
+#endif
 
 #include "qt/text.h"
 #include "ui/form.h"
@@ -24,8 +30,9 @@ using ui::Kind;
 // ---------------------------------------------------------------------------------------------
 // Names
 
-// Controls whose name neither a caption nor a label beside them gives: fields that share one
-// label, fields under a frame's caption only, and boxes no label stands beside.
+// Controls whose name neither a caption nor a label beside them gives (fields that share one
+// label, fields under a frame's caption only, boxes no label stands beside), and controls whose
+// caption or label another control of their page shows too. A null form is every form.
 struct NameRow {
   const char* form;
   const char* control;  // full name
@@ -44,7 +51,64 @@ constexpr NameRow kNames[] = {
     {"Main", "graphics_image_downsizebumplimit", "Downsize Bump Maps Limit"},
     {"Main", "graphics_image_downsizespeclimit", "Downsize Specular Maps Limit"},
     {"Main", "uv_list", "User-Defined Variables"},
+    {"Main", "connection_socks_tb(2)", "SOCKS Username"},
+    {"Main", "connection_socks_tb(3)", "SOCKS Password"},
+    {"Main", "connection_tb(8)", "Http Username"},
+    {"Main", "connection_tb(9)", "Http Password"},
+    {"Main", "connection_tb(11)", "Proxy Username"},
+    {"Main", "connection_tb(12)", "Proxy Password"},
+    {nullptr, "binds_commands_preset", "Preset Commands"},
     {"Server", "map_list2", "Repetitions"},
+    {"Server", "map_repeat", "Map Repetitions"},
+    {"Server", "map_map", "Map Name"},
+    {"Server", "map_maps2", "Map Settings Maps"},
+    {"Server", "map_templist", "Map Settings List"},
+    {"Server", "pb_ssxpct", "Ss % X"},
+    {"Server", "pb_ssypct", "Ss % Y"},
+    {"Server", "pb_stuff_tb(0)", "Restrict to Value"},
+    {"Server", "pb_stuff_add(2)", "Add Lock Name"},
+    {"Server", "pb_stuff_delete(2)", "Delete Lock Name"},
+    {"Server", "pb_stuff_clear(2)", "Clear All Lock Names"},
+    {"Server", "pb_stuff_add(3)", "Add Bad Name"},
+    {"Server", "pb_stuff_delete(3)", "Delete Bad Name"},
+    {"Server", "pb_stuff_clear(3)", "Clear All Bad Names"},
+    {"Server", "pb_stuff_add(4)", "Add GUID Ban"},
+    {"Server", "pb_stuff_delete(4)", "Delete GUID Ban"},
+    {"Server", "pb_stuff_clear(4)", "Clear All GUID Bans"},
+    {"Server", "pb_stuff_add(5)", "Add IP Ban"},
+    {"Server", "pb_stuff_delete(5)", "Delete IP Ban"},
+    {"Server", "pb_stuff_clear(5)", "Clear All IP Bans"},
+    {"Server", "pb_stuff_clear(6)", "Clear All Protected Names"},
+    {"Server", "pb_stuff_clear(7)", "Clear All Protected Tags"},
+    {"Server", "pb_stuff_tb(15)", "Protected Name Unique ID"},
+    {"Server", "pb_stuff_tb(17)", "Protected Tag Unique ID"},
+    {"Q4MAX", "client_tb(3)", "Crosshair 1 Color (RGBA)"},
+    {"Q4MAX", "client_cmbb(4)", "Crosshair 1 Size"},
+    {"Q4MAX", "client_tb(2)", "Crosshair 2 Color (RGBA)"},
+    {"Q4MAX", "client_cmbb(2)", "Crosshair 2 Size"},
+    {"Q4MAX", "server_voteflags(7)", "Gameplay Vote"},
+    {"Q4MAX", "modecfg_selfdamage(0)", "Self Damage Health"},
+    {"Q4MAX", "modecfg_selfdamage(1)", "Self Damage Armor"},
+    {"Q4MAX", "modecfg_teamdamage(0)", "Team Damage Health"},
+    {"Q4MAX", "modecfg_teamdamage(1)", "Team Damage Armor"},
+    {"XBattle", "server_tb(5)", "Timeout Count"},
+    {"XBattle", "server_tb(6)", "Timeout Length"},
+    {"XBattle", "server_tb(7)", "Overtime Count"},
+    {"XBattle", "server_tb(8)", "Overtime Length"},
+    {"XBattle", "server_vote(3)", "Falling Damage Vote"},
+    {"XBattle", "server_vote(7)", "Free Models Vote"},
+    {"XBattle", "server_vote(8)", "Instagib Vote"},
+    {"XBattle", "server_vote(17)", "Round Limit Vote"},
+    {"XBattle", "server_vote(18)", "Self Damage Vote"},
+    {"XBattle", "server_vote(23)", "Spawn Type Vote"},
+    {"XBattle", "server_vote(28)", "All Captain Vote"},
+    {"XBattle", "server_vote_gametype(4)", "Reserved 1"},
+    {"XBattle", "server_vote_gametype(6)", "Reserved 2"},
+    {"GTR", "server_tb(4)", "Timeout Count"},
+    {"GTR", "server_tb(5)", "Timeout Length"},
+    {"GTR", "server_tb(6)", "Overtime Count"},
+    {"GTR", "server_tb(7)", "Overtime Length"},
+    {"ExportC", "execcfgfile", "Exec Base Cfg File"},
     {"Import", "config_filename", "Config Filename"},
 };
 
@@ -179,14 +243,15 @@ struct Base {
 };
 
 Base base_naming(const ui::Control& control) {
+  const ui::Form* form = control.form();
+  const std::string full = control.full_name();
+  for (const NameRow& row : kNames)
+    if (form && (!row.form || form->name() == row.form) && full == row.control)
+      return {{QString::fromLatin1(row.name), control.label() && control.label()->kind() == Kind::Label ? control.label() : nullptr}};
   if (captioned(control.kind())) {
     const QString own = caption_of(control);
     if (!own.isEmpty()) return {{own, nullptr}};
   }
-  const ui::Form* form = control.form();
-  const std::string full = control.full_name();
-  for (const NameRow& row : kNames)
-    if (form && form->name() == row.form && full == row.control) return {{QString::fromLatin1(row.name), nullptr}};
 
   const ui::Control* label = control.label();
   if (label && label != &control && label->kind() == Kind::Label && !caption_of(*label).isEmpty())
@@ -215,14 +280,200 @@ Base base_naming(const ui::Control& control) {
 // ---------------------------------------------------------------------------------------------
 // Interfaces
 
+// A text offered to read only, shown in one line of the widget's font.
+class ReadOnlyText : public QAccessibleTextInterface {
+ public:
+  virtual QString shown() const = 0;
+  virtual QWidget* shown_in() const = 0;
+
+  QString text(int start, int end) const override { return shown().mid(start, end - start); }
+  int characterCount() const override { return static_cast<int>(shown().size()); }
+  void selection(int, int* start, int* end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QRect characterRect(int offset) const override {
+    const QString text = shown();
+    QWidget* widget = shown_in();
+    if (offset < 0 || offset >= text.size()) return {};
+    const QFontMetrics metrics(widget->font());
+    const QRect inner = widget->contentsRect();
+    const int x = inner.left() + metrics.horizontalAdvance(text.left(offset));
+    const QRect local(x, inner.top(), metrics.horizontalAdvance(text.at(offset)), metrics.height());
+    return QRect(widget->mapToGlobal(local.topLeft()), local.size());
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    const QString text = shown();
+    QWidget* widget = shown_in();
+    const QFontMetrics metrics(widget->font());
+    const int x = widget->mapFromGlobal(point).x() - widget->contentsRect().left();
+    for (int i = 0; i < text.size(); ++i)
+      if (metrics.horizontalAdvance(text.left(i + 1)) > x) return i;
+    return -1;
+  }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int offset, int* start, int* end) const override {
+    *start = *end = offset;
+    return {};
+  }
+};
+
+// Chooses the item as the user's pick in the list does.
+void choose(QComboBox* box, int index) {
+  if (!box || !box->isEnabled() || index < 0 || index >= box->count()) return;
+  if (QLineEdit* edit = box->lineEdit(); edit && edit->isReadOnly()) return;
+  box->setCurrentIndex(index);
+  emit box->activated(index);
+}
+
+// The current item's text, or an editable box's text.
+QString shown_value(const QComboBox* box) { return box->lineEdit() ? box->lineEdit()->text() : box->currentText(); }
+
+class ComboListAccessible;
+
+// One item of a combo box's list: named by its text, selected while it is the current item; its
+// press chooses it.
+class ComboItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+ public:
+  ComboItemAccessible(QComboBox* box, QAccessibleInterface* list, int row) : box_(box), list_(list), row_(row) {}
+
+  bool isValid() const override { return box_ && row_ < box_->count(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return list_->window(); }
+  QAccessibleInterface* parent() const override { return list_; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text t) const override {
+    return isValid() && t == QAccessible::Name ? box_->itemText(row_) : QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    if (!isValid() || !box_->view()->isVisible()) return {};
+    QAbstractItemView* view = box_->view();
+    const QRect local = view->visualRect(view->model()->index(row_, box_->modelColumn(), view->rootIndex()));
+    return QRect(view->viewport()->mapToGlobal(local.topLeft()), local.size());
+  }
+  QAccessible::Role role() const override { return QAccessible::ListItem; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    if (!isValid()) {
+      s.invalid = true;
+      return s;
+    }
+    s.selectable = true;
+    s.selected = box_->currentIndex() == row_;
+    s.offscreen = !box_->view()->isVisible();
+    s.disabled = !box_->isEnabled();
+    return s;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+  }
+
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& action) override {
+    if (action == pressAction()) choose(box_, row_);
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+  int row() const { return row_; }
+
+ private:
+  QPointer<QComboBox> box_;
+  QAccessibleInterface* list_;
+  int row_;
+};
+
+// The list of a combo box: named by the current item, its children the items.
+class ComboListAccessible : public QAccessibleWidget
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    ,
+                            public QAccessibleSelectionInterface
+#endif
+{
+ public:
+  ComboListAccessible(QAbstractItemView* view, QComboBox* box) : QAccessibleWidget(view, QAccessible::List), box_(box) {}
+  ~ComboListAccessible() override {
+    for (QAccessible::Id id : std::as_const(items_)) QAccessible::deleteAccessibleInterface(id);
+  }
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return box_ ? box_->currentText() : QString();
+    return QAccessibleWidget::text(t);
+  }
+  QAccessibleInterface* parent() const override {
+    return box_ ? QAccessible::queryAccessibleInterface(box_.data()) : QAccessibleWidget::parent();
+  }
+  int childCount() const override { return box_ ? box_->count() : 0; }
+  QAccessibleInterface* child(int index) const override {
+    if (index < 0 || index >= childCount()) return nullptr;
+    if (auto found = items_.constFind(index); found != items_.constEnd())
+      return QAccessible::accessibleInterface(*found);
+    auto* item = new ComboItemAccessible(box_, const_cast<ComboListAccessible*>(this), index);
+    items_.insert(index, QAccessible::registerAccessibleInterface(item));
+    return item;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    for (auto it = items_.constBegin(); it != items_.constEnd(); ++it)
+      if (QAccessible::accessibleInterface(it.value()) == child) return it.key() < childCount() ? it.key() : -1;
+    return -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    for (int i = 0; i < childCount(); ++i)
+      if (child(i)->rect().contains(x, y)) return child(i);
+    return nullptr;
+  }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::SelectionInterface) return static_cast<QAccessibleSelectionInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+  int selectedItemCount() const override { return box_ && box_->currentIndex() >= 0 ? 1 : 0; }
+  QList<QAccessibleInterface*> selectedItems() const override {
+    if (!selectedItemCount()) return {};
+    return {child(box_->currentIndex())};
+  }
+  bool isSelected(QAccessibleInterface* item) const override {
+    return box_ && item && indexOfChild(item) >= 0 && indexOfChild(item) == box_->currentIndex();
+  }
+  bool select(QAccessibleInterface* item) override {
+    const int row = item ? indexOfChild(item) : -1;
+    if (row < 0) return false;
+    choose(box_, row);
+    return box_ && box_->currentIndex() == row;
+  }
+  bool unselect(QAccessibleInterface*) override { return false; }  // a drop-down keeps its choice
+  bool selectAll() override { return false; }
+  bool clear() override { return false; }
+#endif
+
+ private:
+  QPointer<QComboBox> box_;
+  mutable QHash<int, QAccessible::Id> items_;
+};
+
 // A combo box of the model. On this platform Qt names a combo box after its current item; the
-// name here is the one the front end gave it, the value its text. Setting the value chooses the
-// item of that text as the user's pick does (a free text in an editable box is typed).
-class ComboAccessible : public QAccessibleWidget {
+// name here is the one the front end gave it, and the current item is its text to read and the
+// name of its list. Setting the value chooses the item of that text as the user's pick does (a
+// free text in an editable box is typed).
+class ComboAccessible : public QAccessibleWidget, public ReadOnlyText {
  public:
   explicit ComboAccessible(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
 
   QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
+  QString shown() const override { return shown_value(combo()); }
+  QWidget* shown_in() const override { return combo(); }
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
 
   int childCount() const override { return combo()->lineEdit() ? 2 : 1; }
   QAccessibleInterface* child(int index) const override {
@@ -239,7 +490,7 @@ class ComboAccessible : public QAccessibleWidget {
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Value) return combo()->lineEdit() ? combo()->lineEdit()->text() : combo()->currentText();
+    if (t == QAccessible::Value) return shown();
     if (t == QAccessible::Name && !widget()->accessibleName().isEmpty()) return widget()->accessibleName();
     return QAccessibleWidget::text(t);
   }
@@ -252,13 +503,8 @@ class ComboAccessible : public QAccessibleWidget {
     QComboBox* box = combo();
     if (!box->isEnabled()) return;
     const int index = box->findText(text, Qt::MatchExactly);
-    if (QLineEdit* edit = box->lineEdit()) {
-      if (!edit->isReadOnly() && index < 0) edit->setText(text);
-      if (edit->isReadOnly() || index < 0) return;
-    }
-    if (index < 0) return;
-    box->setCurrentIndex(index);
-    emit box->activated(index);
+    if (QLineEdit* edit = box->lineEdit(); edit && !edit->isReadOnly() && index < 0) edit->setText(text);
+    choose(box, index);
   }
 
   QAccessible::State state() const override {
@@ -283,12 +529,44 @@ class ComboAccessible : public QAccessibleWidget {
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 };
 
+// An option button: a radio button whose press sets it, as the user's click does.
+class OptionAccessible : public QAccessibleWidget {
+ public:
+  explicit OptionAccessible(QRadioButton* button) : QAccessibleWidget(button, QAccessible::RadioButton) {}
+
+  QRadioButton* button() const { return static_cast<QRadioButton*>(widget()); }
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return strip_mnemonic(button()->text());
+    return QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.checkable = true;
+    s.checked = button()->isChecked();
+    return s;
+  }
+  QStringList actionNames() const override {
+    return QStringList{pressAction(), toggleAction()} + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& action) override {
+    if (action != pressAction() && action != toggleAction()) {
+      QAccessibleWidget::doAction(action);
+      return;
+    }
+    if (button()->isEnabled() && !button()->isChecked()) button()->click();  // the set one stays set
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
 // A status-bar panel: named by its text, which it also offers to read, described by its tool tip.
-class PanelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class PanelAccessible : public QAccessibleWidget, public ReadOnlyText {
  public:
   explicit PanelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
   QLabel* label() const { return static_cast<QLabel*>(widget()); }
+  QString shown() const override { return label()->text(); }
+  QWidget* shown_in() const override { return label(); }
 
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
@@ -300,46 +578,25 @@ class PanelAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
     if (t == QAccessible::Description) return label()->toolTip();
     return QAccessibleWidget::text(t);
   }
-
-  // QAccessibleTextInterface: the text, read only.
-  QString text(int start, int end) const override { return label()->text().mid(start, end - start); }
-  int characterCount() const override { return static_cast<int>(label()->text().size()); }
-  void selection(int, int* start, int* end) const override { *start = *end = 0; }
-  int selectionCount() const override { return 0; }
-  void addSelection(int, int) override {}
-  void removeSelection(int) override {}
-  void setSelection(int, int, int) override {}
-  int cursorPosition() const override { return 0; }
-  void setCursorPosition(int) override {}
-  QRect characterRect(int offset) const override {
-    const QString shown = label()->text();
-    if (offset < 0 || offset >= shown.size()) return {};
-    const QFontMetrics metrics(label()->font());
-    const QRect inner = label()->contentsRect();
-    const int x = inner.left() + metrics.horizontalAdvance(shown.left(offset));
-    const QRect local(x, inner.top(), metrics.horizontalAdvance(shown.at(offset)), metrics.height());
-    return QRect(label()->mapToGlobal(local.topLeft()), local.size());
-  }
-  int offsetAtPoint(const QPoint& point) const override {
-    const QString shown = label()->text();
-    const QFontMetrics metrics(label()->font());
-    const int x = label()->mapFromGlobal(point).x() - label()->contentsRect().left();
-    for (int i = 0; i < shown.size(); ++i)
-      if (metrics.horizontalAdvance(shown.left(i + 1)) > x) return i;
-    return -1;
-  }
-  void scrollToSubstring(int, int) override {}
-  QString attributes(int offset, int* start, int* end) const override {
-    *start = *end = offset;
-    return {};
-  }
 };
+
+// The combo box of the model whose list the view is.
+QComboBox* combo_of_list(QObject* view) {
+  for (QObject* up = view->parent(); up; up = up->parent())
+    if (auto* box = qobject_cast<QComboBox*>(up))
+      return box->property(kModelComboProperty).toBool() && box->view() == view ? box : nullptr;
+  return nullptr;
+}
 
 QAccessibleInterface* factory(const QString& class_name, QObject* object) {
   if (class_name == QLatin1String("QComboBox") && object->property(kModelComboProperty).toBool())
     return new ComboAccessible(static_cast<QComboBox*>(object));
   if (class_name == QLatin1String("QLabel") && object->property(kPanelProperty).toBool())
     return new PanelAccessible(static_cast<QLabel*>(object));
+  if (class_name == QLatin1String("QRadioButton") && object->property(kOptionProperty).toBool())
+    return new OptionAccessible(static_cast<QRadioButton*>(object));
+  if (class_name == QLatin1String("QListView"))
+    if (QComboBox* box = combo_of_list(object)) return new ComboListAccessible(static_cast<QListView*>(object), box);
   return nullptr;
 }
 

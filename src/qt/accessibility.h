@@ -10,6 +10,8 @@ namespace vh::qt {
 // Marks a combo box of the model: its accessible name is its caption, not its value, and an
 // assistive tool chooses in it as the user does.
 inline constexpr char kModelComboProperty[] = "vh_model_combo";
+// Marks an option button of the model: a radio button to assistive tools.
+inline constexpr char kOptionProperty[] = "vh_option";
 // Marks a status-bar panel: its accessible name is its text, its description its tool tip.
 inline constexpr char kPanelProperty[] = "vh_panel";
 

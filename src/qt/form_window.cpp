@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -17,6 +18,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -293,7 +295,6 @@ QWidget* FormWindow::create(ui::Control& control, QWidget* parent, Placer* place
   QWidget* widget = view(control.kind()).create(control, parent, item);
   if (!widget) return nullptr;
   widget->setObjectName(from_cp1252(control.full_name()));
-  if (qobject_cast<QComboBox*>(widget)) widget->setProperty(kModelComboProperty, true);
   item.outer = item.widget = widget;
   items_[&control] = std::move(item);
   return widget;
@@ -358,6 +359,9 @@ void FormWindow::apply(Item& item) {
 void FormWindow::name_widget(Item& item) {
   const AccessibleNaming naming = accessible_naming(*item.control);
   if (item.widget->accessibleName() != naming.name) item.widget->setAccessibleName(naming.name);
+  // The edit of a combo box is the box to the user: it takes the focus with the box's name.
+  if (auto* combo = qobject_cast<QComboBox*>(item.widget); combo && combo->lineEdit())
+    if (combo->lineEdit()->accessibleName() != naming.name) combo->lineEdit()->setAccessibleName(naming.name);
   if (auto label = naming.label ? items_.find(naming.label) : items_.end(); label != items_.end())
     if (auto* text = qobject_cast<QLabel*>(label->second.widget); text && text->buddy() != item.widget)
       text->setBuddy(item.widget);
@@ -372,6 +376,11 @@ void FormWindow::apply_common(Item& item) {
   QWidget* widget = item.widget;
   widget->setEnabled(control.enabled());
   widget->setToolTip(from_cp1252(control.tool_tip()));
+  // Without help of its own a control is described by its tool tip.
+  const QString help = from_cp1252(control.help());
+  if (widget->accessibleDescription() != help) widget->setAccessibleDescription(help);
+  if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit())
+    if (combo->lineEdit()->accessibleDescription() != help) combo->lineEdit()->setAccessibleDescription(help);
   name_widget(item);
   if (control.font_size() != item.font_size) {
     item.font_size = control.font_size();
@@ -728,7 +737,37 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
     press_default();
     return;
   }
+  if (alive() && turn_page(QApplication::focusWidget(), *event)) return;
   QWidget::keyPressEvent(event);
+}
+
+// Ctrl+Tab and Ctrl+PageDown show the next page of the innermost tab strip around the widget,
+// Ctrl+Shift+Tab and Ctrl+PageUp the page before, skipping disabled and hidden pages.
+bool FormWindow::turn_page(QWidget* from, const QKeyEvent& event) {
+  const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
+  int step = 0;
+  if ((event.key() == Qt::Key_Tab && mods == Qt::ControlModifier) ||
+      (event.key() == Qt::Key_PageDown && mods == Qt::ControlModifier))
+    step = 1;
+  else if (((event.key() == Qt::Key_Backtab || event.key() == Qt::Key_Tab) &&
+            mods == (Qt::ControlModifier | Qt::ShiftModifier)) ||
+           (event.key() == Qt::Key_PageUp && mods == Qt::ControlModifier))
+    step = -1;
+  if (step == 0) return false;
+  QTabWidget* tabs = nullptr;
+  for (QWidget* w = from; w && w != this && !tabs; w = w->parentWidget()) tabs = qobject_cast<QTabWidget*>(w);
+  if (!tabs || tabs->count() < 2) return false;
+  const int count = tabs->count();
+  for (int i = 1, page = tabs->currentIndex(); i < count; ++i) {
+    page = (page + step + count) % count;
+    if (tabs->isTabEnabled(page) && tabs->isTabVisible(page)) {
+      tabs->setCurrentIndex(page);
+      if (!QApplication::focusWidget() || !QApplication::focusWidget()->isVisible()) tabs->tabBar()->setFocus();
+      if (alive() && rebuild_needed_) rebuild_body();
+      return true;
+    }
+  }
+  return true;
 }
 
 void FormWindow::press_default() {
@@ -833,7 +872,12 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusIn: {
       auto item = items_.find(&control);
       if (item == items_.end() || item->second.widget != watched) return false;
-      if (view(kind).takes_focus()) control.got_focus();
+      // What the mouse shows over a control, the keyboard shows when the user moves to it.
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (control.on_got_focus) control.got_focus();
+      else if (view(kind).hover() == Hover::Always && reason != Qt::ActiveWindowFocusReason &&
+               reason != Qt::PopupFocusReason)
+        control.mouse_move();
       if (alive() && rebuild_needed_) rebuild_body();
       return false;
     }
@@ -846,6 +890,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
         if (alive() && rebuild_needed_) rebuild_body();
       return false;
     case QEvent::KeyPress:
+      if (turn_page(static_cast<QWidget*>(watched), *static_cast<QKeyEvent*>(event))) return true;
       return view(kind).key(control, watched, static_cast<QKeyEvent*>(event));
     default:
       return false;

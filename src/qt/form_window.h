@@ -114,6 +114,7 @@ class FormWindow : public QWidget, private ViewHost {
   void sync_menus();
   bool handle_drag(QEvent* event);
   void press_cancel();
+  bool turn_page(QWidget* from, const QKeyEvent& event);
   void fix_size();
   void decorate();
   void centre(bool modal);

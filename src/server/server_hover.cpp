@@ -157,6 +157,7 @@ void Server::attach_hover() {
       const int entry = row.section == 0 ? 0 : row.entry + (member - row.first);
       auto show = [&program, section, entry] { show_cvar_info(program, section, entry); };
       (row.event == On::Focus ? control->on_got_focus : control->on_mouse_move) = show;
+      describe(*control, section, entry);
     }
   }
   // A tab page's empty area belongs to its tab strip.

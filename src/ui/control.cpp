@@ -46,6 +46,12 @@ void Control::set_tool_tip(std::string tip) {
   changed();
 }
 
+void Control::set_help(std::string help) {
+  if (help == help_) return;
+  help_ = std::move(help);
+  changed();
+}
+
 void Control::set_visible(bool visible) {
   if (visible == visible_) return;
   visible_ = visible;

@@ -47,6 +47,9 @@ class Control {
   void set_caption(std::string caption);
   const std::string& tool_tip() const { return tool_tip_; }
   void set_tool_tip(std::string tip);
+  // The help of the setting the control edits, in words (what assistive technology reads).
+  const std::string& help() const { return help_; }
+  void set_help(std::string help);
   bool visible() const { return visible_; }
   void set_visible(bool visible);
   bool enabled() const { return enabled_; }
@@ -96,6 +99,7 @@ class Control {
   Control* unit_ = nullptr;
   std::string caption_;
   std::string tool_tip_;
+  std::string help_;
   bool visible_ = true;
   bool enabled_ = true;
   bool locked_ = false;

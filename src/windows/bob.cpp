@@ -47,6 +47,7 @@ Bob::Bob(App& app) : ui::Form(app.host(), "Bob"), app_(app) {
     const int index = 15 + static_cast<int>(i);
     auto show = [this, index] { show_cvar_info(app_, 1, index); };
     box[i]->on_mouse_move = show;
+    describe(*box[i], 1, index);
     label[i]->on_mouse_move = show;
   }
   const int frame_height = rows.bottom() + s.frame_bottom;

@@ -213,6 +213,7 @@ void Main::attach_hover_help() {
     if (!control) continue;
     const int section = row.section, index = row.index;
     auto show = [this, section, index] { show_cvar_info(app(), section, index); };
+    describe(*control, section, index);
     switch (control->kind()) {
       case ui::Kind::TextBox:
       case ui::Kind::CheckBox:

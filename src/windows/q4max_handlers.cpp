@@ -96,6 +96,7 @@ void Q4MAX::attach_hover_help() {
     if (!control) continue;
     const int section = row.section, index = row.index;
     auto show = [this, section, index] { show_cvar_info(app(), section, index); };
+    describe(*control, section, index);
     if (control->kind() == ui::Kind::DropDown || control->kind() == ui::Kind::ComboBox) control->on_got_focus = show;
     else control->on_mouse_move = show;
     if (ui::Control* label = control->label()) label->on_mouse_move = show;
@@ -112,6 +113,7 @@ void Q4MAX::attach_hover_help() {
   for (const Shows& g : groups) {
     const int section = g.section, index = g.index;
     g.control->on_mouse_move = [this, section, index] { show_cvar_info(app(), section, index); };
+    describe(*g.control, section, index);
   }
   // These frames and the tab strip put the captions back into every settings window's bars.
   auto reset = [this] { show_cvar_info(app(), 0, 0); };

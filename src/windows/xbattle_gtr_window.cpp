@@ -89,16 +89,25 @@ void attach_bound_hover(ui::Form& window, App& app, std::span<const binding::Row
     if (!control) continue;
     switch (row.kind) {
       case binding::Kind::BitSum:
-        // The boxes stay silent; the frame around them stands for the whole group.
-        if (control->parent()) hover(*control->parent(), show);
+        // The boxes stay silent under the mouse; the frame around them stands for the whole group.
+        // A box taking the keyboard focus shows the group, which describes each box.
+        if (ui::Container* frame = control->parent()) {
+          hover(*frame, show);
+          for (ui::Control* box : frame->children()) {
+            if (box->name() != control->name()) continue;
+            box->on_got_focus = show;
+            describe(*box, section, index);
+          }
+        }
         break;
       case binding::Kind::WeaponConfig:
         for (const char* name : kWeaponFields)
-          if (ui::Control* field = window.find(name, row.first)) hover(*field, show);
+          if (ui::Control* field = window.find(name, row.first)) hover(*field, show), describe(*field, section, index);
         if (ui::Control* label = window.find("label_game_weaponcfg", row.first)) hover(*label, show);
         break;
       default:
         hover(*control, show);
+        describe(*control, section, index);
         if (control->label()) hover(*control->label(), show);
         break;
     }

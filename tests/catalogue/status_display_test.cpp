@@ -131,6 +131,22 @@ TEST_F(StatusDisplay, AnIndexOutsideItsSectionLeavesEveryBarAlone) {
   }
 }
 
+TEST(HelpInWords, TheDescriptionThenTheDefaultAndTheRangeThatAreThere) {
+  const struct {
+    int section, index;
+    const char* words;
+  } cases[] = {
+      {7, 4, "Plays a beep in place of missing sounds. Default: 1. Range: [ 0 | 1 ]."},
+      {1, 1, "Player's name. Default: Player."},                                      // no range
+      {1, 23, "Shows all other players with this model in non-team games."},          // neither
+      {12, 22, "Non-zero: the values of the cvars in returned cvar lists are logged automatically. Default: 0."},
+      {0, 0, ""},  // no entry: the captions' address
+      {1, 0, ""},
+      {17, 1, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(help_in_words(c.section, c.index), c.words) << c.section << "." << c.index;
+}
+
 TEST(TypeName, Codes) {
   const std::pair<int, const char*> cases[] = {{1, "String"}, {2, "Floating-Point"}, {3, "Integer"}, {4, "Boolean"},
                                                {0, ""},       {5, ""},               {-1, ""},       {32767, ""}};

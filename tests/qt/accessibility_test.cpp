@@ -171,7 +171,7 @@ TEST_F(Program, EveryControlThatTakesTheFocusHasTheNameASightedUserReads) {
       {&app->server(), "map_customvalues", 4, "Value 5"},
       {&app->server(), "map_list2", -1, "Repetitions"},
       {&app->export_c(), "config_filename", -1, "Config Filename:"},
-      {&app->export_c(), "execcfgfile", -1, "Exec Base Cfg"},
+      {&app->export_c(), "execcfgfile", -1, "Exec Base Cfg File"},
       {&app->import_dialog(), "config_filename", -1, "Config Filename"},
       {&app->import_dialog(), "file", -1, "File"},
   };

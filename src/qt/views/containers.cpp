@@ -45,6 +45,7 @@ class TabStripView : public ControlView {
       ui::TabPage& page = strip.page(i);
       auto* scroll = new QScrollArea;
       scroll->setFrameShape(QFrame::NoFrame);
+      scroll->setFocusPolicy(Qt::NoFocus);  // the page is no stop of its own on the way through its fields
       scroll->setWidgetResizable(true);
       auto* canvas = new Area<QWidget>;
       scroll->setWidget(canvas);

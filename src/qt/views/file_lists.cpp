@@ -32,8 +32,6 @@ class DriveListView : public ControlView {
     }
     if (combo->currentIndex() != drives.list_index()) combo->setCurrentIndex(drives.list_index());
   }
-
-  bool takes_focus() const override { return true; }
 };
 
 class FolderListView : public ControlView {
@@ -89,8 +87,6 @@ class FolderListView : public ControlView {
     }
   }
 
-  bool takes_focus() const override { return true; }
-
   bool key(ui::Control& control, QObject* /*watched*/, QKeyEvent* event) override {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (!enter) return false;
@@ -111,8 +107,6 @@ class FileListView : public ControlView {
   }
 
   void apply(Item& item) override { apply_lists(item); }
-
-  bool takes_focus() const override { return true; }
 
   bool double_click(ui::Control& control) override {
     control.dbl_click();

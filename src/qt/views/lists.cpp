@@ -105,7 +105,6 @@ class ListView : public ControlView {
   }
 
   bool has_base() const override { return true; }
-  bool takes_focus() const override { return true; }
 };
 
 class DropDownView : public ListView {
@@ -126,7 +125,7 @@ class ComboBoxView : public ListView {
 
   QWidget* create(ui::Control& control, QWidget* parent, Item& /*item*/) override {
     auto& list = static_cast<ui::ComboBox&>(control);
-    auto* combo = new QComboBox(parent);
+    auto* combo = new_model_combo(parent);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QListWidget>
 
+#include "qt/accessibility.h"
 #include "qt/views/view.h"
 
 namespace vh::qt {
@@ -24,6 +25,14 @@ QListWidget* new_choice_list(ViewHost& host, List& list, QWidget* parent) {
   return view;
 }
 
+// A combo box showing a list of the model, marked for assistive technology before anything can
+// ask for its interface.
+inline QComboBox* new_model_combo(QWidget* parent) {
+  auto* combo = new QComboBox(parent);
+  combo->setProperty(kModelComboProperty, true);
+  return combo;
+}
+
 // Choosing an item of the combo box reports its index to the list.
 template <class List>
 void choose_on_activation(ViewHost& host, QComboBox* combo, List& list) {
@@ -37,7 +46,7 @@ void choose_on_activation(ViewHost& host, QComboBox* combo, List& list) {
 // A drop-down list of fixed items.
 template <class List>
 QComboBox* new_choice_combo(ViewHost& host, List& list, QWidget* parent) {
-  auto* combo = new QComboBox(parent);
+  auto* combo = new_model_combo(parent);
   combo->setEditable(false);
   choose_on_activation(host, combo, list);
   host.watch(combo, list, false);

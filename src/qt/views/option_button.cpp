@@ -1,4 +1,5 @@
 // Option buttons: the model sets the state and does the grouping.
+#include "qt/accessibility.h"
 #include "qt/text.h"
 #include "qt/views/view.h"
 #include "qt/widgets.h"
@@ -14,6 +15,7 @@ class OptionButtonView : public ControlView {
   QWidget* create(ui::Control& control, QWidget* parent, Item& /*item*/) override {
     auto& option = static_cast<ui::OptionButton&>(control);
     auto* button = new ModelRadioButton(parent);
+    button->setProperty(kOptionProperty, true);  // before anything asks for its interface
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     button->setAutoExclusive(false);
     QObject::connect(button, &QAbstractButton::clicked, button, [this, &option] {

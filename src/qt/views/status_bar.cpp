@@ -74,10 +74,10 @@ void sync_bar(BarView& view) {
     view.panels.clear();
     for (int number = 1; number <= bar.panel_count(); ++number) {
       auto* label = new QLabel(view.row);
+      label->setProperty(kPanelProperty, true);  // before anything asks for its interface
       label->setTextFormat(Qt::PlainText);
       label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
       label->setObjectName(from_cp1252(bar.name() + "_panel(" + std::to_string(number) + ")"));
-      label->setProperty(kPanelProperty, true);
       row->addWidget(label, fixed[static_cast<size_t>(number - 1)] ? 0 : 1);
       view.panels.push_back(label);
     }

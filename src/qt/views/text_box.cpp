@@ -82,7 +82,6 @@ class TextBoxView : public ControlView {
 
   bool has_base() const override { return true; }
   Hover hover() const override { return Hover::Always; }
-  bool takes_focus() const override { return true; }
 
   bool press(ui::Control& control, const QMouseEvent& event) override {
     if (event.button() != Qt::LeftButton) return false;

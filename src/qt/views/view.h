@@ -119,7 +119,6 @@ class ControlView {
   virtual bool has_base() const { return false; }
   virtual bool has_text() const { return true; }
   virtual Hover hover() const { return Hover::None; }
-  virtual bool takes_focus() const { return false; }
   // Events the view takes: true when the model was told (a press or double-click), or, for a
   // key, when the key is taken.
   virtual bool press(ui::Control& /*control*/, const QMouseEvent& /*event*/) { return false; }

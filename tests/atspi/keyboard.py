@@ -1,0 +1,136 @@
+"""A keyboard user in one settings window, followed over the AT-SPI bus as a screen reader does:
+Tab through every page (each stop is a named control the user can see; a setting shows its entry
+in the status bars and is described by its help); in the client window Ctrl+Tab, Ctrl+Shift+Tab,
+Ctrl+PageDown and Ctrl+PageUp turn the page from any control, a drop-down list included.
+
+    keyboard.py PROGRAM WINDOW      (WINDOW: Main, Server, Q4MAX, XBattle, GTR, RA4)
+"""
+import sys
+
+from bus import (Failures, FocusWatch, Program, act, focus, has, key, menu_item, press_async, pump, role,
+                 shown_tree, showing, text_of, wait_for, walk)
+import pyatspi
+
+# Settings and the help they are described by (the description, then the default and the range).
+HELP = {
+    "Smooth Mouse": "Number of samples blended for mouse looking. 1 = No smoothing. Default: 1. Range: [ 1 , 8 ].",
+    "Always Run": "Always run. Holding the run key walks instead. Default: 1. Range: [ 0 | 1 ].",
+}
+# The menu item of the client window that shows the window, and the part of its title; the
+# fewest settings a Tab round through its pages meets.
+WINDOWS = {
+    "Main": (None, "Client Mode", 100),
+    "Server": ("Server Mode", "Server Mode", 50),
+    "Q4MAX": ("Q4MAX Mode", "Q4MAX Mode", 40),
+    "XBattle": ("X-Battle Mode", "X-Battle Mode", 40),
+    "GTR": ("GTR Mode", "GTR Mode", 40),
+    "RA4": ("RA4 Mode", "RA4 Mode", 10),
+}
+# Roles of containers: never a stop of their own.
+CONTAINERS = {"filler", "panel", "scroll pane", "layered pane", "viewport", "unknown"}
+
+t = Failures()
+
+
+def current_page(window):
+    """The caption of the window's shown (outer) page."""
+    for n in shown_tree(window):
+        if n.parent is not None and role(n.parent) == "layered pane" and n.name:
+            return n.name
+    return None
+
+
+class Bars:
+    """The window's status-bar panels: the description bar's one panel, then the five below."""
+
+    def __init__(self, window):
+        bars = [n for n in shown_tree(window) if role(n) == "status bar"]
+        self.panels = [[p for p in walk(bar) if p is not bar and "Text" in p.get_interfaces()] for bar in bars]
+        t.check([len(p) for p in self.panels] == [1, 5], f"two status bars of 1 and 5 panels: {self.panels}")
+
+    def description(self):
+        return text_of(self.panels[0][0])
+
+    def default(self):
+        return text_of(self.panels[1][1])
+
+
+program = Program(sys.argv[1])
+window_name = sys.argv[2]
+item, title, fewest = WINDOWS[window_name]
+watch = FocusWatch()
+try:
+    window = program.window("Client Mode")
+    if item:
+        press_async(menu_item(window, item), "Press")
+        window = program.window(title)
+    bars = Bars(window)
+    tabs = [n for n in walk(window) if role(n) == "page tab" and showing(n)]
+    captions = [tab.name for tab in tabs]
+
+    # Tab through each page, from its tab to where the focus leaves the page's fields.
+    described = 0
+    for tab in tabs:
+        act(tab, "Press")
+        wait_for(lambda: current_page(window) == tab.name, "page " + tab.name)
+        focus(tab)
+        pump(0.1)
+        seen = set()
+        for _ in range(80):
+            node = watch.after(lambda: key("Tab"), "a focus move")
+            where = f"{tab.name}: {role(node)} {node.name!r}"
+            if node == tab or (role(node) == "page tab" and node.parent == tab.parent) or \
+                    (node.name, role(node)) in seen:
+                break  # round to the tabs again
+            seen.add((node.name, role(node)))
+            t.check(role(node) not in CONTAINERS and showing(node), f"{where}: a stop the user sees")
+            t.check(bool(node.name), f"{where}: has a name")
+            help_text = node.description or ""
+            if "Default: " in help_text or "Range: " in help_text:
+                described += 1
+                try:
+                    shown = wait_for(lambda: help_text.startswith(bars.description()) and
+                                     bars.description() != "Description", "the bars", 5)
+                except AssertionError:
+                    shown = False
+                t.check(shown, f"{where}: the bars show its entry ({bars.description()!r})")
+                if bars.default():
+                    t.check(f"Default: {bars.default()}." in help_text, f"{where}: described with its default")
+            if node.name in HELP:
+                t.check(help_text == HELP[node.name], f"{where}: described {help_text!r}")
+        t.check(seen, f"{tab.name}: Tab reaches the page's controls")
+    t.check(described >= fewest, f"settings described and shown on focus: {described}")
+    if window_name == "Main":
+        # Ctrl+Tab from a drop-down list and the other page keys, from any control.
+        act(tabs[1], "Press")
+        wait_for(lambda: current_page(window) == captions[1], "page " + captions[1])
+        combo = next(n for n in shown_tree(window) if role(n) == "combo box" and n.name == "Smooth Mouse")
+        watch.after(lambda: focus(combo), "the list focused")
+        moves = [
+            (dict(ctrl=True), "Tab", 2),
+            (dict(ctrl=True), "Next", 3),
+            (dict(ctrl=True), "Prior", 2),
+            (dict(ctrl=True, shift=True), "Tab", 1),
+        ]
+        for mods, name, page in moves:
+            key(name, **mods)
+            try:
+                wait_for(lambda: current_page(window) == captions[page], "page " + captions[page], 5)
+            except AssertionError:
+                pass
+            t.check(current_page(window) == captions[page],
+                    f"{'+'.join(m for m in mods)}+{name}: page {current_page(window)!r}, expected {captions[page]!r}")
+            t.check(not has(combo, pyatspi.STATE_EXPANDED), f"{name}: the list stays closed")
+        # From a text box on a page: the keys turn that page too.
+        box = next(n for n in shown_tree(window) if role(n) == "text" and has(n, pyatspi.STATE_EDITABLE))
+        watch.after(lambda: focus(box), "a text box focused")
+        key("Next", ctrl=True)
+        try:
+            wait_for(lambda: current_page(window) == captions[2], "the page after the text box's", 5)
+        except AssertionError:
+            pass
+        t.check(current_page(window) == captions[2], "Ctrl+PageDown from a text box turns the page")
+finally:
+    watch.close()
+    program.end()
+t.finish()
