@@ -162,7 +162,6 @@ rev=$(in_root git -C /root/varnhold rev-parse --short HEAD)
 # it is still running 10 seconds later.
 program="$root/root/varnhold/build/release/varnhold"
 t0=$(date +%s)
-before=$(installed_count)
 in_root env QT_QPA_PLATFORM=offscreen nice -n 10 sh -c 'cd /root/varnhold && exec make run' \
   > "$logs/make-run.log" 2>&1 &
 make_pid=$!
@@ -181,7 +180,6 @@ if [ -n "$app" ]; then
   if kill -0 "$app" 2>/dev/null; then started="yes"; kill "$app"; fi
 fi
 wait "$make_pid" || true
-run_pkgs=$(( $(installed_count) - before ))
 fig_run=$(apt_figures "$logs/make-run.log")
 [ "$started" = yes ] || tail -n 30 "$logs/make-run.log"
 condensed=$(in_root fc-list 2>/dev/null | grep -ci "DejaVu Sans.*Condensed" || true)
@@ -189,14 +187,21 @@ face=$(in_root fc-match "DejaVu Sans Condensed" 2>/dev/null || true)
 
 # make test: the whole suite.
 t0=$(date +%s)
-before=$(installed_count)
 test_rc=0
 in_root nice -n 10 sh -c 'cd /root/varnhold && exec make test' > "$logs/make-test.log" 2>&1 || test_rc=$?
 t_test=$(( $(date +%s) - t0 ))
-test_pkgs=$(( $(installed_count) - before ))
 fig_test=$(apt_figures "$logs/make-test.log")
 ctest_line=$(grep -E 'tests passed|No tests were found' "$logs/make-test.log" | tail -n 1 || true)
 [ "$test_rc" -eq 0 ] || tail -n 40 "$logs/make-test.log"
+
+# The program on a real X server (the test tools bring Xvfb): still running 10 seconds later.
+on_x="no"
+if [ -x "$program" ] && [ -x "$root/usr/bin/Xvfb" ]; then
+  in_root sh -c 'Xvfb -displayfd 3 -nolisten tcp 3>/tmp/display 2>/tmp/xvfb.log & x=$!
+                 n=0; while [ ! -s /tmp/display ] && [ $n -lt 20 ]; do sleep 1; n=$((n + 1)); done
+                 DISPLAY=:$(cat /tmp/display) QT_QPA_PLATFORM=xcb timeout 10 /root/varnhold/build/release/varnhold
+                 rc=$?; kill $x; [ $rc -eq 124 ]' > "$logs/x11.log" 2>&1 && on_x="yes"
+fi
 
 total=$(( $(date +%s) - start ))
 cat <<EOF
@@ -204,10 +209,11 @@ cat <<EOF
 == Summary: Debian $release ($(cat "$root/etc/debian_version")), commit $rev
 debootstrap --variant=minbase: ${t_boot} s, $base packages
 git and make:                  ${t_gitmake} s, $fig_gitmake
-make run:                      ${t_run} s to start, $fig_run, $run_pkgs new in dpkg; started: $started
+make run:                      ${t_run} s to start, $fig_run; started: $started
+  started on Xvfb (xcb, after make test brought Xvfb): $on_x
   condensed faces: $condensed; "DejaVu Sans Condensed" resolves to: ${face:-nothing}
-make test:                     ${t_test} s, $fig_test, $test_pkgs new in dpkg; exit $test_rc
+make test:                     ${t_test} s, $fig_test; exit $test_rc
   ${ctest_line:-no ctest summary}
 total:                         ${total} s
 EOF
-[ "$started" = yes ] && [ "$test_rc" -eq 0 ]
+[ "$started" = yes ] && [ "$on_x" = yes ] && [ "$test_rc" -eq 0 ]
