@@ -75,6 +75,8 @@ if [ -n "$root" ]; then
 else
   root="$(mktemp -d /var/tmp/fresh-"$release".XXXXXX)"
 fi
+# The chroot's / as on any machine: the tests' unprivileged children have to pass through it.
+chmod 755 "$root"
 root="$(cd "$root" && pwd)"
 [ "$root" != / ] || die "--dir must not be /"
 logs="$root.logs"
