@@ -1,12 +1,16 @@
 # Two entry points: `make run` builds and starts the program, `make test` builds and runs every test.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps run build test fuzz bench clean
+.PHONY: deps deps-run run build test fuzz bench clean
+
+# deps-run: what building and running the program needs; deps: that and every test tool.
+deps-run:
+	@scripts/install-deps.sh run
 
 deps:
-	@scripts/install-deps.sh
+	@scripts/install-deps.sh test
 
-build: deps
+build: deps-run
 	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARNHOLD_TESTS=OFF
 	cmake --build build/release --target varnhold -j $(JOBS)
 

@@ -1,15 +1,39 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, where they are missing.
+# Installs the Debian packages that are missing: `run` what building and running the program needs,
+# `test` (the default) that and what the tests, benchmarks and fuzz targets need.
+# No name pins a compiler or library version, so one list serves every Debian release.
 set -euo pipefail
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
-          clang libclang-rt-14-dev)
+
+# Building the program (qt6-base-dev brings the Qt libraries it runs with).
+build_packages=(cmake ninja-build g++ qt6-base-dev)
+# Running it: the condensed face long captions are fitted with, and Qt's native Wayland platform.
+runtime_packages=(fonts-dejavu-extra qt6-wayland)
+# Tests, benchmarks and fuzz targets: GoogleTest, Google Benchmark, clang with libFuzzer; an X server,
+# a window manager and the accessibility bus the front-end tests drive; the tools of the file-system
+# tests (loop images).
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
+               xvfb openbox at-spi2-core dbus python3-pyatspi x11-utils
+               util-linux mount e2fsprogs)
+
+case "${1:-test}" in
+  run)  packages=("${build_packages[@]}" "${runtime_packages[@]}") ;;
+  test) packages=("${build_packages[@]}" "${runtime_packages[@]}" "${test_packages[@]}") ;;
+  *)    echo "usage: $0 [run|test]" >&2; exit 2 ;;
+esac
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -q
-$sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+
+apt=(env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null 2>&1; then
+    echo "Missing packages: ${missing[*]}. As root run: apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+    exit 1
+  fi
+  apt=(sudo "${apt[@]}")
+fi
+"${apt[@]}" update -q
+"${apt[@]}" install -y -q --no-install-recommends "${missing[@]}"
