@@ -4,15 +4,16 @@
 # No name pins a compiler or library version, so one list serves every Debian release.
 set -euo pipefail
 
-# Building the program (qt6-base-dev brings the Qt libraries it runs with).
-build_packages=(cmake ninja-build g++ qt6-base-dev)
+# Building the program (qt6-base-dev brings the Qt libraries it runs with; libxcb1-dev the X
+# protocol library the window manager's frame and hints are read and set with).
+build_packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev)
 # Running it: the condensed face long captions are fitted with, and Qt's native Wayland platform.
 runtime_packages=(fonts-dejavu-extra qt6-wayland)
 # Tests, benchmarks and fuzz targets: GoogleTest, Google Benchmark, clang with libFuzzer; an X server,
-# a window manager and the accessibility bus the front-end tests drive; the tools of the file-system
-# tests (loop images).
+# a window manager and the accessibility bus the front-end tests drive, with the keys a user types
+# there; the tools of the file-system tests (loop images).
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
-               xvfb openbox at-spi2-core dbus python3-pyatspi x11-utils
+               xvfb openbox at-spi2-core dbus python3-pyatspi x11-utils xdotool
                util-linux mount e2fsprogs)
 
 case "${1:-test}" in
