@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/sections.h"
+
 namespace vh {
 
 class App;
@@ -29,7 +31,7 @@ enum class Kind {
   Custom,        // a row of its own: gather and apply hooks
 };
 
-enum class Win { Main, Bob, Server, Q4MAX, XBattle, GTR, RA4 };
+using Win = WindowId;
 
 // What a keyword list does with a value that matches none of its words.
 enum class NoMatch { Keep, First, Last, Nothing };
@@ -77,8 +79,6 @@ std::span<const Row> server_rows();   // sections 9 to 12
 std::span<const Row> q4max_rows();    // sections 13, 14, 19
 std::span<const Row> xbattle_rows();  // sections 15, 16
 std::span<const Row> ra4_gtr_rows();  // sections 20 to 23
-
-ui::Form& window_of(App& app, Win window);
 
 // The controls of the whole program, resolved once from the rows.
 class Binder {

@@ -2,33 +2,11 @@
 
 #include <stdexcept>
 
+#include "catalogue/sections.h"
+
 namespace vh {
 
 namespace {
-
-struct Preset {
-  int16_t flags;  // -1: no flags preset
-  int16_t data_type;
-  const char* range;
-  const char* mod_name;
-  const char* mod_version;
-};
-
-Preset preset_of(int section) {
-  switch (section) {
-    case 1: case 2: return {-1, kFloat, "", "q4base", "1.0.0.0"};
-    case 3: return {-1, kInteger, "", "q4base", "1.0.0.0"};
-    case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 11:
-      return {-1, kBoolean, "[ 0 | 1 ]", "q4base", "1.0.0.0"};
-    case 12: return {0, kBoolean, "[ 0 | 1 ]", "pb", ""};
-    case 13: case 14: case 19: return {0, kBoolean, "[ 0 | 1 ]", "q4max", "0.71"};
-    case 15: case 16: return {0, kBoolean, "[ 0 | 1 ]", "battle", "v0.12a"};
-    case 20: return {0, kBoolean, "[ 0 | 1 ]", "arena", "v0.5 Beta 1"};
-    case 21: return {0, kBoolean, "[ 0 | 1 ]", "arena", "0.5 Beta 1"};
-    case 22: case 23: return {0, kBoolean, "[ 0 | 1 ]", "gtr", "v0.12k"};
-    default: return {0, 0, "", "", ""};
-  }
-}
 
 struct TypeOverride {
   int section;
@@ -85,7 +63,7 @@ constexpr TypeOverride kTypeOverrides[] = {
     {23, 24, "si_autoAction", kString, kInteger},
 };
 
-bool valid_section(int section) { return section >= 1 && section <= 23 && section != 17 && section != 18; }
+bool valid_section(int section) { return section_of(section) != nullptr; }
 
 }  // namespace
 
@@ -102,16 +80,9 @@ void Catalogue::fill_flag_legend() {
 
 void Catalogue::fill_section(int section) {
   const auto rows = section_rows(section);
-  const Preset preset = preset_of(section);
+  const Section* preset = section_of(section);
   auto& table = sections_[static_cast<size_t>(section)];
   table.assign(rows.size(), cvar_info{});
-  for (auto& entry : table) {
-    entry.flags = preset.flags < 0 ? int16_t{0} : preset.flags;
-    entry.data_type = preset.data_type;
-    entry.range = preset.range;
-    entry.mod_name = preset.mod_name;
-    entry.mod_version = preset.mod_version;
-  }
   for (size_t i = 0; i < rows.size(); ++i) {
     const CvarRow& row = rows[i];
     cvar_info& entry = table[i];
@@ -120,8 +91,9 @@ void Catalogue::fill_section(int section) {
     entry.default_value = row.default_value;
     entry.data_type = row.data_type;
     entry.flags = row.flags;
-    if (row.range) entry.range = row.range;
-    if (row.mod_version) entry.mod_version = row.mod_version;
+    entry.range = row.range ? row.range : preset->range;
+    entry.mod_name = preset->mod_name;
+    entry.mod_version = row.mod_version ? row.mod_version : preset->mod_version;
   }
 }
 

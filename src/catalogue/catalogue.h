@@ -6,12 +6,16 @@
 #include <vector>
 
 #include "catalogue/cvar_info.h"
+#include "catalogue/sections.h"
 
 namespace vh {
 
-// Sections in fill order; 17 and 18 are not used.
-inline constexpr std::array<int, 21> kSections = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11,
-                                                  12, 13, 14, 15, 16, 19, 20, 21, 22, 23};
+// Sections in fill order, as the section table lists them.
+inline constexpr std::array<int, std::size(kSectionTable)> kSections = [] {
+  std::array<int, std::size(kSectionTable)> ids{};
+  for (size_t i = 0; i < ids.size(); ++i) ids[i] = kSectionTable[i].id;
+  return ids;
+}();
 
 class Catalogue {
  public:

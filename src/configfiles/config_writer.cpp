@@ -7,6 +7,7 @@
 
 #include "app/app.h"
 #include "catalogue/catalogue.h"
+#include "catalogue/sections.h"
 #include "common/text.h"
 #include "configfiles/config_format.h"
 #include "configfiles/window_access.h"
@@ -77,7 +78,7 @@ const Block kServerPart[] = {
     {"// Game Settings",                                                                           // B5
      {{10, 1, 2}, {10, 3, 3, When::UnlessServerWith256}, {10, 4, 12},
       {10, 13, 13, When::UnlessServerWith256Or64}, {10, 14, 17}}},
-    {"// View Bobbing", {{1, 15, 22}}, Only::ServerConfig, 2048},                                  // B6
+    {"// View Bobbing", {{1, 15, 22}}, Only::ServerConfig, mask::kClient},                                  // B6
     {"// Misc Settings", {{11, 1, 5}, {11, 6, 6, When::ServerConfig}, {11, 7, 10}, {11, 22, 22}}}, // B7
     {"// Logging", {{11, 11, 11, When::UnlessServerWith256}, {11, 12, 13}}},                       // B8
     {"// Public Server Info", {{11, 14, 21, When::NotEmpty, Word::Sets}}, Only::WithLines},        // B9
@@ -90,21 +91,21 @@ ui::ListBox* ra4_binds(App& app) { return &app.ra4().binds.binds_list; }
 ui::ListBox* gtr_binds(App& app) { return &app.gtr().binds.binds_list; }
 
 // The mod blocks. A client block has a binds list and writes "// CVars" before its entries.
+// Each is written when the mask holds its section's bit.
 struct ModBlock {
-  int bit;
   const char* heading;
   ui::ListBox* (*binds)(App&);
   int section;
 };
 constexpr ModBlock kModBlocks[] = {
-    {512, "// Q4MAX Settings", q4max_binds, 13},
-    {256, "// Q4MAX Server Settings", nullptr, 14},
-    {128, "// X-Battle Settings", xbattle_binds, 15},
-    {64, "// X-Battle Server Settings", nullptr, 16},
-    {8, "// RA4 Settings", ra4_binds, 20},
-    {4, "// RA4 Server Settings", nullptr, 21},
-    {2, "// GTR Settings", gtr_binds, 22},
-    {1, "// GTR Server Settings", nullptr, 23},
+    {"// Q4MAX Settings", q4max_binds, 13},
+    {"// Q4MAX Server Settings", nullptr, 14},
+    {"// X-Battle Settings", xbattle_binds, 15},
+    {"// X-Battle Server Settings", nullptr, 16},
+    {"// RA4 Settings", ra4_binds, 20},
+    {"// RA4 Server Settings", nullptr, 21},
+    {"// GTR Settings", gtr_binds, 22},
+    {"// GTR Server Settings", nullptr, 23},
 };
 
 // The autoexec blocks, each written when the mask holds its bit; entries only with flags below
@@ -116,34 +117,32 @@ struct AutoexecBlock {
   Source source = Source::Catalogue;
 };
 const AutoexecBlock kAutoexecBlocks[] = {
-    {2048, "// User Variables", {}, Source::UserVariables},                                  // 1
-    {2048, "// Player", {{1, 1, 25}}},                                                       // 2
-    {2048, "// Input", {{2, 1, 13}}},                                                        // 3
-    {2048, "// Connection", {{3, 1, 22}}},                                                   // 4
-    {2048, "// Game", {{4, 1, 22}}},                                                         // 5
-    {2048, "// Image", {{5, 1, 19}}},                                                        // 6
-    {2048, "// Rendering", {{6, 1, 27}}},                                                    // 7
-    {2048, "// Sound", {{7, 1, 32}}},                                                        // 8
-    {2048, "// Misc", {{8, 1, 24}}},                                                         // 9
-    {1024, "// Server Settings", {{9, 1, 29}, {9, 31, 35}}},                                 // 10
-    {1024, "// Game Settings", {{10, 1, 17}}},                                               // 11
-    {1024, "// Misc Settings", {{11, 1, 10}, {11, 22, 22}, {11, 11, 13}, {11, 14, 21, When::NotEmpty}}},  // 12
-    {512, nullptr, {{13, 1, 28}}},                                                           // 13
-    {256, "// Q4MAX Server Settings", {{14, 1, 39}}},                                        // 14
-    {128, "// X-Battle Settings", {{15, 1, 65}}},                                            // 15
-    {64, "// X-Battle Server Settings", {{16, 1, 62}}},                                      // 16
-    {8, nullptr, {{20, 1, 9}}},                                                              // 17
-    {4, "// RA4 Server Settings", {{21, 1, 2}}},                                             // 18
-    {2, "// GTR Settings", {{22, 1, 50}}},                                                   // 19
-    {1, "// GTR Server Settings", {{23, 1, 24}}},                                            // 20
+    {mask::kClient, "// User Variables", {}, Source::UserVariables},                         // 1
+    {mask::kClient, "// Player", {{1, 1, 25}}},                                              // 2
+    {mask::kClient, "// Input", {{2, 1, 13}}},                                               // 3
+    {mask::kClient, "// Connection", {{3, 1, 22}}},                                          // 4
+    {mask::kClient, "// Game", {{4, 1, 22}}},                                                // 5
+    {mask::kClient, "// Image", {{5, 1, 19}}},                                               // 6
+    {mask::kClient, "// Rendering", {{6, 1, 27}}},                                           // 7
+    {mask::kClient, "// Sound", {{7, 1, 32}}},                                               // 8
+    {mask::kClient, "// Misc", {{8, 1, 24}}},                                                // 9
+    {mask::kServer, "// Server Settings", {{9, 1, 29}, {9, 31, 35}}},                        // 10
+    {mask::kServer, "// Game Settings", {{10, 1, 17}}},                                      // 11
+    {mask::kServer, "// Misc Settings", {{11, 1, 10}, {11, 22, 22}, {11, 11, 13}, {11, 14, 21, When::NotEmpty}}},  // 12
+    {mask::kQ4maxClient, nullptr, {{13, 1, 28}}},                                            // 13
+    {mask::kQ4maxServer, "// Q4MAX Server Settings", {{14, 1, 39}}},                         // 14
+    {mask::kXBattleClient, "// X-Battle Settings", {{15, 1, 65}}},                           // 15
+    {mask::kXBattleServer, "// X-Battle Server Settings", {{16, 1, 62}}},                    // 16
+    {mask::kRA4Client, nullptr, {{20, 1, 9}}},                                               // 17
+    {mask::kRA4Server, "// RA4 Server Settings", {{21, 1, 2}}},                              // 18
+    {mask::kGTRClient, "// GTR Settings", {{22, 1, 50}}},                                    // 19
+    {mask::kGTRServer, "// GTR Server Settings", {{23, 1, 24}}},                             // 20
 };
-
-constexpr int kArchiveFlag = 32;
 
 class ScriptWriter {
  public:
   ScriptWriter(App& app, platform::TextFileWriter& file, int mode_mask)
-      : app_(app), file_(file), mask_(mode_mask), server_(mode_mask >= 1024 && mode_mask < 2048),
+      : app_(app), file_(file), mask_(mode_mask), server_(mode_mask >= mask::kServer && mode_mask < mask::kClient),
         set_command_(app.options().set_command) {}
 
   bool server_config() const { return server_; }
@@ -160,8 +159,8 @@ class ScriptWriter {
     switch (when) {
       case When::Always: return true;
       case When::ServerConfig: return server_;
-      case When::UnlessServerWith256: return !(server_ && (mask_ & 256));
-      case When::UnlessServerWith256Or64: return !(server_ && (mask_ & (256 | 64)));
+      case When::UnlessServerWith256: return !(server_ && (mask_ & mask::kQ4maxServer));
+      case When::UnlessServerWith256Or64: return !(server_ && (mask_ & (mask::kQ4maxServer | mask::kXBattleServer)));
       case When::NotDefault: return value(section, index) != catalogue().entry(section, index).default_value;
       case When::NotEmpty: return !value(section, index).empty();
     }
@@ -172,7 +171,7 @@ class ScriptWriter {
   void run_lines(const Run& run, bool archive_filter, std::vector<std::string>& out) const {
     for (int i = run.first; i <= run.last; ++i) {
       const cvar_info& entry = catalogue().entry(run.section, i);
-      if (archive_filter && entry.flags >= kArchiveFlag) continue;
+      if (archive_filter && entry.flags >= kAR) continue;
       if (!applies(run.when, run.section, i)) continue;
       out.push_back(format_cfg_line(set_command_, run.word == Word::Sets ? "sets" : set_command_, entry.name,
                                     value(run.section, i)));
@@ -281,7 +280,7 @@ void write_config(App& app, platform::TextFileWriter& file, const std::string& p
   const SharedOptions& options = app.options();
   ScriptWriter w(app, file, mode_mask);
   const bool server = w.server_config();
-  const bool client_binds = mode_mask >= 2048 && app.main().binds.binds_list.list_count() > 0;
+  const bool client_binds = mode_mask >= mask::kClient && app.main().binds.binds_list.list_count() > 0;
 
   write_script_header(file, config_title(app, server, config_name), mode_mask);
   if (server) {
@@ -304,20 +303,13 @@ void write_config(App& app, platform::TextFileWriter& file, const std::string& p
     w.blank_pair();
   }
 
-  int m = mode_mask;
-  if (m >= 2048) {
+  const int selected = selected_bits(mode_mask);
+  if (selected & mask::kClient)
     for (const Block& b : kClientPart) w.block(b, gather);
-    m -= 2048;
-  }
-  if (m >= 1024) {
+  if (selected & mask::kServer)
     for (const Block& b : kServerPart) w.block(b, gather);
-    m -= 1024;
-  }
-  for (const ModBlock& mod : kModBlocks) {
-    if (m < mod.bit) continue;
-    w.mod_block(mod);
-    m -= mod.bit;
-  }
+  for (const ModBlock& mod : kModBlocks)
+    if (selected & section_of(mod.section)->bit) w.mod_block(mod);
 
   if (server) {
     w.line("// Start Server");

@@ -21,7 +21,7 @@ using test::state;
 using test::where;
 
 struct ClientBinding : test::AppTest {
-  ui::Control* control_of(const Row& r) { return window_of(app, r.window).find(r.control, r.first); }
+  ui::Control* control_of(const Row& r) { return app.form(r.window).find(r.control, r.first); }
   ui::Control& control_of(int section, int index) { return *control_of(*app.binder().row(section, index)); }
 };
 

@@ -22,7 +22,7 @@ using test::where;
 // The controls a row reads and sets: its control, or every member of its group (and the group's
 // text box).
 std::vector<ui::Control*> controls_of(App& app, const Row& r) {
-  ui::Form& w = window_of(app, r.window);
+  ui::Form& w = app.form(r.window);
   const int members = r.params ? r.params->group_size : 0;
   if (members == 0) return {w.find(r.control, r.first)};
   std::vector<ui::Control*> controls;
@@ -36,7 +36,7 @@ struct Q4maxBinding : test::AppTest {
   // The X-Battle control that entry (section, index) is bound to.
   ui::Control* xbattle_control(int section, int index) {
     const Row* r = app.binder().row(section, index);
-    return r ? window_of(app, r->window).find(r->control, r->first) : nullptr;
+    return r ? app.form(r->window).find(r->control, r->first) : nullptr;
   }
 };
 

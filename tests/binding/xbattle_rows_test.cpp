@@ -32,7 +32,7 @@ constexpr const char* kWeaponFields[] = {"game_weaponcfg_fov",       "game_weapo
 
 // Every control a row reads and sets: the control, a group's boxes, a weapon grid row's fields.
 std::vector<ui::Control*> controls_of(App& app, const Row& r) {
-  ui::Form& w = window_of(app, r.window);
+  ui::Form& w = app.form(r.window);
   std::vector<ui::Control*> out;
   if (r.kind == Kind::BitSum) {
     for (int i = 0; i < r.params->group_size; ++i) out.push_back(w.find(r.control, r.first + i));
@@ -121,7 +121,7 @@ TEST_P(ModRows, EachRowNamesControlsOfItsKindWhoseToolTipIsTheCvar) {
   }
   // Every settings control of these windows is bound; only the binds editors hold others.
   for (Win win : {Win::XBattle, Win::GTR, Win::RA4}) {
-    auto& w = static_cast<ModeWindow&>(window_of(app, win));
+    auto& w = static_cast<ModeWindow&>(app.form(win));
     bool in_table = false;
     for (const Row& r : GetParam().rows()) in_table |= r.window == win;
     if (!in_table) continue;
