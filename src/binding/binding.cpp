@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <stdexcept>
 
 #include "app/app.h"
 #include "catalogue/catalogue.h"
@@ -49,6 +50,7 @@ int weight_of(const Params& p, int i) {
   return p.weights.empty() ? (1 << i) : p.weights[static_cast<size_t>(i)];
 }
 
+
 }  // namespace
 
 bool to_whole_number(const std::string& value, long long& result) {
@@ -89,17 +91,40 @@ std::string cvar_validate(int section, int index, std::string value) {
   }
 }
 
-Binder::Binder(App& app) : app_(app), rows_(kMaxSection + 1), controls_(kMaxSection + 1) {
+int forward_index(const Row& r, const Entry& f) {
+  return catalogue().index_of(f.section, f.name ? f.name : r.cvar);
+}
+
+std::vector<Row> resolve_rows(std::span<const Row> table) {
+  std::vector<Row> rows(table.begin(), table.end());
+  for (Row& r : rows) {
+    r.index = static_cast<int16_t>(catalogue().index_of(r.section, r.cvar ? r.cvar : ""));
+    const auto fault = [&](const std::string& what) {
+      throw std::logic_error("binding row " + std::to_string(r.section) + " \"" + (r.cvar ? r.cvar : "") + "\": " + what);
+    };
+    if (r.index == 0) fault("no such entry in its section");
+    for (const Entry& f : params_of(r).forwards)
+      if (forward_index(r, f) == 0) fault("its forward names no entry of section " + std::to_string(f.section));
+  }
+  return rows;
+}
+
+Binder::Binder(App& app)
+    : app_(app), rows_(kMaxSection + 1), forwards_(kMaxSection + 1), controls_(kMaxSection + 1) {
   for (auto table : {client_rows(), server_rows(), q4max_rows(), xbattle_rows(), ra4_gtr_rows()}) {
     for (const Row& r : table) {
       if (r.section < 1 || r.section > kMaxSection || r.index < 1) continue;
       auto& section = rows_[static_cast<size_t>(r.section)];
       auto& controls = controls_[static_cast<size_t>(r.section)];
+      auto& forwards = forwards_[static_cast<size_t>(r.section)];
       if (section.size() <= static_cast<size_t>(r.index)) {
         section.resize(static_cast<size_t>(r.index) + 1, nullptr);
         controls.resize(static_cast<size_t>(r.index) + 1, nullptr);
+        forwards.resize(static_cast<size_t>(r.index) + 1);
       }
       section[static_cast<size_t>(r.index)] = &r;
+      for (const Entry& f : params_of(r).forwards)
+        forwards[static_cast<size_t>(r.index)].push_back({f.section, forward_index(r, f)});
       controls[static_cast<size_t>(r.index)] =
           r.control && *r.control ? app_.form(r.window).find(r.control, r.first) : nullptr;
     }
@@ -228,12 +253,13 @@ void Binder::cvar_apply(int section, int index, const std::string& value_in) {
   const Row* r = row(section, index);
   if (!r) return;
   const Params& p = params_of(*r);
+  const auto& forwards = forwards_[static_cast<size_t>(section)][static_cast<size_t>(index)];
   if (p.forward_first)
-    for (const Entry& f : p.forwards) cvar_apply(f.section, f.index, value);
+    for (const Address& f : forwards) cvar_apply(f.section, f.index, value);
   if (p.apply) apply(*r, value);
   if (p.after_apply) p.after_apply(app_);
   if (!p.forward_first)
-    for (const Entry& f : p.forwards) cvar_apply(f.section, f.index, value);
+    for (const Address& f : forwards) cvar_apply(f.section, f.index, value);
 }
 
 void Binder::apply(const Row& r, const std::string& value) {

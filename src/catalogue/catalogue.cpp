@@ -10,7 +10,6 @@ namespace {
 
 struct TypeOverride {
   int section;
-  int index;
   const char* name;
   int16_t catalogue_type;
   int16_t import_type;
@@ -18,49 +17,49 @@ struct TypeOverride {
 
 // Entries whose incoming values are validated as another type than the one shown.
 constexpr TypeOverride kTypeOverrides[] = {
-    {4, 11, "g_crosshairCustom", kString, kBoolean},
-    {5, 1, "image_anisotropy", kString, kInteger},
-    {5, 3, "image_lodbias", kString, kFloat},
-    {5, 5, "image_cacheMegs", kString, kFloat},
-    {5, 7, "image_downSize", kString, kBoolean},
-    {5, 8, "image_downSizeLimit", kString, kInteger},
-    {5, 9, "image_downSizeBump", kString, kBoolean},
-    {5, 10, "image_downSizeBumpLimit", kString, kInteger},
-    {5, 11, "image_downSizeSpecular", kString, kBoolean},
-    {5, 12, "image_downSizeSpecularLimit", kString, kInteger},
-    {5, 15, "image_usePreCompressedTextures", kInteger, kBoolean},
-    {5, 18, "image_ignoreHighQuality", kString, kBoolean},
-    {6, 10, "r_swapInterval", kInteger, kBoolean},
-    {6, 23, "r_useNV20MonoLights", kInteger, kBoolean},
-    {6, 25, "r_strictResolutionMatch", kInteger, kBoolean},
-    {7, 13, "s_numberOfSpeakers", kString, kInteger},
-    {7, 22, "s_maxSoundsPerShader", kString, kInteger},
-    {8, 11, "con_speed", kString, kFloat},
-    {8, 12, "con_notifyTime", kString, kFloat},
-    {8, 13, "com_timestampPrints", kString, kInteger},
-    {8, 15, "win_noTaskKeys", kInteger, kBoolean},
-    {8, 18, "com_aviDemoWidth", kString, kInteger},
-    {8, 19, "com_aviDemoHeight", kString, kInteger},
-    {8, 20, "com_aviDemoSamples", kString, kInteger},
-    {10, 16, "si_suddenDeathRestart", kString, kBoolean},
-    {11, 10, "com_minTics", kString, kInteger},
-    {11, 12, "logFile", kString, kInteger},
-    {13, 26, "g_crosshairCustom2", kString, kInteger},
-    {15, 9, "s_altHitSounds", kInteger, kBoolean},
-    {15, 10, "hud_ammoColor", kInteger, kBoolean},
-    {15, 14, "hud_showTeamHealth", kInteger, kBoolean},
-    {15, 16, "r_ambientLightOnly", kString, kFloat},
-    {15, 33, "cl_autoAction", kString, kInteger},
-    {15, 38, "cl_useScreenShotJPEG", kString, kBoolean},
-    {16, 28, "si_autoAction", kString, kInteger},
-    {20, 5, "ra4_projectileTrails", kString, kInteger},
-    {22, 9, "s_altHitSounds", kInteger, kBoolean},
-    {22, 10, "hud_ammoColor", kInteger, kBoolean},
-    {22, 14, "hud_showTeamHealth", kInteger, kBoolean},
-    {22, 16, "r_ambientLightOnly", kString, kFloat},
-    {22, 33, "cl_autoAction", kString, kInteger},
-    {22, 37, "cl_useScreenShotJPEG", kString, kBoolean},
-    {23, 24, "si_autoAction", kString, kInteger},
+    {4, "g_crosshairCustom", kString, kBoolean},
+    {5, "image_anisotropy", kString, kInteger},
+    {5, "image_lodbias", kString, kFloat},
+    {5, "image_cacheMegs", kString, kFloat},
+    {5, "image_downSize", kString, kBoolean},
+    {5, "image_downSizeLimit", kString, kInteger},
+    {5, "image_downSizeBump", kString, kBoolean},
+    {5, "image_downSizeBumpLimit", kString, kInteger},
+    {5, "image_downSizeSpecular", kString, kBoolean},
+    {5, "image_downSizeSpecularLimit", kString, kInteger},
+    {5, "image_usePreCompressedTextures", kInteger, kBoolean},
+    {5, "image_ignoreHighQuality", kString, kBoolean},
+    {6, "r_swapInterval", kInteger, kBoolean},
+    {6, "r_useNV20MonoLights", kInteger, kBoolean},
+    {6, "r_strictResolutionMatch", kInteger, kBoolean},
+    {7, "s_numberOfSpeakers", kString, kInteger},
+    {7, "s_maxSoundsPerShader", kString, kInteger},
+    {8, "con_speed", kString, kFloat},
+    {8, "con_notifyTime", kString, kFloat},
+    {8, "com_timestampPrints", kString, kInteger},
+    {8, "win_noTaskKeys", kInteger, kBoolean},
+    {8, "com_aviDemoWidth", kString, kInteger},
+    {8, "com_aviDemoHeight", kString, kInteger},
+    {8, "com_aviDemoSamples", kString, kInteger},
+    {10, "si_suddenDeathRestart", kString, kBoolean},
+    {11, "com_minTics", kString, kInteger},
+    {11, "logFile", kString, kInteger},
+    {13, "g_crosshairCustom2", kString, kInteger},
+    {15, "s_altHitSounds", kInteger, kBoolean},
+    {15, "hud_ammoColor", kInteger, kBoolean},
+    {15, "hud_showTeamHealth", kInteger, kBoolean},
+    {15, "r_ambientLightOnly", kString, kFloat},
+    {15, "cl_autoAction", kString, kInteger},
+    {15, "cl_useScreenShotJPEG", kString, kBoolean},
+    {16, "si_autoAction", kString, kInteger},
+    {20, "ra4_projectileTrails", kString, kInteger},
+    {22, "s_altHitSounds", kInteger, kBoolean},
+    {22, "hud_ammoColor", kInteger, kBoolean},
+    {22, "hud_showTeamHealth", kInteger, kBoolean},
+    {22, "r_ambientLightOnly", kString, kFloat},
+    {22, "cl_autoAction", kString, kInteger},
+    {22, "cl_useScreenShotJPEG", kString, kBoolean},
+    {23, "si_autoAction", kString, kInteger},
 };
 
 bool valid_section(int section) { return section_of(section) != nullptr; }
@@ -102,13 +101,23 @@ void Catalogue::fill_cvar_types() {
     auto& types = cvar_types_[static_cast<size_t>(section)];
     for (const auto& entry : sections_[static_cast<size_t>(section)]) types.push_back(entry.data_type);
   }
-  for (const auto& o : kTypeOverrides)
-    cvar_types_[static_cast<size_t>(o.section)][static_cast<size_t>(o.index - 1)] = o.import_type;
+  for (const auto& o : kTypeOverrides) {
+    const int index = index_of(o.section, o.name);
+    if (index == 0) throw std::logic_error(std::string("type override: no ") + o.name + " in its section");
+    cvar_types_[static_cast<size_t>(o.section)][static_cast<size_t>(index - 1)] = o.import_type;
+  }
 }
 
 int Catalogue::count(int section) const {
   if (!valid_section(section)) return 0;
   return static_cast<int>(sections_[static_cast<size_t>(section)].size());
+}
+
+int Catalogue::index_of(int section, std::string_view name) const {
+  const auto& table = sections_[static_cast<size_t>(valid_section(section) ? section : 0)];
+  for (size_t i = 0; i < table.size(); ++i)
+    if (table[i].name == name) return static_cast<int>(i) + 1;
+  return 0;
 }
 
 const cvar_info& Catalogue::entry(int section, int index) const {

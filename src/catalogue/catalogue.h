@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "catalogue/cvar_info.h"
@@ -25,6 +26,8 @@ class Catalogue {
   int count(int section) const;
   // The entry at (section, index), index from 1.
   const cvar_info& entry(int section, int index) const;
+  // The index of the entry named exactly `name` in a section; 0 when it holds none.
+  int index_of(int section, std::string_view name) const;
   // The import type of (section, index): data_type with fixed overrides.
   int16_t import_type(int section, int index) const;
   const std::array<std::string, 6>& flag_legend() const { return flag_legend_; }

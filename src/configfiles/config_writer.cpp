@@ -3,6 +3,8 @@
 #include "platform/codepage.h"
 
 #include <initializer_list>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "app/app.h"
@@ -31,14 +33,21 @@ enum class When {
 // The command word of a run's lines.
 enum class Word { SetCommand, Sets };
 
-// Entries first..last of a section.
+// The entries of a section from the one named first to the one named last.
 struct Run {
   int section;
-  int first;
-  int last;
+  const char* first;
+  const char* last;
   When when = When::Always;
   Word word = Word::SetCommand;
 };
+
+// The index of a run's named entry; a name the section does not hold is a fault of the tables.
+int run_index(int section, const char* name) {
+  const int index = catalogue().index_of(section, name);
+  if (index == 0) throw std::logic_error("writer run: section " + std::to_string(section) + " holds no " + name);
+  return index;
+}
 
 // Where a block's lines come from.
 enum class Source { Catalogue, ClientBinds, UserVariables };
@@ -56,33 +65,45 @@ struct Block {
 
 // The client part (mask bit 2048).
 const Block kClientPart[] = {
-    {"// Binds", {}, Only::WithLines, 0, Source::ClientBinds},                   // A1
-    {"// User Variables", {}, Only::WithLines, 0, Source::UserVariables},        // A2
-    {"// Player", {{1, 1, 25}}},                                                 // A3
-    {"// Input", {{2, 1, 13}}},                                                  // A4
-    {"// Connection", {{3, 1, 10}, {3, 16, 22}}},                                // A5
-    {"// SOCKS Settings", {{3, 11, 15}}},                                        // A6
-    {"// Game", {{4, 1, 22}}},                                                   // A7
-    {"// Image", {{5, 1, 19}}},                                                  // A8
-    {"// Rendering", {{6, 1, 27}}},                                              // A9
-    {"// Sound", {{7, 1, 32}}},                                                  // A10
-    {"// Misc", {{8, 1, 24}}},                                                   // A11
+    {"// Binds", {}, Only::WithLines, 0, Source::ClientBinds},             // A1
+    {"// User Variables", {}, Only::WithLines, 0, Source::UserVariables},  // A2
+    {"// Player", {{1, "ui_name", "g_forceStroggModel"}}},                 // A3
+    {"// Input", {{2, "in_mouse", "in_anglespeedkey"}}},                   // A4
+    {"// Connection",                                                      // A5
+     {{3, "net_clientMaxRate", "net_clientLagOMeter"}, {3, "demo_prediction", "net_httpProxyPassword"}}},
+    {"// SOCKS Settings", {{3, "net_socksEnabled", "net_socksPassword"}}},            // A6
+    {"// Game", {{4, "g_decals", "g_simpleItems"}}},                                  // A7
+    {"// Image", {{5, "image_anisotropy", "image_useNormalCompression"}}},            // A8
+    {"// Rendering", {{6, "r_mode", "r_forceLoadImages"}}},                           // A9
+    {"// Sound", {{7, "s_noSound", "s_voiceVolume"}}},                                // A10
+    {"// Misc", {{8, "com_compressDemos", "net_reportUsageStatistics"}}},             // A11
 };
 
 // The server part (mask bit 1024).
 const Block kServerPart[] = {
-    {"// Server Settings", {{9, 1, 8}, {9, 35, 35}}},                                              // B1
-    {"// Server Info", {{9, 9, 24}}},                                                              // B2
-    {"// Network Settings", {{9, 25, 29}}},                                                        // B3
-    {"// Master Servers", {{9, 30, 30, When::NotDefault}, {9, 31, 34}}},                           // B4
-    {"// Game Settings",                                                                           // B5
-     {{10, 1, 2}, {10, 3, 3, When::UnlessServerWith256}, {10, 4, 12},
-      {10, 13, 13, When::UnlessServerWith256Or64}, {10, 14, 17}}},
-    {"// View Bobbing", {{1, 15, 22}}, Only::ServerConfig, mask::kClient},                                  // B6
-    {"// Misc Settings", {{11, 1, 5}, {11, 6, 6, When::ServerConfig}, {11, 7, 10}, {11, 22, 22}}}, // B7
-    {"// Logging", {{11, 11, 11, When::UnlessServerWith256}, {11, 12, 13}}},                       // B8
-    {"// Public Server Info", {{11, 14, 21, When::NotEmpty, Word::Sets}}, Only::WithLines},        // B9
-    {"// Server Downloading", {{11, 23, 25}, {11, 26, 26, When::Always, Word::Sets}}},             // B10
+    {"// Server Settings",  // B1
+     {{9, "net_LANServer", "si_maxPlayers"}, {9, "gui_configServerRate", "gui_configServerRate"}}},
+    {"// Server Info", {{9, "si_name", "si_shuffle"}}},                                  // B2
+    {"// Network Settings", {{9, "net_serverMaxClientRate", "net_clientMaxPrediction"}}},  // B3
+    {"// Master Servers",                                                                // B4
+     {{9, "net_master0", "net_master0", When::NotDefault}, {9, "net_master1", "net_master4"}}},
+    {"// Game Settings",  // B5
+     {{10, "g_spectatorChat", "si_allowVoting"},
+      {10, "si_weaponStay", "si_weaponStay", When::UnlessServerWith256},
+      {10, "pm_useCylinder", "net_serverRemoteConsolePassword"},
+      {10, "si_voteFlags", "si_voteFlags", When::UnlessServerWith256Or64},
+      {10, "g_privatePassword", "si_voiceChat"}}},
+    {"// View Bobbing", {{1, "pm_bobpitch", "pm_crouchbob"}}, Only::ServerConfig, mask::kClient},  // B6
+    {"// Misc Settings",  // B7
+     {{11, "win_allowMultipleInstances", "com_updateLoadSize"},
+      {11, "r_useSMP", "r_useSMP", When::ServerConfig},
+      {11, "com_forceGenericSIMD", "com_minTics"},
+      {11, "demo_snapshotDelay", "demo_snapshotDelay"}}},
+    {"// Logging",  // B8
+     {{11, "g_gamelog", "g_gamelog", When::UnlessServerWith256}, {11, "logFile", "logFileName"}}},
+    {"// Public Server Info", {{11, ".Admin", ".Host", When::NotEmpty, Word::Sets}}, Only::WithLines},  // B9
+    {"// Server Downloading",  // B10
+     {{11, "net_serverDownload", "net_serverDlTable"}, {11, "si_serverURL", "si_serverURL", When::Always, Word::Sets}}},
 };
 
 ui::ListBox* q4max_binds(App& app) { return &app.q4max().binds.binds_list; }
@@ -117,26 +138,31 @@ struct AutoexecBlock {
   Source source = Source::Catalogue;
 };
 const AutoexecBlock kAutoexecBlocks[] = {
-    {mask::kClient, "// User Variables", {}, Source::UserVariables},                         // 1
-    {mask::kClient, "// Player", {{1, 1, 25}}},                                              // 2
-    {mask::kClient, "// Input", {{2, 1, 13}}},                                               // 3
-    {mask::kClient, "// Connection", {{3, 1, 22}}},                                          // 4
-    {mask::kClient, "// Game", {{4, 1, 22}}},                                                // 5
-    {mask::kClient, "// Image", {{5, 1, 19}}},                                               // 6
-    {mask::kClient, "// Rendering", {{6, 1, 27}}},                                           // 7
-    {mask::kClient, "// Sound", {{7, 1, 32}}},                                               // 8
-    {mask::kClient, "// Misc", {{8, 1, 24}}},                                                // 9
-    {mask::kServer, "// Server Settings", {{9, 1, 29}, {9, 31, 35}}},                        // 10
-    {mask::kServer, "// Game Settings", {{10, 1, 17}}},                                      // 11
-    {mask::kServer, "// Misc Settings", {{11, 1, 10}, {11, 22, 22}, {11, 11, 13}, {11, 14, 21, When::NotEmpty}}},  // 12
-    {mask::kQ4maxClient, nullptr, {{13, 1, 28}}},                                            // 13
-    {mask::kQ4maxServer, "// Q4MAX Server Settings", {{14, 1, 39}}},                         // 14
-    {mask::kXBattleClient, "// X-Battle Settings", {{15, 1, 65}}},                           // 15
-    {mask::kXBattleServer, "// X-Battle Server Settings", {{16, 1, 62}}},                    // 16
-    {mask::kRA4Client, nullptr, {{20, 1, 9}}},                                               // 17
-    {mask::kRA4Server, "// RA4 Server Settings", {{21, 1, 2}}},                              // 18
-    {mask::kGTRClient, "// GTR Settings", {{22, 1, 50}}},                                    // 19
-    {mask::kGTRServer, "// GTR Server Settings", {{23, 1, 24}}},                             // 20
+    {mask::kClient, "// User Variables", {}, Source::UserVariables},                        // 1
+    {mask::kClient, "// Player", {{1, "ui_name", "g_forceStroggModel"}}},                   // 2
+    {mask::kClient, "// Input", {{2, "in_mouse", "in_anglespeedkey"}}},                     // 3
+    {mask::kClient, "// Connection", {{3, "net_clientMaxRate", "net_httpProxyPassword"}}},  // 4
+    {mask::kClient, "// Game", {{4, "g_decals", "g_simpleItems"}}},                         // 5
+    {mask::kClient, "// Image", {{5, "image_anisotropy", "image_useNormalCompression"}}},   // 6
+    {mask::kClient, "// Rendering", {{6, "r_mode", "r_forceLoadImages"}}},                  // 7
+    {mask::kClient, "// Sound", {{7, "s_noSound", "s_voiceVolume"}}},                       // 8
+    {mask::kClient, "// Misc", {{8, "com_compressDemos", "net_reportUsageStatistics"}}},    // 9
+    {mask::kServer, "// Server Settings",                                                   // 10
+     {{9, "net_LANServer", "net_clientMaxPrediction"}, {9, "net_master1", "gui_configServerRate"}}},
+    {mask::kServer, "// Game Settings", {{10, "g_spectatorChat", "si_voiceChat"}}},         // 11
+    {mask::kServer, "// Misc Settings",                                                     // 12
+     {{11, "win_allowMultipleInstances", "com_minTics"},
+      {11, "demo_snapshotDelay", "demo_snapshotDelay"},
+      {11, "g_gamelog", "logFileName"},
+      {11, ".Admin", ".Host", When::NotEmpty}}},
+    {mask::kQ4maxClient, nullptr, {{13, "cg_blood", "g_crosshairSize2"}}},                               // 13
+    {mask::kQ4maxServer, "// Q4MAX Server Settings", {{14, "g_feedScoreBot", "sv_timeoutMaxLength"}}},  // 14
+    {mask::kXBattleClient, "// X-Battle Settings", {{15, "cl_blood", "cl_nomip"}}},                      // 15
+    {mask::kXBattleServer, "// X-Battle Server Settings", {{16, "si_freeModels", "team_noTeamReady"}}},  // 16
+    {mask::kRA4Client, nullptr, {{20, "r_ambientOnly", "ra4_teamColor"}}},                               // 17
+    {mask::kRA4Server, "// RA4 Server Settings", {{21, "si_banlistAsWhitelist", "ra4_serverScript"}}},  // 18
+    {mask::kGTRClient, "// GTR Settings", {{22, "cl_blood", "cl_weaponConfig9"}}},                       // 19
+    {mask::kGTRServer, "// GTR Server Settings", {{23, "si_freeModels", "si_autoAction"}}},              // 20
 };
 
 class ScriptWriter {
@@ -169,7 +195,11 @@ class ScriptWriter {
 
   // The lines of a run; with archive_filter only entries whose flags are below 32.
   void run_lines(const Run& run, bool archive_filter, std::vector<std::string>& out) const {
-    for (int i = run.first; i <= run.last; ++i) {
+    run_lines(run, run_index(run.section, run.first), run_index(run.section, run.last), archive_filter, out);
+  }
+
+  void run_lines(const Run& run, int first, int last, bool archive_filter, std::vector<std::string>& out) const {
+    for (int i = first; i <= last; ++i) {
       const cvar_info& entry = catalogue().entry(run.section, i);
       if (archive_filter && entry.flags >= kAR) continue;
       if (!applies(run.when, run.section, i)) continue;
@@ -231,7 +261,7 @@ class ScriptWriter {
       line("// CVars");
     }
     std::vector<std::string> entries;
-    run_lines({m.section, 1, catalogue().count(m.section)}, false, entries);
+    run_lines({m.section, nullptr, nullptr}, 1, catalogue().count(m.section), false, entries);
     for (const auto& l : entries) line(l);
     blank_pair();
   }

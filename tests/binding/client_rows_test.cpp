@@ -63,7 +63,7 @@ TEST(ClientRows, ForwardsLeadToTheSameCvar) {
     if (!r.params) continue;
     for (const Entry& f : r.params->forwards) {
       ++forwards;
-      EXPECT_EQ(catalogue().entry(f.section, f.index).name, catalogue().entry(r.section, r.index).name);
+      EXPECT_EQ(catalogue().entry(f.section, forward_index(r, f)).name, catalogue().entry(r.section, r.index).name);
     }
   }
   EXPECT_EQ(forwards, 1);  // r_useSMP to the server window's

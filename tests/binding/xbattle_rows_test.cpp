@@ -177,10 +177,11 @@ TEST(XBattleForwards, LeadToTheirGtrTwins) {
     if (!r.params || r.params->forwards.empty()) continue;
     ASSERT_EQ(r.params->forwards.size(), 1u) << where(r);
     const Entry f = r.params->forwards[0];
-    actual[{r.section, r.index}] = {f.section, f.index};
+    const int to_index = forward_index(r, f);
+    actual[{r.section, r.index}] = {f.section, to_index};
     EXPECT_EQ(r.params->forward_first, first.count({r.section, r.index}) == 1) << where(r);
     const std::string& from = catalogue().entry(r.section, r.index).name;
-    const std::string& to = catalogue().entry(f.section, f.index).name;
+    const std::string& to = catalogue().entry(f.section, to_index).name;
     if (renamed.count({r.section, r.index})) EXPECT_NE(from, to) << where(r);
     else EXPECT_EQ(from, to) << where(r);
   }
@@ -265,8 +266,9 @@ TEST_F(ModBinding, ApplyThenGatherFollowsEachRowAndItsForward) {
     EXPECT_EQ(gathered(c.section, c.index), c.gathered) << at;
     if (!c.twin_shown) continue;
     const Entry twin = row.params->forwards[0];
-    EXPECT_EQ(shown(app, *app.binder().row(twin.section, twin.index)), c.twin_shown) << at << " twin";
-    EXPECT_EQ(gathered(twin.section, twin.index), c.twin_gathered) << at << " twin";
+    const int twin_index = forward_index(row, twin);
+    EXPECT_EQ(shown(app, *app.binder().row(twin.section, twin_index)), c.twin_shown) << at << " twin";
+    EXPECT_EQ(gathered(twin.section, twin_index), c.twin_gathered) << at << " twin";
   }
 }
 
