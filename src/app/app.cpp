@@ -67,6 +67,24 @@ binding::Binder& App::binder() {
 
 void App::cvar_apply(int section, int index, const std::string& value) { binder().cvar_apply(section, index, value); }
 
+SettingsWindow& App::settings_window(WindowId id) {
+  switch (id) {
+    case WindowId::Server: return server();
+    case WindowId::Q4MAX: return q4max();
+    case WindowId::XBattle: return xbattle();
+    case WindowId::GTR: return gtr();
+    case WindowId::RA4: return ra4();
+    case WindowId::Main:
+    case WindowId::Bob: break;
+  }
+  return main();
+}
+
+ui::Form& App::form(WindowId id) {
+  if (id == WindowId::Bob) return bob();
+  return settings_window(id);
+}
+
 void App::gather_values(int mode_mask) { binder().gather_values(mode_mask); }
 
 std::string App::get_install_path() const { return vh::get_install_path(wine_prefix_); }

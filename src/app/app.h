@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/options.h"
+#include "catalogue/sections.h"
 #include "platform/drives.h"
 #include "ui/host.h"
 
@@ -18,6 +19,7 @@ class XBattle;
 class GTR;
 class RA4;
 class Bob;
+class SettingsWindow;
 class About;
 class ExportC;
 class ExportS;
@@ -79,6 +81,9 @@ class App {
   GTR& gtr() { return *gtr_; }
   RA4& ra4() { return *ra4_; }
   Bob& bob() { return *bob_; }
+  // A window by its id; settings_window gives the client window for Bob.
+  ui::Form& form(WindowId id);
+  SettingsWindow& settings_window(WindowId id);
   About& about();
   ExportC& export_c();  // "Save Client Config"
   ExportS& export_s();  // "Save Server Config"

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <stdexcept>
 
 #include "app/app.h"
 #include "catalogue/catalogue.h"
@@ -19,7 +20,7 @@ namespace vh::binding {
 
 namespace {
 
-constexpr int kMaxSection = 23;
+constexpr int kMaxSection = kMaxSectionId;
 
 std::string decimal(long long n) { return std::to_string(n); }
 
@@ -48,6 +49,7 @@ const Params& params_of(const Row& row) { return row.params ? *row.params : kNoP
 int weight_of(const Params& p, int i) {
   return p.weights.empty() ? (1 << i) : p.weights[static_cast<size_t>(i)];
 }
+
 
 }  // namespace
 
@@ -89,32 +91,42 @@ std::string cvar_validate(int section, int index, std::string value) {
   }
 }
 
-ui::Form& window_of(App& app, Win window) {
-  switch (window) {
-    case Win::Main: return app.main();
-    case Win::Bob: return app.bob();
-    case Win::Server: return app.server();
-    case Win::Q4MAX: return app.q4max();
-    case Win::XBattle: return app.xbattle();
-    case Win::GTR: return app.gtr();
-    case Win::RA4: return app.ra4();
-  }
-  return app.main();
+int forward_index(const Row& r, const Entry& f) {
+  return catalogue().index_of(f.section, f.name ? f.name : r.cvar);
 }
 
-Binder::Binder(App& app) : app_(app), rows_(kMaxSection + 1), controls_(kMaxSection + 1) {
+std::vector<Row> resolve_rows(std::span<const Row> table) {
+  std::vector<Row> rows(table.begin(), table.end());
+  for (Row& r : rows) {
+    r.index = static_cast<int16_t>(catalogue().index_of(r.section, r.cvar ? r.cvar : ""));
+    const auto fault = [&](const std::string& what) {
+      throw std::logic_error("binding row " + std::to_string(r.section) + " \"" + (r.cvar ? r.cvar : "") + "\": " + what);
+    };
+    if (r.index == 0) fault("no such entry in its section");
+    for (const Entry& f : params_of(r).forwards)
+      if (forward_index(r, f) == 0) fault("its forward names no entry of section " + std::to_string(f.section));
+  }
+  return rows;
+}
+
+Binder::Binder(App& app)
+    : app_(app), rows_(kMaxSection + 1), forwards_(kMaxSection + 1), controls_(kMaxSection + 1) {
   for (auto table : {client_rows(), server_rows(), q4max_rows(), xbattle_rows(), ra4_gtr_rows()}) {
     for (const Row& r : table) {
       if (r.section < 1 || r.section > kMaxSection || r.index < 1) continue;
       auto& section = rows_[static_cast<size_t>(r.section)];
       auto& controls = controls_[static_cast<size_t>(r.section)];
+      auto& forwards = forwards_[static_cast<size_t>(r.section)];
       if (section.size() <= static_cast<size_t>(r.index)) {
         section.resize(static_cast<size_t>(r.index) + 1, nullptr);
         controls.resize(static_cast<size_t>(r.index) + 1, nullptr);
+        forwards.resize(static_cast<size_t>(r.index) + 1);
       }
       section[static_cast<size_t>(r.index)] = &r;
+      for (const Entry& f : params_of(r).forwards)
+        forwards[static_cast<size_t>(r.index)].push_back({f.section, forward_index(r, f)});
       controls[static_cast<size_t>(r.index)] =
-          r.control && *r.control ? window_of(app_, r.window).find(r.control, r.first) : nullptr;
+          r.control && *r.control ? app_.form(r.window).find(r.control, r.first) : nullptr;
     }
   }
 }
@@ -127,7 +139,7 @@ const Row* Binder::row(int section, int index) const {
 
 ui::Control* Binder::control(const Row& r, int offset) const {
   if (offset == 0) return controls_[static_cast<size_t>(r.section)][static_cast<size_t>(r.index)];
-  return window_of(app_, r.window).find(r.control, r.first + offset);
+  return app_.form(r.window).find(r.control, r.first + offset);
 }
 
 void Binder::drop_typed_quotes() const {
@@ -140,7 +152,7 @@ void Binder::drop_typed_quotes() const {
     for (const Row* r : section) {
       if (!r) continue;
       const Params& p = params_of(*r);
-      ui::Form& window = window_of(app_, r->window);
+      ui::Form& window = app_.form(r->window);
       if (r->kind == Kind::WeaponConfig) {
         for (ui::Control* c : weapon_config_controls(window, r->first, p.fields)) drop_quotes(c);
         continue;
@@ -152,19 +164,9 @@ void Binder::drop_typed_quotes() const {
 }
 
 void Binder::gather_values(int mode_mask) {
-  if (mode_mask < 0) return;
-  struct Bit {
-    int weight;
-    std::initializer_list<int> sections;
-  };
-  const Bit bits[] = {{2048, {1, 2, 3, 4, 5, 6, 7, 8}}, {1024, {9, 10, 11}}, {512, {13}}, {256, {14, 19}},
-                      {128, {15}}, {64, {16}}, {32, {}}, {16, {}}, {8, {20}}, {4, {21}}, {2, {22}}, {1, {23}}};
-  int m = mode_mask;
-  for (const Bit& bit : bits) {
-    if (m < bit.weight) continue;
-    m -= bit.weight;
-    for (int section : bit.sections) gather_section(section);
-  }
+  const int selected = selected_bits(mode_mask);
+  for (const Section& section : kSectionTable)
+    if ((section.bit & selected) != 0) gather_section(section.id);
 }
 
 void Binder::gather_section(int section) {
@@ -184,10 +186,10 @@ std::string Binder::gather(const Row& r) const {
     case Kind::Custom:
       return p.gather_hook ? p.gather_hook(app_) : std::string();
     case Kind::WeaponConfig:
-      return gather_weapon_config(window_of(app_, r.window), r.first, p.fields);
+      return gather_weapon_config(app_.form(r.window), r.first, p.fields);
     case Kind::BitSum: {
       if (p.total_label) {
-        ui::Control* total = window_of(app_, r.window).find(p.total_label);
+        ui::Control* total = app_.form(r.window).find(p.total_label);
         return total ? total->caption() : std::string();
       }
       int sum = 0;
@@ -204,7 +206,7 @@ std::string Binder::gather(const Row& r) const {
         if (box && box->value() != 0) words += std::string(p.words[static_cast<size_t>(i)]) + " ";
       }
       if (p.text_box) {
-        if (auto* box = static_cast<ui::TextBox*>(window_of(app_, r.window).find(p.text_box))) words += box->text();
+        if (auto* box = static_cast<ui::TextBox*>(app_.form(r.window).find(p.text_box))) words += box->text();
       }
       return trim_blanks(words);
     }
@@ -232,7 +234,7 @@ std::string Binder::gather(const Row& r) const {
     case Kind::Keyword: {
       auto* list = static_cast<ui::DropDown*>(c);
       if (p.word_list) {
-        auto* words = static_cast<ui::ItemList*>(window_of(app_, r.window).find(p.word_list));
+        auto* words = static_cast<ui::ItemList*>(app_.form(r.window).find(p.word_list));
         return words ? words->item(list->list_index()) : std::string();
       }
       if (!p.words.empty()) {
@@ -251,12 +253,13 @@ void Binder::cvar_apply(int section, int index, const std::string& value_in) {
   const Row* r = row(section, index);
   if (!r) return;
   const Params& p = params_of(*r);
+  const auto& forwards = forwards_[static_cast<size_t>(section)][static_cast<size_t>(index)];
   if (p.forward_first)
-    for (const Entry& f : p.forwards) cvar_apply(f.section, f.index, value);
+    for (const Address& f : forwards) cvar_apply(f.section, f.index, value);
   if (p.apply) apply(*r, value);
   if (p.after_apply) p.after_apply(app_);
   if (!p.forward_first)
-    for (const Entry& f : p.forwards) cvar_apply(f.section, f.index, value);
+    for (const Address& f : forwards) cvar_apply(f.section, f.index, value);
 }
 
 void Binder::apply(const Row& r, const std::string& value) {
@@ -266,7 +269,7 @@ void Binder::apply(const Row& r, const std::string& value) {
       if (p.apply_hook) p.apply_hook(app_, value);
       return;
     case Kind::WeaponConfig:
-      apply_weapon_config(window_of(app_, r.window), r.first, p.fields, value);
+      apply_weapon_config(app_.form(r.window), r.first, p.fields, value);
       return;
     case Kind::BitSum: {
       for (int i = 0; i < p.group_size; ++i)
@@ -303,7 +306,7 @@ void Binder::apply(const Row& r, const std::string& value) {
         if (!matched) others += (others.empty() ? "" : " ") + word;
       }
       if (p.text_box) {
-        if (auto* box = static_cast<ui::TextBox*>(window_of(app_, r.window).find(p.text_box))) box->assign_text(others);
+        if (auto* box = static_cast<ui::TextBox*>(app_.form(r.window).find(p.text_box))) box->assign_text(others);
       }
       return;
     }

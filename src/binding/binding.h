@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/sections.h"
+
 namespace vh {
 
 class App;
@@ -29,14 +31,16 @@ enum class Kind {
   Custom,        // a row of its own: gather and apply hooks
 };
 
-enum class Win { Main, Bob, Server, Q4MAX, XBattle, GTR, RA4 };
+using Win = WindowId;
 
 // What a keyword list does with a value that matches none of its words.
 enum class NoMatch { Keep, First, Last, Nothing };
 
+// A catalogue entry a row passes its value on to: the entry of that name in the section, or of
+// the row's own name.
 struct Entry {
   int16_t section;
-  int16_t index;
+  const char* name = nullptr;
 };
 
 struct Params {
@@ -61,15 +65,25 @@ struct Params {
   int fields = 0;                          // weapon config: 6, or 7 with the mouse accel field
 };
 
+// One catalogue entry, named by its section and cvar name, and the control that edits it. The
+// tables leave index 0; resolve_rows finds it in the catalogue.
 struct Row {
   int16_t section;
-  int16_t index;
+  const char* cvar;
   Win window;
   const char* control;  // control name, or a group's array name
   int first;            // array index, or the group's first index; -1 for a single control
   Kind kind;
   const Params* params = nullptr;
+  int16_t index = 0;
 };
+
+// A table with every row's index found from its name. A name that its section does not hold, or
+// a forward to such a name, is a fault of the table: it throws std::logic_error naming it.
+std::vector<Row> resolve_rows(std::span<const Row> table);
+
+// The index of the entry a row's forward leads to (0: none).
+int forward_index(const Row& row, const Entry& forward);
 
 // The binding tables, one per window (each in its own source file).
 std::span<const Row> client_rows();   // sections 1 to 8 (Main and Bob)
@@ -77,8 +91,6 @@ std::span<const Row> server_rows();   // sections 9 to 12
 std::span<const Row> q4max_rows();    // sections 13, 14, 19
 std::span<const Row> xbattle_rows();  // sections 15, 16
 std::span<const Row> ra4_gtr_rows();  // sections 20 to 23
-
-ui::Form& window_of(App& app, Win window);
 
 // The controls of the whole program, resolved once from the rows.
 class Binder {
@@ -98,8 +110,14 @@ class Binder {
   std::string gather(const Row& row) const;
   void apply(const Row& row, const std::string& value);
 
+  struct Address {
+    int section;
+    int index;
+  };
+
   App& app_;
   std::vector<std::vector<const Row*>> rows_;  // [section][index]
+  std::vector<std::vector<std::vector<Address>>> forwards_;  // [section][index]
   std::vector<std::vector<ui::Control*>> controls_;  // [section][index]: the row's first control
 };
 

@@ -18,206 +18,209 @@ constexpr Params kAntiAlias{.values = kMultiSamples};
 // g_crosshairCustomFile: preview and mirror follow the applied file.
 constexpr Params kCrosshairFile{.after_apply = [](App& app) { app.main().game_cmbb_Click(0); }};
 // r_useSMP: the server window's r_useSMP receives the same value.
-constexpr Entry kUseSmpForwards[] = {{11, 6}};
+constexpr Entry kUseSmpForwards[] = {{11}};
 constexpr Params kUseSmp{.forwards = kUseSmpForwards};
 
 constexpr Row kRows[] = {
     // Section 1, tab "Player"; 1.15 to 1.22 in the Bob dialog.
-    {1, 1, Win::Main, "player_tb", 0, Kind::Text},                            // ui_name
-    {1, 2, Win::Main, "player_tb", 1, Kind::Text},                            // ui_clan
-    {1, 3, Win::Main, "player_model", 0, Kind::ComboText},                    // ui_model
-    {1, 4, Win::Main, "player_model", 1, Kind::ComboText},                    // ui_model_backup
-    {1, 5, Win::Main, "player_model", 2, Kind::ComboText},                    // ui_model_marine
-    {1, 6, Win::Main, "player_model", 3, Kind::ComboText},                    // ui_model_strogg
-    {1, 7, Win::Main, "player_chkb", 0, Kind::Check},                         // in_alwaysRun
-    {1, 8, Win::Main, "player_toggle", 0, Kind::Check},                       // in_toggleRun
-    {1, 9, Win::Main, "player_toggle", 1, Kind::Check},                       // in_toggleCrouch
-    {1, 10, Win::Main, "player_toggle", 2, Kind::Check},                      // in_toggleZoom
-    {1, 11, Win::Main, "player_tb", 2, Kind::Text},                           // ui_hitscanTint
-    {1, 12, Win::Main, "player_chkb", 1, Kind::Check},                        // ui_showGun
-    {1, 13, Win::Main, "player_chkb", 2, Kind::Check},                        // ui_autoReload
-    {1, 14, Win::Main, "player_chkb", 3, Kind::Check},                        // ui_autoSwitch
-    {1, 15, Win::Bob, "player_bobpitch", -1, Kind::Text},                     // pm_bobpitch
-    {1, 16, Win::Bob, "player_bobroll", -1, Kind::Text},                      // pm_bobroll
-    {1, 17, Win::Bob, "player_bobup", -1, Kind::Text},                        // pm_bobup
-    {1, 18, Win::Bob, "player_runbob", -1, Kind::Text},                       // pm_runbob
-    {1, 19, Win::Bob, "player_runpitch", -1, Kind::Text},                     // pm_runpitch
-    {1, 20, Win::Bob, "player_runroll", -1, Kind::Text},                      // pm_runroll
-    {1, 21, Win::Bob, "player_walkbob", -1, Kind::Text},                      // pm_walkbob
-    {1, 22, Win::Bob, "player_crouchbob", -1, Kind::Text},                    // pm_crouchbob
-    {1, 23, Win::Main, "player_model", 4, Kind::ComboText},                   // g_forceModel
-    {1, 24, Win::Main, "player_model", 5, Kind::ComboText},                   // g_forceMarineModel
-    {1, 25, Win::Main, "player_model", 6, Kind::ComboText},                   // g_forceStroggModel
+    {1, "ui_name", Win::Main, "player_tb", 0, Kind::Text},
+    {1, "ui_clan", Win::Main, "player_tb", 1, Kind::Text},
+    {1, "ui_model", Win::Main, "player_model", 0, Kind::ComboText},
+    {1, "ui_model_backup", Win::Main, "player_model", 1, Kind::ComboText},
+    {1, "ui_model_marine", Win::Main, "player_model", 2, Kind::ComboText},
+    {1, "ui_model_strogg", Win::Main, "player_model", 3, Kind::ComboText},
+    {1, "in_alwaysRun", Win::Main, "player_chkb", 0, Kind::Check},
+    {1, "in_toggleRun", Win::Main, "player_toggle", 0, Kind::Check},
+    {1, "in_toggleCrouch", Win::Main, "player_toggle", 1, Kind::Check},
+    {1, "in_toggleZoom", Win::Main, "player_toggle", 2, Kind::Check},
+    {1, "ui_hitscanTint", Win::Main, "player_tb", 2, Kind::Text},
+    {1, "ui_showGun", Win::Main, "player_chkb", 1, Kind::Check},
+    {1, "ui_autoReload", Win::Main, "player_chkb", 2, Kind::Check},
+    {1, "ui_autoSwitch", Win::Main, "player_chkb", 3, Kind::Check},
+    {1, "pm_bobpitch", Win::Bob, "player_bobpitch", -1, Kind::Text},
+    {1, "pm_bobroll", Win::Bob, "player_bobroll", -1, Kind::Text},
+    {1, "pm_bobup", Win::Bob, "player_bobup", -1, Kind::Text},
+    {1, "pm_runbob", Win::Bob, "player_runbob", -1, Kind::Text},
+    {1, "pm_runpitch", Win::Bob, "player_runpitch", -1, Kind::Text},
+    {1, "pm_runroll", Win::Bob, "player_runroll", -1, Kind::Text},
+    {1, "pm_walkbob", Win::Bob, "player_walkbob", -1, Kind::Text},
+    {1, "pm_crouchbob", Win::Bob, "player_crouchbob", -1, Kind::Text},
+    {1, "g_forceModel", Win::Main, "player_model", 4, Kind::ComboText},
+    {1, "g_forceMarineModel", Win::Main, "player_model", 5, Kind::ComboText},
+    {1, "g_forceStroggModel", Win::Main, "player_model", 6, Kind::ComboText},
     // Section 2, tab "Input".
-    {2, 1, Win::Main, "input_chkb", 0, Kind::Check},                          // in_mouse
-    {2, 2, Win::Main, "input_chkb", 1, Kind::Check},                          // in_freeLook
-    {2, 3, Win::Main, "input_cmbb", 0, Kind::ListPosition, &kSamples},        // m_smooth
-    {2, 4, Win::Main, "input_tb", 0, Kind::Text},                             // sensitivity
-    {2, 5, Win::Main, "input_tb", 1, Kind::Text},                             // pm_zoomedSlow
-    {2, 6, Win::Main, "input_tb", 2, Kind::Text},                             // m_accel
-    {2, 7, Win::Main, "input_tb", 3, Kind::Text},                             // m_pitch
-    {2, 8, Win::Main, "input_tb", 4, Kind::Text},                             // m_yaw
-    {2, 9, Win::Main, "input_tb", 5, Kind::Text},                             // m_strafeScale
-    {2, 10, Win::Main, "input_cmbb", 1, Kind::ListPosition, &kSamples},       // m_strafeSmooth
-    {2, 11, Win::Main, "input_tb", 6, Kind::Text},                            // in_pitchspeed
-    {2, 12, Win::Main, "input_tb", 7, Kind::Text},                            // in_yawspeed
-    {2, 13, Win::Main, "input_tb", 8, Kind::Text},                            // in_anglespeedkey
+    {2, "in_mouse", Win::Main, "input_chkb", 0, Kind::Check},
+    {2, "in_freeLook", Win::Main, "input_chkb", 1, Kind::Check},
+    {2, "m_smooth", Win::Main, "input_cmbb", 0, Kind::ListPosition, &kSamples},
+    {2, "sensitivity", Win::Main, "input_tb", 0, Kind::Text},
+    {2, "pm_zoomedSlow", Win::Main, "input_tb", 1, Kind::Text},
+    {2, "m_accel", Win::Main, "input_tb", 2, Kind::Text},
+    {2, "m_pitch", Win::Main, "input_tb", 3, Kind::Text},
+    {2, "m_yaw", Win::Main, "input_tb", 4, Kind::Text},
+    {2, "m_strafeScale", Win::Main, "input_tb", 5, Kind::Text},
+    {2, "m_strafeSmooth", Win::Main, "input_cmbb", 1, Kind::ListPosition, &kSamples},
+    {2, "in_pitchspeed", Win::Main, "input_tb", 6, Kind::Text},
+    {2, "in_yawspeed", Win::Main, "input_tb", 7, Kind::Text},
+    {2, "in_anglespeedkey", Win::Main, "input_tb", 8, Kind::Text},
     // Section 3, tab "Connection".
-    {3, 1, Win::Main, "connection_tb", 0, Kind::Text},                        // net_clientMaxRate
-    {3, 2, Win::Main, "connection_tb", 1, Kind::Text},                        // net_forceLatency
-    {3, 3, Win::Main, "connection_tb", 2, Kind::Text},                        // net_clientPrediction
-    {3, 4, Win::Main, "connection_tb", 3, Kind::Text},                        // net_predictionErrorDecay
-    {3, 5, Win::Main, "connection_tb", 4, Kind::Text},                        // net_clientUsercmdBackup
-    {3, 6, Win::Main, "connection_tb", 5, Kind::Text},                        // net_forceDrop
-    {3, 7, Win::Main, "connection_tb", 6, Kind::Text},                        // net_clientServerTimeout
-    {3, 8, Win::Main, "connection_cmbb", 0, Kind::ListPosition},              // net_verbose
-    {3, 9, Win::Main, "connection_cmbb", 1, Kind::ListPosition},              // net_clientDownload
-    {3, 10, Win::Main, "connection_chkb", 0, Kind::Check},                    // net_clientLagOMeter
-    {3, 11, Win::Main, "connection_socks_chkb", 0, Kind::Check},              // net_socksEnabled
-    {3, 12, Win::Main, "connection_socks_tb", 0, Kind::Text},                 // net_socksServer
-    {3, 13, Win::Main, "connection_socks_tb", 1, Kind::Text},                 // net_socksPort
-    {3, 14, Win::Main, "connection_socks_tb", 2, Kind::Text},                 // net_socksUsername
-    {3, 15, Win::Main, "connection_socks_tb", 3, Kind::Text},                 // net_socksPassword
-    {3, 16, Win::Main, "connection_tb", 7, Kind::Text},                       // demo_prediction
-    {3, 17, Win::Main, "connection_tb", 8, Kind::Text},                       // net_httpUser
-    {3, 18, Win::Main, "connection_tb", 9, Kind::Text},                       // net_httpPassword
-    {3, 19, Win::Main, "connection_tb", 10, Kind::Text},                      // net_httpProxy
-    {3, 20, Win::Main, "connection_cmbb", 2, Kind::ListPosition},             // net_httpProxyMode
-    {3, 21, Win::Main, "connection_tb", 11, Kind::Text},                      // net_httpProxyUser
-    {3, 22, Win::Main, "connection_tb", 12, Kind::Text},                      // net_httpProxyPassword
+    {3, "net_clientMaxRate", Win::Main, "connection_tb", 0, Kind::Text},
+    {3, "net_forceLatency", Win::Main, "connection_tb", 1, Kind::Text},
+    {3, "net_clientPrediction", Win::Main, "connection_tb", 2, Kind::Text},
+    {3, "net_predictionErrorDecay", Win::Main, "connection_tb", 3, Kind::Text},
+    {3, "net_clientUsercmdBackup", Win::Main, "connection_tb", 4, Kind::Text},
+    {3, "net_forceDrop", Win::Main, "connection_tb", 5, Kind::Text},
+    {3, "net_clientServerTimeout", Win::Main, "connection_tb", 6, Kind::Text},
+    {3, "net_verbose", Win::Main, "connection_cmbb", 0, Kind::ListPosition},
+    {3, "net_clientDownload", Win::Main, "connection_cmbb", 1, Kind::ListPosition},
+    {3, "net_clientLagOMeter", Win::Main, "connection_chkb", 0, Kind::Check},
+    {3, "net_socksEnabled", Win::Main, "connection_socks_chkb", 0, Kind::Check},
+    {3, "net_socksServer", Win::Main, "connection_socks_tb", 0, Kind::Text},
+    {3, "net_socksPort", Win::Main, "connection_socks_tb", 1, Kind::Text},
+    {3, "net_socksUsername", Win::Main, "connection_socks_tb", 2, Kind::Text},
+    {3, "net_socksPassword", Win::Main, "connection_socks_tb", 3, Kind::Text},
+    {3, "demo_prediction", Win::Main, "connection_tb", 7, Kind::Text},
+    {3, "net_httpUser", Win::Main, "connection_tb", 8, Kind::Text},
+    {3, "net_httpPassword", Win::Main, "connection_tb", 9, Kind::Text},
+    {3, "net_httpProxy", Win::Main, "connection_tb", 10, Kind::Text},
+    {3, "net_httpProxyMode", Win::Main, "connection_cmbb", 2, Kind::ListPosition},
+    {3, "net_httpProxyUser", Win::Main, "connection_tb", 11, Kind::Text},
+    {3, "net_httpProxyPassword", Win::Main, "connection_tb", 12, Kind::Text},
     // Section 4, tab "Game".
-    {4, 1, Win::Main, "game_chkb", 0, Kind::Check},                           // g_decals
-    {4, 2, Win::Main, "game_chkb", 1, Kind::Check},                           // g_doubleVision
-    {4, 3, Win::Main, "game_chkb", 2, Kind::Check},                           // g_muzzleFlash
-    {4, 4, Win::Main, "game_chkb", 3, Kind::Check},                           // g_projectileLights
-    {4, 5, Win::Main, "game_tb", 0, Kind::Text},                              // g_brassTime
-    {4, 6, Win::Main, "game_chkb", 4, Kind::Check},                           // g_showPlayerShadow
-    {4, 7, Win::Main, "game_chkb", 5, Kind::Check},                           // g_showHud
-    {4, 8, Win::Main, "game_chkb", 7, Kind::Check},                           // g_skipItemShadowsMP
-    {4, 9, Win::Main, "game_chkb", 8, Kind::Check},                           // g_skipPlayerShadowsMP
-    {4, 10, Win::Main, "game_tb", 1, Kind::Text},                             // g_fov
-    {4, 11, Win::Main, "game_chkb", 9, Kind::Check},                          // g_crosshairCustom
-    {4, 12, Win::Main, "game_cmbb", 0, Kind::ComboText, &kCrosshairFile},     // g_crosshairCustomFile
-    {4, 13, Win::Main, "game_tb", 2, Kind::Text},                             // g_crosshairColor
-    {4, 14, Win::Main, "game_cmbb", 1, Kind::ComboText},                      // g_crosshairSize
-    {4, 15, Win::Main, "game_cmbb", 2, Kind::ListPosition},                   // g_gunViewStyle
-    {4, 16, Win::Main, "game_tb", 3, Kind::Text},                             // g_gunPitch
-    {4, 17, Win::Main, "game_tb", 4, Kind::Text},                             // g_gunRoll
-    {4, 18, Win::Main, "game_tb", 5, Kind::Text},                             // g_gunYaw
-    {4, 19, Win::Main, "game_tb", 6, Kind::Text},                             // g_gunX
-    {4, 20, Win::Main, "game_tb", 7, Kind::Text},                             // g_gunY
-    {4, 21, Win::Main, "game_tb", 8, Kind::Text},                             // g_gunZ
-    {4, 22, Win::Main, "game_chkb", 6, Kind::Check},                          // g_simpleItems
+    {4, "g_decals", Win::Main, "game_chkb", 0, Kind::Check},
+    {4, "g_doubleVision", Win::Main, "game_chkb", 1, Kind::Check},
+    {4, "g_muzzleFlash", Win::Main, "game_chkb", 2, Kind::Check},
+    {4, "g_projectileLights", Win::Main, "game_chkb", 3, Kind::Check},
+    {4, "g_brassTime", Win::Main, "game_tb", 0, Kind::Text},
+    {4, "g_showPlayerShadow", Win::Main, "game_chkb", 4, Kind::Check},
+    {4, "g_showHud", Win::Main, "game_chkb", 5, Kind::Check},
+    {4, "g_skipItemShadowsMP", Win::Main, "game_chkb", 7, Kind::Check},
+    {4, "g_skipPlayerShadowsMP", Win::Main, "game_chkb", 8, Kind::Check},
+    {4, "g_fov", Win::Main, "game_tb", 1, Kind::Text},
+    {4, "g_crosshairCustom", Win::Main, "game_chkb", 9, Kind::Check},
+    {4, "g_crosshairCustomFile", Win::Main, "game_cmbb", 0, Kind::ComboText, &kCrosshairFile},
+    {4, "g_crosshairColor", Win::Main, "game_tb", 2, Kind::Text},
+    {4, "g_crosshairSize", Win::Main, "game_cmbb", 1, Kind::ComboText},
+    {4, "g_gunViewStyle", Win::Main, "game_cmbb", 2, Kind::ListPosition},
+    {4, "g_gunPitch", Win::Main, "game_tb", 3, Kind::Text},
+    {4, "g_gunRoll", Win::Main, "game_tb", 4, Kind::Text},
+    {4, "g_gunYaw", Win::Main, "game_tb", 5, Kind::Text},
+    {4, "g_gunX", Win::Main, "game_tb", 6, Kind::Text},
+    {4, "g_gunY", Win::Main, "game_tb", 7, Kind::Text},
+    {4, "g_gunZ", Win::Main, "game_tb", 8, Kind::Text},
+    {4, "g_simpleItems", Win::Main, "game_chkb", 6, Kind::Check},
     // Section 5, tab "Graphics", frame "Image Settings".
-    {5, 1, Win::Main, "graphics_image_anisotropy", -1, Kind::PowerOfTwo},     // image_anisotropy
-    {5, 2, Win::Main, "graphics_image_filter", -1, Kind::Keyword, &kFilter},  // image_filter
-    {5, 3, Win::Main, "graphics_image_lodbias", -1, Kind::Text},              // image_lodbias
-    {5, 4, Win::Main, "graphics_image_usecache", -1, Kind::Check},            // image_useCache
-    {5, 5, Win::Main, "graphics_image_cachemax", -1, Kind::Text},             // image_cacheMegs
-    {5, 6, Win::Main, "graphics_image_cachemin", -1, Kind::Text},             // image_cacheMinK
-    {5, 7, Win::Main, "graphics_image_downsize", -1, Kind::Check},            // image_downSize
-    {5, 8, Win::Main, "graphics_image_downsizelimit", -1, Kind::ComboText},   // image_downSizeLimit
-    {5, 9, Win::Main, "graphics_image_downsizebump", -1, Kind::Check},        // image_downSizeBump
-    {5, 10, Win::Main, "graphics_image_downsizebumplimit", -1, Kind::ComboText},  // image_downSizeBumpLimit
-    {5, 11, Win::Main, "graphics_image_downsizespecular", -1, Kind::Check},   // image_downSizeSpecular
-    {5, 12, Win::Main, "graphics_image_downsizespeclimit", -1, Kind::ComboText},  // image_downSizeSpecularLimit
-    {5, 13, Win::Main, "graphics_image_useall", -1, Kind::Check},             // image_useAllFormats
-    {5, 14, Win::Main, "graphics_image_compression", -1, Kind::Check},        // image_useCompression
-    {5, 15, Win::Main, "graphics_image_precompressed", -1, Kind::Check},      // image_usePreCompressedTextures
-    {5, 16, Win::Main, "graphics_image_bgloads", -1, Kind::Check},            // image_showBackgroundLoads
-    {5, 17, Win::Main, "graphics_image_preload", -1, Kind::Check},            // image_preload
-    {5, 18, Win::Main, "graphics_image_ignorehq", -1, Kind::Check},           // image_ignoreHighQuality
-    {5, 19, Win::Main, "graphics_image_normalcompression", -1, Kind::ListPosition},  // image_useNormalCompression
+    {5, "image_anisotropy", Win::Main, "graphics_image_anisotropy", -1, Kind::PowerOfTwo},
+    {5, "image_filter", Win::Main, "graphics_image_filter", -1, Kind::Keyword, &kFilter},
+    {5, "image_lodbias", Win::Main, "graphics_image_lodbias", -1, Kind::Text},
+    {5, "image_useCache", Win::Main, "graphics_image_usecache", -1, Kind::Check},
+    {5, "image_cacheMegs", Win::Main, "graphics_image_cachemax", -1, Kind::Text},
+    {5, "image_cacheMinK", Win::Main, "graphics_image_cachemin", -1, Kind::Text},
+    {5, "image_downSize", Win::Main, "graphics_image_downsize", -1, Kind::Check},
+    {5, "image_downSizeLimit", Win::Main, "graphics_image_downsizelimit", -1, Kind::ComboText},
+    {5, "image_downSizeBump", Win::Main, "graphics_image_downsizebump", -1, Kind::Check},
+    {5, "image_downSizeBumpLimit", Win::Main, "graphics_image_downsizebumplimit", -1, Kind::ComboText},
+    {5, "image_downSizeSpecular", Win::Main, "graphics_image_downsizespecular", -1, Kind::Check},
+    {5, "image_downSizeSpecularLimit", Win::Main, "graphics_image_downsizespeclimit", -1, Kind::ComboText},
+    {5, "image_useAllFormats", Win::Main, "graphics_image_useall", -1, Kind::Check},
+    {5, "image_useCompression", Win::Main, "graphics_image_compression", -1, Kind::Check},
+    {5, "image_usePreCompressedTextures", Win::Main, "graphics_image_precompressed", -1, Kind::Check},
+    {5, "image_showBackgroundLoads", Win::Main, "graphics_image_bgloads", -1, Kind::Check},
+    {5, "image_preload", Win::Main, "graphics_image_preload", -1, Kind::Check},
+    {5, "image_ignoreHighQuality", Win::Main, "graphics_image_ignorehq", -1, Kind::Check},
+    {5, "image_useNormalCompression", Win::Main, "graphics_image_normalcompression", -1, Kind::ListPosition},
     // Section 6, tab "Graphics", frame "Rendering Settings".
-    {6, 1, Win::Main, "graphics_rendering_mode", -1, Kind::ListPosition, &kResolution},  // r_mode
-    {6, 2, Win::Main, "graphics_rendering_custwidth", -1, Kind::Text},        // r_customWidth
-    {6, 3, Win::Main, "graphics_rendering_custheight", -1, Kind::Text},       // r_customHeight
-    {6, 4, Win::Main, "graphics_rendering_aspect", -1, Kind::ListPosition},   // r_aspectRatio
-    {6, 5, Win::Main, "graphics_rendering_fullscreen", -1, Kind::Check},      // r_fullscreen
-    {6, 6, Win::Main, "graphics_rendering_aa", -1, Kind::ValueList, &kAntiAlias},  // r_multiSamples
-    {6, 7, Win::Main, "graphics_rendering_jitter", -1, Kind::Check},          // r_jitter
-    {6, 8, Win::Main, "graphics_rendering_refresh", -1, Kind::Text},          // r_displayRefresh
-    {6, 9, Win::Main, "graphics_rendering_finish", -1, Kind::Check},          // r_finish
-    {6, 10, Win::Main, "graphics_rendering_swapinterval", -1, Kind::Check},   // r_swapInterval
-    {6, 11, Win::Main, "graphics_rendering_brightness", -1, Kind::Text},      // r_brightness
-    {6, 12, Win::Main, "graphics_rendering_gamma", -1, Kind::Text},           // r_gamma
-    {6, 13, Win::Main, "graphics_rendering_lightscale", -1, Kind::Text},      // r_lightScale
-    {6, 14, Win::Main, "graphics_rendering_lightradius", -1, Kind::Text},     // r_lightSourceRadius
-    {6, 15, Win::Main, "graphics_rendering_lightdetail", -1, Kind::Text},     // r_lightDetailLevel
-    {6, 16, Win::Main, "graphics_rendering_debris", -1, Kind::Check},         // bse_debris
-    {6, 17, Win::Main, "graphics_rendering_skipbump", -1, Kind::Check},       // r_skipBump
-    {6, 18, Win::Main, "graphics_rendering_skipspec", -1, Kind::Check},       // r_skipSpecular
-    {6, 19, Win::Main, "graphics_rendering_skipnewambient", -1, Kind::Check},  // r_skipNewAmbient
-    {6, 20, Win::Main, "graphics_rendering_shadows", -1, Kind::Check},        // r_shadows
-    {6, 21, Win::Main, "graphics_rendering_optimizedshadows", -1, Kind::Check},  // r_useOptimizedShadows
-    {6, 22, Win::Main, "graphics_rendering_simpleinteraction", -1, Kind::Check},  // r_useSimpleInteraction
-    {6, 23, Win::Main, "graphics_rendering_nv20", -1, Kind::Check},           // r_useNV20MonoLights
-    {6, 24, Win::Main, "graphics_rendering_mega", -1, Kind::Check},           // r_skipBlendLights
-    {6, 25, Win::Main, "graphics_rendering_chkb", 0, Kind::Check},            // r_strictResolutionMatch
-    {6, 26, Win::Main, "graphics_rendering_tb", 0, Kind::Text},               // bse_scale
-    {6, 27, Win::Main, "graphics_rendering_chkb", 1, Kind::Check},            // r_forceLoadImages
+    {6, "r_mode", Win::Main, "graphics_rendering_mode", -1, Kind::ListPosition, &kResolution},
+    {6, "r_customWidth", Win::Main, "graphics_rendering_custwidth", -1, Kind::Text},
+    {6, "r_customHeight", Win::Main, "graphics_rendering_custheight", -1, Kind::Text},
+    {6, "r_aspectRatio", Win::Main, "graphics_rendering_aspect", -1, Kind::ListPosition},
+    {6, "r_fullscreen", Win::Main, "graphics_rendering_fullscreen", -1, Kind::Check},
+    {6, "r_multiSamples", Win::Main, "graphics_rendering_aa", -1, Kind::ValueList, &kAntiAlias},
+    {6, "r_jitter", Win::Main, "graphics_rendering_jitter", -1, Kind::Check},
+    {6, "r_displayRefresh", Win::Main, "graphics_rendering_refresh", -1, Kind::Text},
+    {6, "r_finish", Win::Main, "graphics_rendering_finish", -1, Kind::Check},
+    {6, "r_swapInterval", Win::Main, "graphics_rendering_swapinterval", -1, Kind::Check},
+    {6, "r_brightness", Win::Main, "graphics_rendering_brightness", -1, Kind::Text},
+    {6, "r_gamma", Win::Main, "graphics_rendering_gamma", -1, Kind::Text},
+    {6, "r_lightScale", Win::Main, "graphics_rendering_lightscale", -1, Kind::Text},
+    {6, "r_lightSourceRadius", Win::Main, "graphics_rendering_lightradius", -1, Kind::Text},
+    {6, "r_lightDetailLevel", Win::Main, "graphics_rendering_lightdetail", -1, Kind::Text},
+    {6, "bse_debris", Win::Main, "graphics_rendering_debris", -1, Kind::Check},
+    {6, "r_skipBump", Win::Main, "graphics_rendering_skipbump", -1, Kind::Check},
+    {6, "r_skipSpecular", Win::Main, "graphics_rendering_skipspec", -1, Kind::Check},
+    {6, "r_skipNewAmbient", Win::Main, "graphics_rendering_skipnewambient", -1, Kind::Check},
+    {6, "r_shadows", Win::Main, "graphics_rendering_shadows", -1, Kind::Check},
+    {6, "r_useOptimizedShadows", Win::Main, "graphics_rendering_optimizedshadows", -1, Kind::Check},
+    {6, "r_useSimpleInteraction", Win::Main, "graphics_rendering_simpleinteraction", -1, Kind::Check},
+    {6, "r_useNV20MonoLights", Win::Main, "graphics_rendering_nv20", -1, Kind::Check},
+    {6, "r_skipBlendLights", Win::Main, "graphics_rendering_mega", -1, Kind::Check},
+    {6, "r_strictResolutionMatch", Win::Main, "graphics_rendering_chkb", 0, Kind::Check},
+    {6, "bse_scale", Win::Main, "graphics_rendering_tb", 0, Kind::Text},
+    {6, "r_forceLoadImages", Win::Main, "graphics_rendering_chkb", 1, Kind::Check},
     // Section 7, tab "Sound".
-    {7, 1, Win::Main, "sound_chkb", 0, Kind::Check},                          // s_noSound
-    {7, 2, Win::Main, "sound_chkb", 1, Kind::Check},                          // s_force22kHz
-    {7, 3, Win::Main, "sound_chkb", 2, Kind::Check},                          // s_reverse
-    {7, 4, Win::Main, "sound_chkb", 3, Kind::Check},                          // s_playDefaultSound
-    {7, 5, Win::Main, "sound_chkb", 4, Kind::Check},                          // s_frequencyShift
-    {7, 6, Win::Main, "sound_chkb", 5, Kind::Check},                          // s_useOcclusion
-    {7, 7, Win::Main, "sound_chkb", 6, Kind::Check},                          // s_quadraticFalloff
-    {7, 8, Win::Main, "sound_chkb", 7, Kind::Check},                          // s_useEAXReverb
-    {7, 9, Win::Main, "sound_chkb", 8, Kind::Check},                          // s_muteEAXReverb
-    {7, 10, Win::Main, "sound_chkb", 9, Kind::Check},                         // s_useEAXOcclusion
-    {7, 11, Win::Main, "sound_chkb", 10, Kind::Check},                        // s_useOpenAL
-    {7, 12, Win::Main, "sound_chkb", 11, Kind::Check},                        // s_useDeferredSettings
-    {7, 13, Win::Main, "sound_tb", 0, Kind::Text},                            // s_numberOfSpeakers
-    {7, 14, Win::Main, "sound_tb", 1, Kind::Text},                            // s_volume
-    {7, 15, Win::Main, "sound_tb", 2, Kind::Text},                            // s_musicVolume
-    {7, 16, Win::Main, "sound_tb", 3, Kind::Text},                            // s_maxChannelsMixed
-    {7, 17, Win::Main, "sound_tb", 4, Kind::Text},                            // s_globalFraction
-    {7, 18, Win::Main, "sound_tb", 5, Kind::Text},                            // s_subFraction
-    {7, 19, Win::Main, "sound_tb", 6, Kind::Text},                            // s_speakerFraction
-    {7, 20, Win::Main, "sound_tb", 7, Kind::Text},                            // s_radioChatterFraction
-    {7, 21, Win::Main, "sound_tb", 8, Kind::Text},                            // s_minStereo
-    {7, 22, Win::Main, "sound_tb", 9, Kind::Text},                            // s_maxSoundsPerShader
-    {7, 23, Win::Main, "sound_tb", 10, Kind::Text},                           // s_doorDistanceAdd
-    {7, 24, Win::Main, "sound_tb", 11, Kind::Text},                           // s_spatializationDecay
-    {7, 25, Win::Main, "sound_chkb", 12, Kind::Check},                        // s_normalizeVoice
-    {7, 26, Win::Main, "sound_chkb", 13, Kind::Check},                        // s_voiceChatEcho
-    {7, 27, Win::Main, "sound_chkb", 14, Kind::Check},                        // s_voiceChatReceive
-    {7, 28, Win::Main, "sound_chkb", 15, Kind::Check},                        // s_voiceChatSend
-    {7, 29, Win::Main, "sound_chkb", 16, Kind::Check},                        // s_voiceChatTest
-    {7, 30, Win::Main, "sound_tb", 12, Kind::Text},                           // s_micInputLevel
-    {7, 31, Win::Main, "sound_tb", 13, Kind::Text},                           // s_voiceLatency
-    {7, 32, Win::Main, "sound_tb", 14, Kind::Text},                           // s_voiceVolume
+    {7, "s_noSound", Win::Main, "sound_chkb", 0, Kind::Check},
+    {7, "s_force22kHz", Win::Main, "sound_chkb", 1, Kind::Check},
+    {7, "s_reverse", Win::Main, "sound_chkb", 2, Kind::Check},
+    {7, "s_playDefaultSound", Win::Main, "sound_chkb", 3, Kind::Check},
+    {7, "s_frequencyShift", Win::Main, "sound_chkb", 4, Kind::Check},
+    {7, "s_useOcclusion", Win::Main, "sound_chkb", 5, Kind::Check},
+    {7, "s_quadraticFalloff", Win::Main, "sound_chkb", 6, Kind::Check},
+    {7, "s_useEAXReverb", Win::Main, "sound_chkb", 7, Kind::Check},
+    {7, "s_muteEAXReverb", Win::Main, "sound_chkb", 8, Kind::Check},
+    {7, "s_useEAXOcclusion", Win::Main, "sound_chkb", 9, Kind::Check},
+    {7, "s_useOpenAL", Win::Main, "sound_chkb", 10, Kind::Check},
+    {7, "s_useDeferredSettings", Win::Main, "sound_chkb", 11, Kind::Check},
+    {7, "s_numberOfSpeakers", Win::Main, "sound_tb", 0, Kind::Text},
+    {7, "s_volume", Win::Main, "sound_tb", 1, Kind::Text},
+    {7, "s_musicVolume", Win::Main, "sound_tb", 2, Kind::Text},
+    {7, "s_maxChannelsMixed", Win::Main, "sound_tb", 3, Kind::Text},
+    {7, "s_globalFraction", Win::Main, "sound_tb", 4, Kind::Text},
+    {7, "s_subFraction", Win::Main, "sound_tb", 5, Kind::Text},
+    {7, "s_speakerFraction", Win::Main, "sound_tb", 6, Kind::Text},
+    {7, "s_radioChatterFraction", Win::Main, "sound_tb", 7, Kind::Text},
+    {7, "s_minStereo", Win::Main, "sound_tb", 8, Kind::Text},
+    {7, "s_maxSoundsPerShader", Win::Main, "sound_tb", 9, Kind::Text},
+    {7, "s_doorDistanceAdd", Win::Main, "sound_tb", 10, Kind::Text},
+    {7, "s_spatializationDecay", Win::Main, "sound_tb", 11, Kind::Text},
+    {7, "s_normalizeVoice", Win::Main, "sound_chkb", 12, Kind::Check},
+    {7, "s_voiceChatEcho", Win::Main, "sound_chkb", 13, Kind::Check},
+    {7, "s_voiceChatReceive", Win::Main, "sound_chkb", 14, Kind::Check},
+    {7, "s_voiceChatSend", Win::Main, "sound_chkb", 15, Kind::Check},
+    {7, "s_voiceChatTest", Win::Main, "sound_chkb", 16, Kind::Check},
+    {7, "s_micInputLevel", Win::Main, "sound_tb", 12, Kind::Text},
+    {7, "s_voiceLatency", Win::Main, "sound_tb", 13, Kind::Text},
+    {7, "s_voiceVolume", Win::Main, "sound_tb", 14, Kind::Text},
     // Section 8, tab "Misc".
-    {8, 1, Win::Main, "misc_cmbb", 0, Kind::ListPosition},                    // com_compressDemos
-    {8, 2, Win::Main, "misc_chkb", 0, Kind::Check},                           // com_preloadDemos
-    {8, 3, Win::Main, "misc_chkb", 1, Kind::Check},                           // com_purgeAll
-    {8, 4, Win::Main, "misc_chkb", 2, Kind::Check},                           // com_logMPStats
-    {8, 5, Win::Main, "misc_chkb", 3, Kind::Check},                           // com_showFPS (states 0-2)
-    {8, 6, Win::Main, "misc_chkb", 4, Kind::Check, &kUseSmp},                 // r_useSMP (states 0-2)
-    {8, 7, Win::Main, "misc_tb", 0, Kind::Text},                              // password
-    {8, 8, Win::Main, "misc_tb", 1, Kind::Text},                              // net_clientRemoteConsolePassword
-    {8, 9, Win::Main, "misc_chkb", 5, Kind::Check},                           // com_allowConsole
-    {8, 10, Win::Main, "misc_chkb", 6, Kind::Check},                          // con_noPrint
-    {8, 11, Win::Main, "misc_tb", 2, Kind::Text},                             // con_speed
-    {8, 12, Win::Main, "misc_tb", 3, Kind::Text},                             // con_notifyTime
-    {8, 13, Win::Main, "misc_cmbb", 1, Kind::ListPosition},                   // com_timestampPrints
-    {8, 14, Win::Main, "misc_chkb", 7, Kind::Check},                          // win_allowMultipleInstances
-    {8, 15, Win::Main, "misc_chkb", 8, Kind::Check},                          // win_noTaskKeys
-    {8, 16, Win::Main, "misc_chkb", 9, Kind::Check},                          // win_allowAltTab
-    {8, 17, Win::Main, "misc_chkb", 10, Kind::Check},                         // win_timerUpdate
-    {8, 18, Win::Main, "misc_avi", 0, Kind::Text},                            // com_aviDemoWidth
-    {8, 19, Win::Main, "misc_avi", 1, Kind::Text},                            // com_aviDemoHeight
-    {8, 20, Win::Main, "misc_avi", 2, Kind::Text},                            // com_aviDemoSamples
-    {8, 21, Win::Main, "misc_avi", 3, Kind::Text},                            // com_aviDemoTics
-    {8, 22, Win::Main, "misc_chkb", 11, Kind::Check},                         // cl_punkbuster
-    {8, 23, Win::Main, "misc_tb", 4, Kind::Text},                             // privatePassword
-    {8, 24, Win::Main, "misc_cmbb", 2, Kind::ListPosition},                   // net_reportUsageStatistics
+    {8, "com_compressDemos", Win::Main, "misc_cmbb", 0, Kind::ListPosition},
+    {8, "com_preloadDemos", Win::Main, "misc_chkb", 0, Kind::Check},
+    {8, "com_purgeAll", Win::Main, "misc_chkb", 1, Kind::Check},
+    {8, "com_logMPStats", Win::Main, "misc_chkb", 2, Kind::Check},
+    {8, "com_showFPS", Win::Main, "misc_chkb", 3, Kind::Check},  // (states 0-2)
+    {8, "r_useSMP", Win::Main, "misc_chkb", 4, Kind::Check, &kUseSmp},  // (states 0-2)
+    {8, "password", Win::Main, "misc_tb", 0, Kind::Text},
+    {8, "net_clientRemoteConsolePassword", Win::Main, "misc_tb", 1, Kind::Text},
+    {8, "com_allowConsole", Win::Main, "misc_chkb", 5, Kind::Check},
+    {8, "con_noPrint", Win::Main, "misc_chkb", 6, Kind::Check},
+    {8, "con_speed", Win::Main, "misc_tb", 2, Kind::Text},
+    {8, "con_notifyTime", Win::Main, "misc_tb", 3, Kind::Text},
+    {8, "com_timestampPrints", Win::Main, "misc_cmbb", 1, Kind::ListPosition},
+    {8, "win_allowMultipleInstances", Win::Main, "misc_chkb", 7, Kind::Check},
+    {8, "win_noTaskKeys", Win::Main, "misc_chkb", 8, Kind::Check},
+    {8, "win_allowAltTab", Win::Main, "misc_chkb", 9, Kind::Check},
+    {8, "win_timerUpdate", Win::Main, "misc_chkb", 10, Kind::Check},
+    {8, "com_aviDemoWidth", Win::Main, "misc_avi", 0, Kind::Text},
+    {8, "com_aviDemoHeight", Win::Main, "misc_avi", 1, Kind::Text},
+    {8, "com_aviDemoSamples", Win::Main, "misc_avi", 2, Kind::Text},
+    {8, "com_aviDemoTics", Win::Main, "misc_avi", 3, Kind::Text},
+    {8, "cl_punkbuster", Win::Main, "misc_chkb", 11, Kind::Check},
+    {8, "privatePassword", Win::Main, "misc_tb", 4, Kind::Text},
+    {8, "net_reportUsageStatistics", Win::Main, "misc_cmbb", 2, Kind::ListPosition},
 };
 
 }  // namespace
 
-std::span<const Row> client_rows() { return kRows; }
+std::span<const Row> client_rows() {
+  static const std::vector<Row> rows = resolve_rows(kRows);
+  return rows;
+}
 
 }  // namespace vh::binding

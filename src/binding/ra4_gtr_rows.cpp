@@ -46,94 +46,94 @@ constexpr Win G = Win::GTR;
 
 constexpr Row kRows[] = {
     // Section 20, RA4 tab "Client".
-    {20, 1, R, "client_chkb", 0, Kind::Check},                           // r_ambientOnly
-    {20, 2, R, "client_chkb", 1, Kind::Check},                           // ra4_forceHitscanTint
-    {20, 3, R, "client_cmbb", 0, Kind::ComboText},                       // ra4_hudStyle
-    {20, 4, R, "client_cmbb", 1, Kind::ComboText},                       // ra4_scoreBoardStyle
-    {20, 5, R, "client_chkb", 2, Kind::BitSum, &kProjectileTrails},      // ra4_projectileTrails
-    {20, 6, R, "client_cmbb", 2, Kind::ComboText},                       // g_forceEnemyModel
-    {20, 7, R, "client_tb", 0, Kind::Text},                              // ra4_enemyColor
-    {20, 8, R, "client_cmbb", 3, Kind::ComboText},                       // g_forceTeamModel
-    {20, 9, R, "client_tb", 1, Kind::Text},                              // ra4_teamColor
+    {20, "r_ambientOnly", R, "client_chkb", 0, Kind::Check},
+    {20, "ra4_forceHitscanTint", R, "client_chkb", 1, Kind::Check},
+    {20, "ra4_hudStyle", R, "client_cmbb", 0, Kind::ComboText},
+    {20, "ra4_scoreBoardStyle", R, "client_cmbb", 1, Kind::ComboText},
+    {20, "ra4_projectileTrails", R, "client_chkb", 2, Kind::BitSum, &kProjectileTrails},
+    {20, "g_forceEnemyModel", R, "client_cmbb", 2, Kind::ComboText},
+    {20, "ra4_enemyColor", R, "client_tb", 0, Kind::Text},
+    {20, "g_forceTeamModel", R, "client_cmbb", 3, Kind::ComboText},
+    {20, "ra4_teamColor", R, "client_tb", 1, Kind::Text},
     // Section 21, RA4 tab "Server".
-    {21, 1, R, "server_chkb", 0, Kind::Check},                           // si_banlistAsWhitelist
-    {21, 2, R, "server_tb", 0, Kind::Text},                              // ra4_serverScript
+    {21, "si_banlistAsWhitelist", R, "server_chkb", 0, Kind::Check},
+    {21, "ra4_serverScript", R, "server_tb", 0, Kind::Text},
     // Section 22, GTR tabs "Client" and "Client 2".
-    {22, 1, G, "game_blood", -1, Kind::Check},                           // cl_blood
-    {22, 2, G, "game_gibs", -1, Kind::Check},                            // cl_gibs
-    {22, 3, G, "game_grenadetrail", -1, Kind::Check},                    // cl_grenadeTrail
-    {22, 4, G, "game_nailtrail", -1, Kind::Check},                       // cl_nailTrail
-    {22, 5, G, "game_rockettrail", -1, Kind::Check},                     // cl_rocketTrail
-    {22, 6, G, "game_tinyrail", -1, Kind::Check},                        // cl_tinyRailTrail
-    {22, 7, G, "player_weaponbob", -1, Kind::Check},                     // cl_weaponBobbing
-    {22, 8, G, "player_viewbob", -1, Kind::Check},                       // cl_viewBobbing
-    {22, 9, G, "sound_althitsounds", -1, Kind::Check},                   // s_altHitSounds
-    {22, 10, G, "player_ammocolor", -1, Kind::Check},                    // hud_ammoColor
-    {22, 11, G, "player_teamoverlay", -1, Kind::ListPosition},           // hud_drawTeamOverlay
-    {22, 12, G, "player_showjumps", -1, Kind::Check},                    // hud_showJumps
-    {22, 13, G, "player_showspeed", -1, Kind::Check},                    // hud_showSpeed
-    {22, 14, G, "player_showteamhealth", -1, Kind::Check},               // hud_showTeamHealth
-    {22, 15, G, "player_lagopos", -1, Kind::Text},                       // hud_lagometerPosition
-    {22, 16, G, "rendering_ambientonly", -1, Kind::Text},                // r_ambientLightOnly
-    {22, 17, G, "player_ammobar", -1, Kind::ListPosition},               // hud_ammoBar
-    {22, 18, G, "player_ammovisible", -1, Kind::ListPosition},           // hud_ammoVisible
-    {22, 19, G, "player_hud", -1, Kind::ListPosition},                   // hud_barStyle
-    {22, 20, G, "player_weaponhighlight", -1, Kind::ListPosition},       // hud_weaponHighlight
-    {22, 21, G, "player_weaponswitch", -1, Kind::ListPosition},          // hud_weaponSwitch
-    {22, 22, G, "player_weaponvisible", -1, Kind::ListPosition},         // hud_weaponVisible
-    {22, 23, G, "player_drawtimer", -1, Kind::ListPosition},             // hud_drawTimer
-    {22, 24, G, "player_enemylegs", -1, Kind::Text, &kUpper},            // cl_enemyColorLegs
-    {22, 25, G, "player_enemyarms", -1, Kind::Text, &kUpper},            // cl_enemyColorArms
-    {22, 26, G, "player_enemytorso", -1, Kind::Text, &kUpper},           // cl_enemyColorTorso
-    {22, 27, G, "player_enemyintensity", -1, Kind::Text},                // cl_enemyColorIntensity
-    {22, 28, G, "player_teamlegs", -1, Kind::Text, &kUpper},             // cl_teamColorLegs
-    {22, 29, G, "player_teamarms", -1, Kind::Text, &kUpper},             // cl_teamColorArms
-    {22, 30, G, "player_teamtorso", -1, Kind::Text, &kUpper},            // cl_teamColorTorso
-    {22, 31, G, "player_teamintensity", -1, Kind::Text},                 // cl_teamColorIntensity
-    {22, 32, G, "player_teamforcecolors", 0, Kind::BitSum, &kForceColors},  // cl_teamForceColors
-    {22, 33, G, "player_autoaction", 0, Kind::BitSum, &kAutoAction},     // cl_autoAction
-    {22, 34, G, "player_overlayalpha", -1, Kind::Text},                  // hud_teamOverlayAlpha
-    {22, 35, G, "player_drawself", -1, Kind::Check},                     // hud_teamOverlayDrawSelf
-    {22, 36, G, "player_editmaplocations", -1, Kind::Check},             // cl_editMapLocations
-    {22, 37, G, "game_jpeg", -1, Kind::Check},                           // cl_useScreenShotJPEG
-    {22, 38, G, "game_skipfx", 0, Kind::BitSum, &kSkipFx},               // r_skipWorldFX
-    {22, 39, G, "client_chkb", 0, Kind::Check},                          // cl_gimmikMod
-    {22, 40, G, "game_weaponcfgs", -1, Kind::Check},                     // cl_weaponConfigs
-    {22, 41, G, "game_weaponcfg_fov", 0, Kind::WeaponConfig, &kWeapon},  // cl_weaponConfig0
-    {22, 42, G, "game_weaponcfg_fov", 1, Kind::WeaponConfig, &kWeapon},  // cl_weaponConfig1
-    {22, 43, G, "game_weaponcfg_fov", 2, Kind::WeaponConfig, &kWeapon},  // cl_weaponConfig2
-    {22, 44, G, "game_weaponcfg_fov", 3, Kind::WeaponConfig, &kWeapon},  // cl_weaponConfig3
-    {22, 45, G, "game_weaponcfg_fov", 4, Kind::WeaponConfig, &kWeapon},  // cl_weaponConfig4
-    {22, 46, G, "game_weaponcfg_fov", 5, Kind::WeaponConfig, &kWeapon},  // cl_weaponConfig5
-    {22, 47, G, "game_weaponcfg_fov", 6, Kind::WeaponConfig, &kWeapon},  // cl_weaponConfig6
-    {22, 48, G, "game_weaponcfg_fov", 7, Kind::WeaponConfig, &kWeapon},  // cl_weaponConfig7
-    {22, 49, G, "game_weaponcfg_fov", 8, Kind::WeaponConfig, &kWeapon},  // cl_weaponConfig8
-    {22, 50, G, "game_weaponcfg_fov", 9, Kind::WeaponConfig, &kWeapon},  // cl_weaponConfig9
+    {22, "cl_blood", G, "game_blood", -1, Kind::Check},
+    {22, "cl_gibs", G, "game_gibs", -1, Kind::Check},
+    {22, "cl_grenadeTrail", G, "game_grenadetrail", -1, Kind::Check},
+    {22, "cl_nailTrail", G, "game_nailtrail", -1, Kind::Check},
+    {22, "cl_rocketTrail", G, "game_rockettrail", -1, Kind::Check},
+    {22, "cl_tinyRailTrail", G, "game_tinyrail", -1, Kind::Check},
+    {22, "cl_weaponBobbing", G, "player_weaponbob", -1, Kind::Check},
+    {22, "cl_viewBobbing", G, "player_viewbob", -1, Kind::Check},
+    {22, "s_altHitSounds", G, "sound_althitsounds", -1, Kind::Check},
+    {22, "hud_ammoColor", G, "player_ammocolor", -1, Kind::Check},
+    {22, "hud_drawTeamOverlay", G, "player_teamoverlay", -1, Kind::ListPosition},
+    {22, "hud_showJumps", G, "player_showjumps", -1, Kind::Check},
+    {22, "hud_showSpeed", G, "player_showspeed", -1, Kind::Check},
+    {22, "hud_showTeamHealth", G, "player_showteamhealth", -1, Kind::Check},
+    {22, "hud_lagometerPosition", G, "player_lagopos", -1, Kind::Text},
+    {22, "r_ambientLightOnly", G, "rendering_ambientonly", -1, Kind::Text},
+    {22, "hud_ammoBar", G, "player_ammobar", -1, Kind::ListPosition},
+    {22, "hud_ammoVisible", G, "player_ammovisible", -1, Kind::ListPosition},
+    {22, "hud_barStyle", G, "player_hud", -1, Kind::ListPosition},
+    {22, "hud_weaponHighlight", G, "player_weaponhighlight", -1, Kind::ListPosition},
+    {22, "hud_weaponSwitch", G, "player_weaponswitch", -1, Kind::ListPosition},
+    {22, "hud_weaponVisible", G, "player_weaponvisible", -1, Kind::ListPosition},
+    {22, "hud_drawTimer", G, "player_drawtimer", -1, Kind::ListPosition},
+    {22, "cl_enemyColorLegs", G, "player_enemylegs", -1, Kind::Text, &kUpper},
+    {22, "cl_enemyColorArms", G, "player_enemyarms", -1, Kind::Text, &kUpper},
+    {22, "cl_enemyColorTorso", G, "player_enemytorso", -1, Kind::Text, &kUpper},
+    {22, "cl_enemyColorIntensity", G, "player_enemyintensity", -1, Kind::Text},
+    {22, "cl_teamColorLegs", G, "player_teamlegs", -1, Kind::Text, &kUpper},
+    {22, "cl_teamColorArms", G, "player_teamarms", -1, Kind::Text, &kUpper},
+    {22, "cl_teamColorTorso", G, "player_teamtorso", -1, Kind::Text, &kUpper},
+    {22, "cl_teamColorIntensity", G, "player_teamintensity", -1, Kind::Text},
+    {22, "cl_teamForceColors", G, "player_teamforcecolors", 0, Kind::BitSum, &kForceColors},
+    {22, "cl_autoAction", G, "player_autoaction", 0, Kind::BitSum, &kAutoAction},
+    {22, "hud_teamOverlayAlpha", G, "player_overlayalpha", -1, Kind::Text},
+    {22, "hud_teamOverlayDrawSelf", G, "player_drawself", -1, Kind::Check},
+    {22, "cl_editMapLocations", G, "player_editmaplocations", -1, Kind::Check},
+    {22, "cl_useScreenShotJPEG", G, "game_jpeg", -1, Kind::Check},
+    {22, "r_skipWorldFX", G, "game_skipfx", 0, Kind::BitSum, &kSkipFx},
+    {22, "cl_gimmikMod", G, "client_chkb", 0, Kind::Check},
+    {22, "cl_weaponConfigs", G, "game_weaponcfgs", -1, Kind::Check},
+    {22, "cl_weaponConfig0", G, "game_weaponcfg_fov", 0, Kind::WeaponConfig, &kWeapon},
+    {22, "cl_weaponConfig1", G, "game_weaponcfg_fov", 1, Kind::WeaponConfig, &kWeapon},
+    {22, "cl_weaponConfig2", G, "game_weaponcfg_fov", 2, Kind::WeaponConfig, &kWeapon},
+    {22, "cl_weaponConfig3", G, "game_weaponcfg_fov", 3, Kind::WeaponConfig, &kWeapon},
+    {22, "cl_weaponConfig4", G, "game_weaponcfg_fov", 4, Kind::WeaponConfig, &kWeapon},
+    {22, "cl_weaponConfig5", G, "game_weaponcfg_fov", 5, Kind::WeaponConfig, &kWeapon},
+    {22, "cl_weaponConfig6", G, "game_weaponcfg_fov", 6, Kind::WeaponConfig, &kWeapon},
+    {22, "cl_weaponConfig7", G, "game_weaponcfg_fov", 7, Kind::WeaponConfig, &kWeapon},
+    {22, "cl_weaponConfig8", G, "game_weaponcfg_fov", 8, Kind::WeaponConfig, &kWeapon},
+    {22, "cl_weaponConfig9", G, "game_weaponcfg_fov", 9, Kind::WeaponConfig, &kWeapon},
     // Section 23, GTR tab "Server".
-    {23, 1, G, "server_chkb", 0, Kind::Check},                           // si_freeModels
-    {23, 2, G, "server_chkb", 1, Kind::Check},                           // g_lockMarine
-    {23, 3, G, "server_chkb", 2, Kind::Check},                           // g_lockStrogg
-    {23, 4, G, "server_chkb", 3, Kind::Check},                           // g_onlyArmorTD
-    {23, 5, G, "server_chkb", 4, Kind::Check},                           // g_firstPUrandomSpawn
-    {23, 6, G, "server_chkb", 5, Kind::Check},                           // g_teleportStyle
-    {23, 7, G, "server_chkb", 6, Kind::Check},                           // match_fallingDamage
-    {23, 8, G, "server_chkb", 7, Kind::Check},                           // match_selfDamage
-    {23, 9, G, "server_chkb", 8, Kind::Check},                           // match_respawnOnSD
-    {23, 10, G, "server_cmbb", 3, Kind::ListPosition},                   // g_traineeMode
-    {23, 11, G, "server_tb", 0, Kind::Text},                             // si_roundLimit
-    {23, 12, G, "server_chkb", 9, Kind::Check},                          // g_altMinRespawnLimit
-    {23, 13, G, "server_tb", 1, Kind::Text},                             // g_maxRespawnTime
-    {23, 14, G, "server_chkb", 10, Kind::Check},                         // si_scoreBotSupport
-    {23, 15, G, "server_tb", 2, Kind::Text},                             // si_scoreBotRefreshRate
-    {23, 16, G, "server_cmbb", 0, Kind::ListPosition},                   // g_spawnType
-    {23, 17, G, "server_cmbb", 1, Kind::Custom, &kAutoConfig},           // g_autoConfig
-    {23, 18, G, "server_tb", 3, Kind::Text},                             // net_serverRefereePassword
-    {23, 19, G, "server_tb", 4, Kind::Text},                             // match_timeoutCount
-    {23, 20, G, "server_tb", 5, Kind::Text},                             // match_timeoutLength
-    {23, 21, G, "server_cmbb", 2, Kind::ListPosition},                   // match_overtime
-    {23, 22, G, "server_tb", 6, Kind::Text},                             // match_overtimeCount
-    {23, 23, G, "server_tb", 7, Kind::Text},                             // match_overtimeLength
-    {23, 24, G, "server_autoaction", 0, Kind::BitSum, &kAutoAction},     // si_autoAction
+    {23, "si_freeModels", G, "server_chkb", 0, Kind::Check},
+    {23, "g_lockMarine", G, "server_chkb", 1, Kind::Check},
+    {23, "g_lockStrogg", G, "server_chkb", 2, Kind::Check},
+    {23, "g_onlyArmorTD", G, "server_chkb", 3, Kind::Check},
+    {23, "g_firstPUrandomSpawn", G, "server_chkb", 4, Kind::Check},
+    {23, "g_teleportStyle", G, "server_chkb", 5, Kind::Check},
+    {23, "match_fallingDamage", G, "server_chkb", 6, Kind::Check},
+    {23, "match_selfDamage", G, "server_chkb", 7, Kind::Check},
+    {23, "match_respawnOnSD", G, "server_chkb", 8, Kind::Check},
+    {23, "g_traineeMode", G, "server_cmbb", 3, Kind::ListPosition},
+    {23, "si_roundLimit", G, "server_tb", 0, Kind::Text},
+    {23, "g_altMinRespawnLimit", G, "server_chkb", 9, Kind::Check},
+    {23, "g_maxRespawnTime", G, "server_tb", 1, Kind::Text},
+    {23, "si_scoreBotSupport", G, "server_chkb", 10, Kind::Check},
+    {23, "si_scoreBotRefreshRate", G, "server_tb", 2, Kind::Text},
+    {23, "g_spawnType", G, "server_cmbb", 0, Kind::ListPosition},
+    {23, "g_autoConfig", G, "server_cmbb", 1, Kind::Custom, &kAutoConfig},
+    {23, "net_serverRefereePassword", G, "server_tb", 3, Kind::Text},
+    {23, "match_timeoutCount", G, "server_tb", 4, Kind::Text},
+    {23, "match_timeoutLength", G, "server_tb", 5, Kind::Text},
+    {23, "match_overtime", G, "server_cmbb", 2, Kind::ListPosition},
+    {23, "match_overtimeCount", G, "server_tb", 6, Kind::Text},
+    {23, "match_overtimeLength", G, "server_tb", 7, Kind::Text},
+    {23, "si_autoAction", G, "server_autoaction", 0, Kind::BitSum, &kAutoAction},
 };
 
 // The controls of one weapon grid row, in field order.
@@ -184,7 +184,10 @@ std::string mouse_accel(const std::string& field) {
 
 }  // namespace
 
-std::span<const Row> ra4_gtr_rows() { return kRows; }
+std::span<const Row> ra4_gtr_rows() {
+  static const std::vector<Row> rows = resolve_rows(kRows);
+  return rows;
+}
 
 std::string gather_weapon_config(ui::Form& window, int row, int fields) {
   const WeaponRow w = weapon_row(window, row, fields);

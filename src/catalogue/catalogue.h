@@ -3,15 +3,20 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "catalogue/cvar_info.h"
+#include "catalogue/sections.h"
 
 namespace vh {
 
-// Sections in fill order; 17 and 18 are not used.
-inline constexpr std::array<int, 21> kSections = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11,
-                                                  12, 13, 14, 15, 16, 19, 20, 21, 22, 23};
+// Sections in fill order, as the section table lists them.
+inline constexpr std::array<int, std::size(kSectionTable)> kSections = [] {
+  std::array<int, std::size(kSectionTable)> ids{};
+  for (size_t i = 0; i < ids.size(); ++i) ids[i] = kSectionTable[i].id;
+  return ids;
+}();
 
 class Catalogue {
  public:
@@ -21,6 +26,8 @@ class Catalogue {
   int count(int section) const;
   // The entry at (section, index), index from 1.
   const cvar_info& entry(int section, int index) const;
+  // The index of the entry named exactly `name` in a section; 0 when it holds none.
+  int index_of(int section, std::string_view name) const;
   // The import type of (section, index): data_type with fixed overrides.
   int16_t import_type(int section, int index) const;
   const std::array<std::string, 6>& flag_legend() const { return flag_legend_; }

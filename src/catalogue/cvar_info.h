@@ -8,7 +8,7 @@ namespace vh {
 
 enum DataType : int16_t { kString = 1, kFloat = 2, kInteger = 3, kBoolean = 4 };
 
-enum CvarFlag : int16_t { kUI = 1, kSI = 2, kCH = 4, kIN = 8, kRO = 16, kAR = 32 };
+enum CvarFlag : int16_t { kNoFlags = 0, kUI = 1, kSI = 2, kCH = 4, kIN = 8, kRO = 16, kAR = 32 };
 
 struct cvar_info {
   std::string name;

@@ -7,44 +7,29 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/sections.h"
 #include "common/text.h"
 
 namespace vh {
 
 namespace {
 
-// One step of the search: run when any of its mask bits is set; entries first to last of the
-// section (last 0: up to the section's count).
+// One step of the search: entries first to last of a section (last 0: up to the section's
+// count), searched when the mask shares a bit with the section's search mask (or with the step's
+// own mask, where it has one).
 struct SearchStep {
-  int mask_bits;
   int section;
-  int first;
-  int last;
+  int first = 1;
+  int last = 0;
+  int own_mask = 0;
+
+  int mask_bits() const { return own_mask != 0 ? own_mask : section_of(section)->search_mask; }
 };
 
 constexpr SearchStep kSearchOrder[] = {
-    {2048, 1, 1, 0},
-    {2048, 2, 1, 0},
-    {2048, 3, 1, 0},
-    {2048, 4, 1, 0},
-    {2048, 5, 1, 0},
-    {2048, 6, 1, 0},
-    {2048, 7, 1, 0},
-    {2048, 8, 1, 0},
-    {1024, 9, 1, 0},
-    {1024, 10, 1, 0},
-    {1024, 11, 1, 0},
-    {1024, 12, 1, 0},
-    {1024, 1, 15, 22},  // the view-bob settings, edited from the server window too
-    {512 | 256, 19, 1, 0},
-    {512, 13, 1, 0},
-    {256, 14, 1, 0},
-    {128, 15, 1, 0},
-    {64, 16, 1, 0},
-    {8, 20, 1, 0},
-    {4, 21, 1, 0},
-    {2, 22, 1, 0},
-    {1, 23, 1, 0},
+    {1}, {2}, {3}, {4}, {5}, {6}, {7}, {8}, {9}, {10}, {11}, {12},
+    {1, 15, 22, mask::kServer},  // the view-bob settings, edited from the server window too
+    {19}, {13}, {14}, {15}, {16}, {20}, {21}, {22}, {23},
 };
 
 // Every catalogue name, upper-cased, with the entries holding it in search order and the mask
@@ -59,7 +44,7 @@ class NameIndex {
         const std::string& name = cat.entry(step.section, index).name;
         if (name.empty()) continue;
         longest_ = std::max(longest_, name.size());
-        entries_[to_upper_ascii(name)].push_back({step.mask_bits, {step.section, index}});
+        entries_[to_upper_ascii(name)].push_back({step.mask_bits(), {step.section, index}});
       }
     }
   }

@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "catalogue/catalogue.h"
+#include "catalogue/sections.h"
 #include "common/text.h"
 #include "server/server_window.h"
 #include "ui/control.h"
@@ -13,31 +14,6 @@
 namespace vh {
 
 namespace {
-
-enum class Owner { None, Main, Server, Q4MAX, XBattle, RA4, GTR };
-
-Owner owner_of(int section) {
-  switch (section) {
-    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: return Owner::Main;
-    case 9: case 10: case 11: case 12: return Owner::Server;
-    case 13: case 14: case 19: return Owner::Q4MAX;
-    case 15: case 16: return Owner::XBattle;
-    case 20: case 21: return Owner::RA4;
-    case 22: case 23: return Owner::GTR;
-    default: return Owner::None;
-  }
-}
-
-SettingsWindow& window_of(App& app, Owner owner) {
-  switch (owner) {
-    case Owner::Server: return app.server();
-    case Owner::Q4MAX: return app.q4max();
-    case Owner::XBattle: return app.xbattle();
-    case Owner::RA4: return app.ra4();
-    case Owner::GTR: return app.gtr();
-    default: return app.main();
-  }
-}
 
 // The six texts in the order they are written: StatusBar1 panels 1 and 2, StatusBar2 panel 1,
 // StatusBar1 panels 3, 4 and 5.
@@ -98,21 +74,20 @@ std::string flags_text(int flags) {
 }
 
 void show_cvar_info(App& app, int section, int index) {
-  const Owner owner = owner_of(section);
-  if (owner == Owner::None) {
-    for (Owner each : {Owner::Main, Owner::Server, Owner::Q4MAX, Owner::XBattle, Owner::RA4, Owner::GTR})
-      write_bars(window_of(app, each), kCaptions);
+  const Section* owner = section_of(section);
+  if (!owner) {
+    for (WindowId each : kSettingsWindows) write_bars(app.settings_window(each), kCaptions);
     return;
   }
   const cvar_info* entry = entry_at(section, index);
   if (!entry) return;
   const PanelTexts texts = entry_texts(*entry);
-  write_bars(window_of(app, owner), texts);
+  write_bars(app.settings_window(owner->window), texts);
   if (section == 1 && index >= 15) write_bars(app.server(), texts);
 }
 
 std::string help_in_words(int section, int index) {
-  if (owner_of(section) == Owner::None) return "";
+  if (!section_of(section)) return "";
   const cvar_info* entry = entry_at(section, index);
   if (!entry) return "";
   const PanelTexts texts = entry_texts(*entry);

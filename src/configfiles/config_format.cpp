@@ -1,5 +1,6 @@
 #include "configfiles/config_format.h"
 
+#include "catalogue/sections.h"
 #include "common/text.h"
 #include "platform/textfile.h"
 #include "platform/version.h"
@@ -15,11 +16,11 @@ struct VersionLine {
   const char* line;
 };
 constexpr VersionLine kVersionLines[] = {
-    {2048, 1024, "// Q4Base v1.2"},
-    {512, 256, "// Q4MAX v0.74"},
-    {128, 64, "// X-Battle v0.23"},
-    {8, 4, "// RA4 v0.5 Beta 2"},
-    {2, 1, "// GTR v0.12m"},
+    {mask::kClient, mask::kServer, "// Q4Base v1.2"},
+    {mask::kQ4maxClient, mask::kQ4maxServer, "// Q4MAX v0.74"},
+    {mask::kXBattleClient, mask::kXBattleServer, "// X-Battle v0.23"},
+    {mask::kRA4Client, mask::kRA4Server, "// RA4 v0.5 Beta 2"},
+    {mask::kGTRClient, mask::kGTRServer, "// GTR v0.12m"},
 };
 
 }  // namespace

@@ -3,10 +3,13 @@
 #include "platform/codepage.h"
 
 #include <initializer_list>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "app/app.h"
 #include "catalogue/catalogue.h"
+#include "catalogue/sections.h"
 #include "common/text.h"
 #include "configfiles/config_format.h"
 #include "configfiles/window_access.h"
@@ -30,14 +33,21 @@ enum class When {
 // The command word of a run's lines.
 enum class Word { SetCommand, Sets };
 
-// Entries first..last of a section.
+// The entries of a section from the one named first to the one named last.
 struct Run {
   int section;
-  int first;
-  int last;
+  const char* first;
+  const char* last;
   When when = When::Always;
   Word word = Word::SetCommand;
 };
+
+// The index of a run's named entry; a name the section does not hold is a fault of the tables.
+int run_index(int section, const char* name) {
+  const int index = catalogue().index_of(section, name);
+  if (index == 0) throw std::logic_error("writer run: section " + std::to_string(section) + " holds no " + name);
+  return index;
+}
 
 // Where a block's lines come from.
 enum class Source { Catalogue, ClientBinds, UserVariables };
@@ -55,33 +65,45 @@ struct Block {
 
 // The client part (mask bit 2048).
 const Block kClientPart[] = {
-    {"// Binds", {}, Only::WithLines, 0, Source::ClientBinds},                   // A1
-    {"// User Variables", {}, Only::WithLines, 0, Source::UserVariables},        // A2
-    {"// Player", {{1, 1, 25}}},                                                 // A3
-    {"// Input", {{2, 1, 13}}},                                                  // A4
-    {"// Connection", {{3, 1, 10}, {3, 16, 22}}},                                // A5
-    {"// SOCKS Settings", {{3, 11, 15}}},                                        // A6
-    {"// Game", {{4, 1, 22}}},                                                   // A7
-    {"// Image", {{5, 1, 19}}},                                                  // A8
-    {"// Rendering", {{6, 1, 27}}},                                              // A9
-    {"// Sound", {{7, 1, 32}}},                                                  // A10
-    {"// Misc", {{8, 1, 24}}},                                                   // A11
+    {"// Binds", {}, Only::WithLines, 0, Source::ClientBinds},             // A1
+    {"// User Variables", {}, Only::WithLines, 0, Source::UserVariables},  // A2
+    {"// Player", {{1, "ui_name", "g_forceStroggModel"}}},                 // A3
+    {"// Input", {{2, "in_mouse", "in_anglespeedkey"}}},                   // A4
+    {"// Connection",                                                      // A5
+     {{3, "net_clientMaxRate", "net_clientLagOMeter"}, {3, "demo_prediction", "net_httpProxyPassword"}}},
+    {"// SOCKS Settings", {{3, "net_socksEnabled", "net_socksPassword"}}},            // A6
+    {"// Game", {{4, "g_decals", "g_simpleItems"}}},                                  // A7
+    {"// Image", {{5, "image_anisotropy", "image_useNormalCompression"}}},            // A8
+    {"// Rendering", {{6, "r_mode", "r_forceLoadImages"}}},                           // A9
+    {"// Sound", {{7, "s_noSound", "s_voiceVolume"}}},                                // A10
+    {"// Misc", {{8, "com_compressDemos", "net_reportUsageStatistics"}}},             // A11
 };
 
 // The server part (mask bit 1024).
 const Block kServerPart[] = {
-    {"// Server Settings", {{9, 1, 8}, {9, 35, 35}}},                                              // B1
-    {"// Server Info", {{9, 9, 24}}},                                                              // B2
-    {"// Network Settings", {{9, 25, 29}}},                                                        // B3
-    {"// Master Servers", {{9, 30, 30, When::NotDefault}, {9, 31, 34}}},                           // B4
-    {"// Game Settings",                                                                           // B5
-     {{10, 1, 2}, {10, 3, 3, When::UnlessServerWith256}, {10, 4, 12},
-      {10, 13, 13, When::UnlessServerWith256Or64}, {10, 14, 17}}},
-    {"// View Bobbing", {{1, 15, 22}}, Only::ServerConfig, 2048},                                  // B6
-    {"// Misc Settings", {{11, 1, 5}, {11, 6, 6, When::ServerConfig}, {11, 7, 10}, {11, 22, 22}}}, // B7
-    {"// Logging", {{11, 11, 11, When::UnlessServerWith256}, {11, 12, 13}}},                       // B8
-    {"// Public Server Info", {{11, 14, 21, When::NotEmpty, Word::Sets}}, Only::WithLines},        // B9
-    {"// Server Downloading", {{11, 23, 25}, {11, 26, 26, When::Always, Word::Sets}}},             // B10
+    {"// Server Settings",  // B1
+     {{9, "net_LANServer", "si_maxPlayers"}, {9, "gui_configServerRate", "gui_configServerRate"}}},
+    {"// Server Info", {{9, "si_name", "si_shuffle"}}},                                  // B2
+    {"// Network Settings", {{9, "net_serverMaxClientRate", "net_clientMaxPrediction"}}},  // B3
+    {"// Master Servers",                                                                // B4
+     {{9, "net_master0", "net_master0", When::NotDefault}, {9, "net_master1", "net_master4"}}},
+    {"// Game Settings",  // B5
+     {{10, "g_spectatorChat", "si_allowVoting"},
+      {10, "si_weaponStay", "si_weaponStay", When::UnlessServerWith256},
+      {10, "pm_useCylinder", "net_serverRemoteConsolePassword"},
+      {10, "si_voteFlags", "si_voteFlags", When::UnlessServerWith256Or64},
+      {10, "g_privatePassword", "si_voiceChat"}}},
+    {"// View Bobbing", {{1, "pm_bobpitch", "pm_crouchbob"}}, Only::ServerConfig, mask::kClient},  // B6
+    {"// Misc Settings",  // B7
+     {{11, "win_allowMultipleInstances", "com_updateLoadSize"},
+      {11, "r_useSMP", "r_useSMP", When::ServerConfig},
+      {11, "com_forceGenericSIMD", "com_minTics"},
+      {11, "demo_snapshotDelay", "demo_snapshotDelay"}}},
+    {"// Logging",  // B8
+     {{11, "g_gamelog", "g_gamelog", When::UnlessServerWith256}, {11, "logFile", "logFileName"}}},
+    {"// Public Server Info", {{11, ".Admin", ".Host", When::NotEmpty, Word::Sets}}, Only::WithLines},  // B9
+    {"// Server Downloading",  // B10
+     {{11, "net_serverDownload", "net_serverDlTable"}, {11, "si_serverURL", "si_serverURL", When::Always, Word::Sets}}},
 };
 
 ui::ListBox* q4max_binds(App& app) { return &app.q4max().binds.binds_list; }
@@ -90,21 +112,21 @@ ui::ListBox* ra4_binds(App& app) { return &app.ra4().binds.binds_list; }
 ui::ListBox* gtr_binds(App& app) { return &app.gtr().binds.binds_list; }
 
 // The mod blocks. A client block has a binds list and writes "// CVars" before its entries.
+// Each is written when the mask holds its section's bit.
 struct ModBlock {
-  int bit;
   const char* heading;
   ui::ListBox* (*binds)(App&);
   int section;
 };
 constexpr ModBlock kModBlocks[] = {
-    {512, "// Q4MAX Settings", q4max_binds, 13},
-    {256, "// Q4MAX Server Settings", nullptr, 14},
-    {128, "// X-Battle Settings", xbattle_binds, 15},
-    {64, "// X-Battle Server Settings", nullptr, 16},
-    {8, "// RA4 Settings", ra4_binds, 20},
-    {4, "// RA4 Server Settings", nullptr, 21},
-    {2, "// GTR Settings", gtr_binds, 22},
-    {1, "// GTR Server Settings", nullptr, 23},
+    {"// Q4MAX Settings", q4max_binds, 13},
+    {"// Q4MAX Server Settings", nullptr, 14},
+    {"// X-Battle Settings", xbattle_binds, 15},
+    {"// X-Battle Server Settings", nullptr, 16},
+    {"// RA4 Settings", ra4_binds, 20},
+    {"// RA4 Server Settings", nullptr, 21},
+    {"// GTR Settings", gtr_binds, 22},
+    {"// GTR Server Settings", nullptr, 23},
 };
 
 // The autoexec blocks, each written when the mask holds its bit; entries only with flags below
@@ -116,34 +138,37 @@ struct AutoexecBlock {
   Source source = Source::Catalogue;
 };
 const AutoexecBlock kAutoexecBlocks[] = {
-    {2048, "// User Variables", {}, Source::UserVariables},                                  // 1
-    {2048, "// Player", {{1, 1, 25}}},                                                       // 2
-    {2048, "// Input", {{2, 1, 13}}},                                                        // 3
-    {2048, "// Connection", {{3, 1, 22}}},                                                   // 4
-    {2048, "// Game", {{4, 1, 22}}},                                                         // 5
-    {2048, "// Image", {{5, 1, 19}}},                                                        // 6
-    {2048, "// Rendering", {{6, 1, 27}}},                                                    // 7
-    {2048, "// Sound", {{7, 1, 32}}},                                                        // 8
-    {2048, "// Misc", {{8, 1, 24}}},                                                         // 9
-    {1024, "// Server Settings", {{9, 1, 29}, {9, 31, 35}}},                                 // 10
-    {1024, "// Game Settings", {{10, 1, 17}}},                                               // 11
-    {1024, "// Misc Settings", {{11, 1, 10}, {11, 22, 22}, {11, 11, 13}, {11, 14, 21, When::NotEmpty}}},  // 12
-    {512, nullptr, {{13, 1, 28}}},                                                           // 13
-    {256, "// Q4MAX Server Settings", {{14, 1, 39}}},                                        // 14
-    {128, "// X-Battle Settings", {{15, 1, 65}}},                                            // 15
-    {64, "// X-Battle Server Settings", {{16, 1, 62}}},                                      // 16
-    {8, nullptr, {{20, 1, 9}}},                                                              // 17
-    {4, "// RA4 Server Settings", {{21, 1, 2}}},                                             // 18
-    {2, "// GTR Settings", {{22, 1, 50}}},                                                   // 19
-    {1, "// GTR Server Settings", {{23, 1, 24}}},                                            // 20
+    {mask::kClient, "// User Variables", {}, Source::UserVariables},                        // 1
+    {mask::kClient, "// Player", {{1, "ui_name", "g_forceStroggModel"}}},                   // 2
+    {mask::kClient, "// Input", {{2, "in_mouse", "in_anglespeedkey"}}},                     // 3
+    {mask::kClient, "// Connection", {{3, "net_clientMaxRate", "net_httpProxyPassword"}}},  // 4
+    {mask::kClient, "// Game", {{4, "g_decals", "g_simpleItems"}}},                         // 5
+    {mask::kClient, "// Image", {{5, "image_anisotropy", "image_useNormalCompression"}}},   // 6
+    {mask::kClient, "// Rendering", {{6, "r_mode", "r_forceLoadImages"}}},                  // 7
+    {mask::kClient, "// Sound", {{7, "s_noSound", "s_voiceVolume"}}},                       // 8
+    {mask::kClient, "// Misc", {{8, "com_compressDemos", "net_reportUsageStatistics"}}},    // 9
+    {mask::kServer, "// Server Settings",                                                   // 10
+     {{9, "net_LANServer", "net_clientMaxPrediction"}, {9, "net_master1", "gui_configServerRate"}}},
+    {mask::kServer, "// Game Settings", {{10, "g_spectatorChat", "si_voiceChat"}}},         // 11
+    {mask::kServer, "// Misc Settings",                                                     // 12
+     {{11, "win_allowMultipleInstances", "com_minTics"},
+      {11, "demo_snapshotDelay", "demo_snapshotDelay"},
+      {11, "g_gamelog", "logFileName"},
+      {11, ".Admin", ".Host", When::NotEmpty}}},
+    {mask::kQ4maxClient, nullptr, {{13, "cg_blood", "g_crosshairSize2"}}},                               // 13
+    {mask::kQ4maxServer, "// Q4MAX Server Settings", {{14, "g_feedScoreBot", "sv_timeoutMaxLength"}}},  // 14
+    {mask::kXBattleClient, "// X-Battle Settings", {{15, "cl_blood", "cl_nomip"}}},                      // 15
+    {mask::kXBattleServer, "// X-Battle Server Settings", {{16, "si_freeModels", "team_noTeamReady"}}},  // 16
+    {mask::kRA4Client, nullptr, {{20, "r_ambientOnly", "ra4_teamColor"}}},                               // 17
+    {mask::kRA4Server, "// RA4 Server Settings", {{21, "si_banlistAsWhitelist", "ra4_serverScript"}}},  // 18
+    {mask::kGTRClient, "// GTR Settings", {{22, "cl_blood", "cl_weaponConfig9"}}},                       // 19
+    {mask::kGTRServer, "// GTR Server Settings", {{23, "si_freeModels", "si_autoAction"}}},              // 20
 };
-
-constexpr int kArchiveFlag = 32;
 
 class ScriptWriter {
  public:
   ScriptWriter(App& app, platform::TextFileWriter& file, int mode_mask)
-      : app_(app), file_(file), mask_(mode_mask), server_(mode_mask >= 1024 && mode_mask < 2048),
+      : app_(app), file_(file), mask_(mode_mask), server_(mode_mask >= mask::kServer && mode_mask < mask::kClient),
         set_command_(app.options().set_command) {}
 
   bool server_config() const { return server_; }
@@ -160,8 +185,8 @@ class ScriptWriter {
     switch (when) {
       case When::Always: return true;
       case When::ServerConfig: return server_;
-      case When::UnlessServerWith256: return !(server_ && (mask_ & 256));
-      case When::UnlessServerWith256Or64: return !(server_ && (mask_ & (256 | 64)));
+      case When::UnlessServerWith256: return !(server_ && (mask_ & mask::kQ4maxServer));
+      case When::UnlessServerWith256Or64: return !(server_ && (mask_ & (mask::kQ4maxServer | mask::kXBattleServer)));
       case When::NotDefault: return value(section, index) != catalogue().entry(section, index).default_value;
       case When::NotEmpty: return !value(section, index).empty();
     }
@@ -170,9 +195,13 @@ class ScriptWriter {
 
   // The lines of a run; with archive_filter only entries whose flags are below 32.
   void run_lines(const Run& run, bool archive_filter, std::vector<std::string>& out) const {
-    for (int i = run.first; i <= run.last; ++i) {
+    run_lines(run, run_index(run.section, run.first), run_index(run.section, run.last), archive_filter, out);
+  }
+
+  void run_lines(const Run& run, int first, int last, bool archive_filter, std::vector<std::string>& out) const {
+    for (int i = first; i <= last; ++i) {
       const cvar_info& entry = catalogue().entry(run.section, i);
-      if (archive_filter && entry.flags >= kArchiveFlag) continue;
+      if (archive_filter && entry.flags >= kAR) continue;
       if (!applies(run.when, run.section, i)) continue;
       out.push_back(format_cfg_line(set_command_, run.word == Word::Sets ? "sets" : set_command_, entry.name,
                                     value(run.section, i)));
@@ -232,7 +261,7 @@ class ScriptWriter {
       line("// CVars");
     }
     std::vector<std::string> entries;
-    run_lines({m.section, 1, catalogue().count(m.section)}, false, entries);
+    run_lines({m.section, nullptr, nullptr}, 1, catalogue().count(m.section), false, entries);
     for (const auto& l : entries) line(l);
     blank_pair();
   }
@@ -281,7 +310,7 @@ void write_config(App& app, platform::TextFileWriter& file, const std::string& p
   const SharedOptions& options = app.options();
   ScriptWriter w(app, file, mode_mask);
   const bool server = w.server_config();
-  const bool client_binds = mode_mask >= 2048 && app.main().binds.binds_list.list_count() > 0;
+  const bool client_binds = mode_mask >= mask::kClient && app.main().binds.binds_list.list_count() > 0;
 
   write_script_header(file, config_title(app, server, config_name), mode_mask);
   if (server) {
@@ -304,20 +333,13 @@ void write_config(App& app, platform::TextFileWriter& file, const std::string& p
     w.blank_pair();
   }
 
-  int m = mode_mask;
-  if (m >= 2048) {
+  const int selected = selected_bits(mode_mask);
+  if (selected & mask::kClient)
     for (const Block& b : kClientPart) w.block(b, gather);
-    m -= 2048;
-  }
-  if (m >= 1024) {
+  if (selected & mask::kServer)
     for (const Block& b : kServerPart) w.block(b, gather);
-    m -= 1024;
-  }
-  for (const ModBlock& mod : kModBlocks) {
-    if (m < mod.bit) continue;
-    w.mod_block(mod);
-    m -= mod.bit;
-  }
+  for (const ModBlock& mod : kModBlocks)
+    if (selected & section_of(mod.section)->bit) w.mod_block(mod);
 
   if (server) {
     w.line("// Start Server");

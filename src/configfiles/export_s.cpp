@@ -1,6 +1,7 @@
 #include "configfiles/export_s.h"
 
 #include "app/app.h"
+#include "catalogue/sections.h"
 #include "configfiles/config_writer.h"
 #include "platform/version.h"
 
@@ -15,11 +16,11 @@ struct ServerMode {
   const char* server_fs_game;
 };
 constexpr ServerMode kServerModes[5] = {
-    {"Q4Base Only", 1024, ""},
-    {"Q4Max", 1280, "q4max"},
-    {"X-Battle", 1088, "battle"},
-    {"GTR", 1025, "gtr"},
-    {"RA4", 1028, "arena"},
+    {"Q4Base Only", mask::kServer, ""},
+    {"Q4Max", mask::kServer | mask::kQ4maxServer, "q4max"},
+    {"X-Battle", mask::kServer | mask::kXBattleServer, "battle"},
+    {"GTR", mask::kServer | mask::kGTRServer, "gtr"},
+    {"RA4", mask::kServer | mask::kRA4Server, "arena"},
 };
 
 int selected(const std::array<ui::OptionButton, 5>& modes) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "catalogue/sections.h"
 #include "platform/textfile.h"
 #include "ui/form.h"
 #include "ui/fslists.h"
@@ -59,11 +60,11 @@ struct ModeBits {
   int server_bit;
 };
 inline constexpr std::array<ModeBits, 5> kModeBits = {{
-    {"Q4Base", 2048, 1024},
-    {"Q4MAX", 512, 256},
-    {"X-Battle", 128, 64},
-    {"GTR", 2, 1},
-    {"RA4", 8, 4},
+    {"Q4Base", mask::kClient, mask::kServer},
+    {"Q4MAX", mask::kQ4maxClient, mask::kQ4maxServer},
+    {"X-Battle", mask::kXBattleClient, mask::kXBattleServer},
+    {"GTR", mask::kGTRClient, mask::kGTRServer},
+    {"RA4", mask::kRA4Client, mask::kRA4Server},
 }};
 
 // A message that names a path: its text is UTF-8, as file names and the system's reasons are

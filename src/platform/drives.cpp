@@ -183,36 +183,6 @@ std::uint64_t SystemDriveTable::available_space(const std::string& path) const {
   return static_cast<std::uint64_t>(vfs.f_bavail) * vfs.f_frsize;
 }
 
-void FakeDriveTable::add(std::string mount_point, std::string name, bool ready,
-                         std::uint64_t available) {
-  state_[mount_point] = {ready, available};
-  drives_.push_back({std::move(mount_point), std::move(name)});
-}
-
-void FakeDriveTable::set_ready(const std::string& mount_point, bool ready) {
-  state_[mount_point].ready = ready;
-}
-
-void FakeDriveTable::set_available_space(const std::string& mount_point,
-                                         std::uint64_t available) {
-  state_[mount_point].available = available;
-}
-
-void FakeDriveTable::remove(const std::string& mount_point) {
-  state_.erase(mount_point);
-  std::erase_if(drives_, [&](const Drive& d) { return d.mount_point == mount_point; });
-}
-
-bool FakeDriveTable::is_ready(const std::string& mount_point) const {
-  const auto it = state_.find(mount_point);
-  return it != state_.end() && it->second.ready;
-}
-
-std::uint64_t FakeDriveTable::available_space(const std::string& path) const {
-  const auto it = state_.find(drive_of_path(*this, path));
-  return it == state_.end() ? 0 : it->second.available;
-}
-
 std::vector<std::string> list_subfolders(const std::string& path) {
   return list_entries(path, [&](const std::string& name, unsigned char type) {
     if (name.front() == '.') return false;

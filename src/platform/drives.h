@@ -1,7 +1,6 @@
 #pragma once
 // Drives (mounted file systems) and folder listings.
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,29 +41,6 @@ class SystemDriveTable : public DriveTable {
 
  private:
   std::string mounts_file_;
-};
-
-// A table set up by hand, for tests. Unknown mount points are not ready; a path has the space
-// of the drive holding it, none when no drive does. A drive removed is gone from the table.
-class FakeDriveTable : public DriveTable {
- public:
-  void add(std::string mount_point, std::string name, bool ready = true,
-           std::uint64_t available = 1u << 30);
-  void set_ready(const std::string& mount_point, bool ready);
-  void set_available_space(const std::string& mount_point, std::uint64_t available);
-  void remove(const std::string& mount_point);
-
-  std::vector<Drive> drives() const override { return drives_; }
-  bool is_ready(const std::string& mount_point) const override;
-  std::uint64_t available_space(const std::string& path) const override;
-
- private:
-  struct State {
-    bool ready = false;
-    std::uint64_t available = 0;
-  };
-  std::vector<Drive> drives_;
-  std::map<std::string, State> state_;
 };
 
 // Names of the folders in path, without "." and "..", hidden (dot) folders left out; sorted

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "catalogue/catalogue.h"
+#include "catalogue/sections.h"
 #include "configfiles/config_format.h"
 #include "platform/version.h"
 #include "windows/q4max_window.h"
@@ -66,7 +67,7 @@ void write_mode_config(App& app, platform::TextFileWriter& file, const std::stri
   file.writeline("// ");
   for (int i = 0; i < 4; ++i) file.writeline("");
   // Sections 14 and 19 from the server and mode config controls.
-  app.gather_values(256);
+  app.gather_values(mask::kQ4maxServer);
   file.writeline("// Mode Settings");
   const Catalogue& cat = catalogue();
   const auto& values = app.options().cvar_values[kModeSection];

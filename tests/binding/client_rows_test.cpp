@@ -21,7 +21,7 @@ using test::state;
 using test::where;
 
 struct ClientBinding : test::AppTest {
-  ui::Control* control_of(const Row& r) { return window_of(app, r.window).find(r.control, r.first); }
+  ui::Control* control_of(const Row& r) { return app.form(r.window).find(r.control, r.first); }
   ui::Control& control_of(int section, int index) { return *control_of(*app.binder().row(section, index)); }
 };
 
@@ -63,7 +63,7 @@ TEST(ClientRows, ForwardsLeadToTheSameCvar) {
     if (!r.params) continue;
     for (const Entry& f : r.params->forwards) {
       ++forwards;
-      EXPECT_EQ(catalogue().entry(f.section, f.index).name, catalogue().entry(r.section, r.index).name);
+      EXPECT_EQ(catalogue().entry(f.section, forward_index(r, f)).name, catalogue().entry(r.section, r.index).name);
     }
   }
   EXPECT_EQ(forwards, 1);  // r_useSMP to the server window's

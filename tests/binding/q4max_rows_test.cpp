@@ -22,7 +22,7 @@ using test::where;
 // The controls a row reads and sets: its control, or every member of its group (and the group's
 // text box).
 std::vector<ui::Control*> controls_of(App& app, const Row& r) {
-  ui::Form& w = window_of(app, r.window);
+  ui::Form& w = app.form(r.window);
   const int members = r.params ? r.params->group_size : 0;
   if (members == 0) return {w.find(r.control, r.first)};
   std::vector<ui::Control*> controls;
@@ -36,7 +36,7 @@ struct Q4maxBinding : test::AppTest {
   // The X-Battle control that entry (section, index) is bound to.
   ui::Control* xbattle_control(int section, int index) {
     const Row* r = app.binder().row(section, index);
-    return r ? window_of(app, r->window).find(r->control, r->first) : nullptr;
+    return r ? app.form(r->window).find(r->control, r->first) : nullptr;
   }
 };
 
@@ -70,7 +70,7 @@ TEST(Q4maxRows, ForwardsLeadToTheXBattleEntryOfTheSameName) {
     ASSERT_EQ(r.params->forwards.size(), 1u) << where(r);
     const Entry f = r.params->forwards[0];
     EXPECT_TRUE(f.section == 15 || f.section == 16) << where(r);
-    EXPECT_EQ(catalogue().entry(f.section, f.index).name, catalogue().entry(r.section, r.index).name) << where(r);
+    EXPECT_EQ(catalogue().entry(f.section, forward_index(r, f)).name, catalogue().entry(r.section, r.index).name) << where(r);
     EXPECT_FALSE(r.params->forward_first) << where(r);
     sources.emplace_back(r.section, r.index);
   }
@@ -146,8 +146,8 @@ TEST_F(Q4maxBinding, LoadModeDefaultsRestoresEveryEntryAndTheXBattleTwins) {
   for (const Row& r : q4max_rows()) {
     if (!r.params) continue;
     for (const Entry& f : r.params->forwards) {
-      ui::Control* c = xbattle_control(f.section, f.index);
-      ASSERT_NE(c, nullptr) << f.section << "." << f.index;
+      ui::Control* c = xbattle_control(f.section, forward_index(r, f));
+      ASSERT_NE(c, nullptr) << f.section << "." << forward_index(r, f);
       EXPECT_EQ(state(*c), "1") << c->full_name();
     }
   }

@@ -32,7 +32,7 @@ constexpr const char* kWeaponFields[] = {"game_weaponcfg_fov",       "game_weapo
 
 // Every control a row reads and sets: the control, a group's boxes, a weapon grid row's fields.
 std::vector<ui::Control*> controls_of(App& app, const Row& r) {
-  ui::Form& w = window_of(app, r.window);
+  ui::Form& w = app.form(r.window);
   std::vector<ui::Control*> out;
   if (r.kind == Kind::BitSum) {
     for (int i = 0; i < r.params->group_size; ++i) out.push_back(w.find(r.control, r.first + i));
@@ -121,7 +121,7 @@ TEST_P(ModRows, EachRowNamesControlsOfItsKindWhoseToolTipIsTheCvar) {
   }
   // Every settings control of these windows is bound; only the binds editors hold others.
   for (Win win : {Win::XBattle, Win::GTR, Win::RA4}) {
-    auto& w = static_cast<ModeWindow&>(window_of(app, win));
+    auto& w = static_cast<ModeWindow&>(app.form(win));
     bool in_table = false;
     for (const Row& r : GetParam().rows()) in_table |= r.window == win;
     if (!in_table) continue;
@@ -177,10 +177,11 @@ TEST(XBattleForwards, LeadToTheirGtrTwins) {
     if (!r.params || r.params->forwards.empty()) continue;
     ASSERT_EQ(r.params->forwards.size(), 1u) << where(r);
     const Entry f = r.params->forwards[0];
-    actual[{r.section, r.index}] = {f.section, f.index};
+    const int to_index = forward_index(r, f);
+    actual[{r.section, r.index}] = {f.section, to_index};
     EXPECT_EQ(r.params->forward_first, first.count({r.section, r.index}) == 1) << where(r);
     const std::string& from = catalogue().entry(r.section, r.index).name;
-    const std::string& to = catalogue().entry(f.section, f.index).name;
+    const std::string& to = catalogue().entry(f.section, to_index).name;
     if (renamed.count({r.section, r.index})) EXPECT_NE(from, to) << where(r);
     else EXPECT_EQ(from, to) << where(r);
   }
@@ -265,8 +266,9 @@ TEST_F(ModBinding, ApplyThenGatherFollowsEachRowAndItsForward) {
     EXPECT_EQ(gathered(c.section, c.index), c.gathered) << at;
     if (!c.twin_shown) continue;
     const Entry twin = row.params->forwards[0];
-    EXPECT_EQ(shown(app, *app.binder().row(twin.section, twin.index)), c.twin_shown) << at << " twin";
-    EXPECT_EQ(gathered(twin.section, twin.index), c.twin_gathered) << at << " twin";
+    const int twin_index = forward_index(row, twin);
+    EXPECT_EQ(shown(app, *app.binder().row(twin.section, twin_index)), c.twin_shown) << at << " twin";
+    EXPECT_EQ(gathered(twin.section, twin_index), c.twin_gathered) << at << " twin";
   }
 }
 

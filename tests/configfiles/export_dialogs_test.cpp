@@ -98,8 +98,8 @@ TEST_F(Dialogs, DriveNotReadyKeepsTheFolderAndReturnsToItsDrive) {
     f.go.click();
     f.cancel.click();
   });
-  host.expect_message("Drive not ready");
-  host.expect_message("Config generated successfully.");
+  host.expect_message(test::messages::drive_not_ready());
+  host.expect_message(test::messages::config_generated());
   open_c();
   EXPECT_EQ(host.messages[0].title, "Error");
   EXPECT_EQ(host.messages[0].icon, ui::Icon::Critical);
@@ -118,7 +118,7 @@ TEST_F(Dialogs, ZeroFreeSpaceWritesNothingAndChangesNoOption) {
     EXPECT_EQ(f.drive.drive(), tmp);
     f.cancel.click();
   });
-  host.expect_message("This drive cannot be written to, or insufficient space available.");
+  host.expect_message(test::messages::no_space());
   open_c();
   EXPECT_EQ(host.messages[0].title, "Error");
   EXPECT_FALSE(fs::exists(out("x.cfg")));
@@ -138,9 +138,9 @@ TEST_F(Dialogs, OverwriteQuestionNoThenYes) {
     f.go.click();
     f.cancel.click();
   });
-  host.expect_message("x.cfg already exists.\r\n\r\nDo you wish to overwrite?", ui::Answer::No);
-  host.expect_message("x.cfg already exists.", ui::Answer::Yes);
-  host.expect_message("Config generated successfully.");
+  host.expect_message(test::messages::overwrite("x.cfg"), ui::Answer::No);
+  host.expect_message(test::messages::overwrite("x.cfg"), ui::Answer::Yes);
+  host.expect_message(test::messages::config_generated());
   open_c();
   const ui::Message& question = host.messages[0];
   EXPECT_EQ(question.title, "Overwrite Existing File?");
@@ -158,11 +158,9 @@ TEST_F(Dialogs, FailedWriteNamesTheFileAndTheDialogStaysOpen) {
     EXPECT_FALSE(f.closed());
     f.cancel.click();
   });
-  host.expect_message("No such file or directory");
+  host.expect_message(test::messages::not_written(out("missing/x.cfg"), "No such file or directory"));
   open_s();
   ASSERT_EQ(host.messages.size(), 1u);  // no success message
-  EXPECT_NE(host.messages[0].text.find(out("missing/x.cfg")), std::string::npos) << host.messages[0].text;
-  EXPECT_EQ(host.messages[0].icon, ui::Icon::Critical);
 }
 
 // Permissions do not bind root: the save runs in a child under an unprivileged user.
@@ -180,7 +178,7 @@ TEST_F(Dialogs, UnwritableFolder) {
           EXPECT_TRUE(f.visible());
           f.cancel.click();
         });
-        host.expect_message("Permission denied");
+        host.expect_message(test::messages::not_written(out("x.cfg"), "Permission denied"));
         open_c();
         EXPECT_TRUE(host.idle());
         return 0;
@@ -202,8 +200,8 @@ TEST_F(Dialogs, SaveClientConfigStaysOpenForFurtherSaves) {
     f.go.click();
     f.cancel.click();
   });
-  host.expect_message("Config generated successfully.");
-  host.expect_message("Config generated successfully.");
+  host.expect_message(test::messages::config_generated());
+  host.expect_message(test::messages::config_generated());
   open_c();
   EXPECT_EQ(host.messages[0].title, "brask");
   EXPECT_EQ(host.messages[0].icon, ui::Icon::Information);
@@ -263,7 +261,7 @@ TEST_F(Dialogs, SaveClientConfigOptionsAndAutoexec) {
     EXPECT_EQ(f.execcfgfile.text(), "base");
     f.cancel.click();
   });
-  host.expect_message("Autoexec generated successfully.");
+  host.expect_message(test::messages::autoexec_generated());
   open_c();
   EXPECT_TRUE(app->options().restart_first);
   EXPECT_EQ(app->options().base_cfg, "base");
@@ -297,8 +295,8 @@ TEST_F(Dialogs, SaveServerConfigPerMod) {
       f.go.click();
       EXPECT_TRUE(f.closed());
     });
-    host.expect_message("s.cfg already exists.", ui::Answer::Yes);
-    host.expect_message("Config generated successfully.");
+    host.expect_message(test::messages::overwrite("s.cfg"), ui::Answer::Yes);
+    host.expect_message(test::messages::config_generated());
     open_s();
     const std::string file = test::read_bytes(out("s.cfg"));
     EXPECT_NE(file.find("\r\n" + std::string(c.command_line) + "\r\n"), std::string::npos) << c.option;
@@ -319,13 +317,13 @@ TEST_F(Dialogs, SavedDefaultsAreTheGoldenFiles) {
     f.go.click();
     f.cancel.click();
   });
-  host.expect_message("Config generated successfully.");
+  host.expect_message(test::messages::config_generated());
   open_c();
   expect_s([&](ExportS& f) {
     choose(f, "server");
     f.go.click();
   });
-  host.expect_message("Config generated successfully.");
+  host.expect_message(test::messages::config_generated());
   open_s();
   test::expect_golden("client_2048_set.cfg", test::read_bytes(out("client.cfg")));
   test::expect_golden("server_1024_set.cfg", test::read_bytes(out("server.cfg")));
@@ -339,14 +337,14 @@ TEST_F(Dialogs, ServerConfigUsesTheLastClientSetCommand) {
     f.go.click();
     f.cancel.click();
   });
-  host.expect_message("Config generated successfully.");
+  host.expect_message(test::messages::config_generated());
   open_c();
   expect_s([&](ExportS& f) {
     EXPECT_FALSE(app->options().restart_first);
     choose(f, "s");
     f.go.click();
   });
-  host.expect_message("Config generated successfully.");
+  host.expect_message(test::messages::config_generated());
   open_s();
   EXPECT_NE(test::read_bytes(out("s.cfg")).find("\r\nseta net_LANServer "), std::string::npos);
   EXPECT_EQ(app->options().server_fs_game, "");

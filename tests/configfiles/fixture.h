@@ -11,6 +11,7 @@
 
 #include "app/app.h"
 #include "platform/drives.h"
+#include "support/fake_drive_table.h"
 #include "support/scripted_host.h"
 
 namespace vh::test {

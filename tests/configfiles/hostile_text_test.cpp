@@ -135,10 +135,14 @@ TEST_F(HostileText, ClientConfigAndAutoexec) {
       f.go.click();
       f.cancel.click();
     });
-    host.expect_message(h.refused_as_base ? "The base config name cannot contain blanks, \";\" or double quotes."
-                                          : "Config generated successfully.");
-    host.expect_message(name_refused ? "The config name cannot contain double quotes." : "Config generated successfully.");
-    host.expect_message("Autoexec generated successfully.");
+    host.expect_message(h.refused_as_base
+                            ? test::messages::warning("The base config name cannot contain blanks, \";\" or double quotes.",
+                                                      "Save Client Config")
+                            : test::messages::config_generated());
+    host.expect_message(name_refused
+                            ? test::messages::warning("The config name cannot contain double quotes.", "Save Client Config")
+                            : test::messages::config_generated());
+    host.expect_message(test::messages::autoexec_generated());
     app->export_c().show_modal();
 
     if (h.refused_as_base) {
@@ -185,7 +189,7 @@ TEST_F(HostileText, ServerConfigPbConfigAndModeConfig) {
       choose(f, f.config_filename, "server");
       f.go.click();
     });
-    host.expect_message("generated successfully.");
+    host.expect_message(test::messages::config_generated());
     app->export_s().show_modal();
     const auto server_lines = written("server.cfg");
     expect_comment(server_lines[1]);
@@ -195,7 +199,7 @@ TEST_F(HostileText, ServerConfigPbConfigAndModeConfig) {
       choose(f, f.pbconfig_name, "pb");
       f.go.click();
     });
-    host.expect_message("PB Config generated successfully.");
+    host.expect_message(test::messages::pb_config_generated());
     app->pb_config().show_modal();
     expect_value(written("pb.cfg"), h, "", "PB_SV_MsgPrefix");
 
@@ -204,7 +208,7 @@ TEST_F(HostileText, ServerConfigPbConfigAndModeConfig) {
       f.mode_name.set_text(h.text);
       f.go.click();
     });
-    host.expect_message("Mode Config generated successfully.");
+    host.expect_message(test::messages::mode_config_generated());
     app->q4max().modecfg_gen.click();
     const auto mode_lines = written("mode.cfg");
     expect_comment(line_of(mode_lines, "// Mode: "));
@@ -222,7 +226,7 @@ TEST_F(HostileText, FileNameInTheCommandLineCommentOfAServerConfig) {
     choose(f, f.config_filename, "s;quit;");
     f.go.click();
   });
-  host.expect_message("generated successfully.");
+  host.expect_message(test::messages::config_generated());
   app->export_s().show_modal();
   EXPECT_EQ(line_of(written("s;quit;.cfg"), "// +exec"), "// +exec s quit .cfg");
 }

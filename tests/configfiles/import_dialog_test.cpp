@@ -125,9 +125,8 @@ TEST_F(ImportDialog, OpenWithoutAChosenFileAsksForOne) {
     EXPECT_FALSE(f.closed());
     f.cancel.click();
   });
-  host.expect_message("Choose a config file");
+  host.expect_message(test::messages::warning("Choose a config file to import.", "Import Config"));
   open();
-  EXPECT_EQ(host.messages.back().title, "Import Config");
   EXPECT_EQ(r_mode(), "3");
 }
 
@@ -142,11 +141,8 @@ TEST_F(ImportDialog, AFileGoneSinceTheListWasFilledIsReportedAndChangesNothing) 
     EXPECT_FALSE(f.closed());
     f.cancel.click();
   });
-  host.expect_message(folder + "/base.cfg");
+  host.expect_message(test::messages::not_read(folder + "/base.cfg", "No such file or directory"));
   open();
-  EXPECT_EQ(host.messages.back().title, "Error");
-  EXPECT_EQ(host.messages.back().icon, ui::Icon::Critical);
-  EXPECT_NE(host.messages.back().text.find("No such file or directory"), std::string::npos);
   EXPECT_EQ(r_mode(), "3");
   EXPECT_EQ(app->main().uv_list.items(), Lines{"ua_mine \"1\""});
 }
@@ -233,7 +229,7 @@ TEST_F(ImportDrop, ADropFromADriveThatIsNotReadyIsRefusedByTheDriveCheck) {
   drives.add(tmp + "/cd", "cd", false, 0);
   const std::string working = platform::current_folder();
   start();
-  host.expect_message("Drive not ready");
+  host.expect_message(test::messages::drive_not_ready());
   // The drop skipped the install folder: the lists stay on the working folder.
   expect_import([&](Import& f) {
     EXPECT_EQ(f.dir.path(), working);

@@ -48,7 +48,8 @@ TEST_F(ImportSize, AFileLargerThanAConfigIsRefusedWithNothingChanged) {
     EXPECT_TRUE(f.visible()) << "the dialog stays open";
     f.cancel.click();
   });
-  host.expect_message("The file " + huge + " could not be read: It is 3,221,225,472 bytes long");
+  host.expect_message(test::messages::not_read(
+      huge, "It is 3,221,225,472 bytes long, more than a config can be (at most 67,108,864 bytes)"));
   app->import_dialog().show_modal();
   EXPECT_EQ(r_mode(), "5");
   EXPECT_EQ(app->main().binds.binds_list.items(), binds);

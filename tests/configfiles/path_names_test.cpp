@@ -101,13 +101,14 @@ TEST_F(PathNames, EverySaveDialogWritesTheNameIntoTheFolder) {
     const char* form;
     const char* extension;
     std::function<void()> open;
+    ui::Message success;
   };
   const std::vector<Dialog> dialogs = {
-      {"ExportC", ".cfg", [&] { app->export_c().show_modal(); }},
-      {"ExportS", ".cfg", [&] { app->export_s().show_modal(); }},
-      {"Mapcycle", ".scriptcfg", [&] { app->mapcycle().show_modal(); }},
-      {"PBConfig", ".cfg", [&] { app->pb_config().show_modal(); }},
-      {"ModeCfg", ".cfg", [&] { app->mode_cfg().show_modal(); }},
+      {"ExportC", ".cfg", [&] { app->export_c().show_modal(); }, test::messages::config_generated()},
+      {"ExportS", ".cfg", [&] { app->export_s().show_modal(); }, test::messages::config_generated()},
+      {"Mapcycle", ".scriptcfg", [&] { app->mapcycle().show_modal(); }, test::messages::mapcycle_generated()},
+      {"PBConfig", ".cfg", [&] { app->pb_config().show_modal(); }, test::messages::pb_config_generated()},
+      {"ModeCfg", ".cfg", [&] { app->mode_cfg().show_modal(); }, test::messages::mode_config_generated()},
   };
   for (const Dialog& d : dialogs) {
     for (const Name& n : names()) {
@@ -121,7 +122,7 @@ TEST_F(PathNames, EverySaveDialogWritesTheNameIntoTheFolder) {
         f.go.click();
         if (f.visible()) f.cancel.click();
       });
-      host.expect_message("generated successfully.");
+      host.expect_message(d.success);
       d.open();
       EXPECT_TRUE(fs::is_regular_file(path));
       EXPECT_FALSE(fs::exists(tmp + "/" + saved + d.extension)) << "not in the parent folder";
@@ -138,7 +139,7 @@ TEST_F(PathNames, TheOverwriteQuestionNamesTheFileInItsOwnCharacters) {
     f.go.click();
     f.cancel.click();
   });
-  host.expect_message(name + ".cfg already exists.", ui::Answer::No);
+  host.expect_message(test::messages::overwrite(name + ".cfg"), ui::Answer::No);
   app->export_s().show_modal();
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_TRUE(host.messages[0].utf8);
@@ -153,7 +154,7 @@ TEST_F(PathNames, TheServerConfigNamesItsFileInTheCodePage) {
     f.config_filename.set_text("s\xC3\xBC\xD1\x82");  // sü and a Cyrillic letter
     f.go.click();
   });
-  host.expect_message("Config generated successfully.");
+  host.expect_message(test::messages::config_generated());
   app->export_s().show_modal();
   const std::string text = test::read_bytes(folder + "/s\xC3\xBC\xD1\x82.cfg");
   EXPECT_NE(text.find("// +exec s\xFC?.cfg\r\n"), std::string::npos);
@@ -172,7 +173,7 @@ TEST_F(PathNames, AFullTmpfsFolderIsRefusedWithTheDialogOpen) {
     EXPECT_EQ(f.Drive1.drive(), run);
     f.cancel.click();
   });
-  host.expect_message("This drive cannot be written to, or insufficient space available.");
+  host.expect_message(test::messages::no_space());
   app->mapcycle().show_modal();
   EXPECT_FALSE(fs::exists(run + "/user/mycycle.scriptcfg"));
 }
@@ -197,7 +198,7 @@ TEST_F(PathNames, AVanishedDriveIsNotReadyAndTheListReturnsToTheFoldersDrive) {
     for (const auto& d : f.drive.drives()) EXPECT_NE(d.mount_point, stick) << "the list is read anew";
     f.cancel.click();
   });
-  host.expect_message("Drive not ready");
+  host.expect_message(test::messages::drive_not_ready());
   app->export_c().show_modal();
 }
 

@@ -78,8 +78,8 @@ TEST_F(SaveFailures, TheOldFileStaysAndTheDialogStaysOpen) {
             EXPECT_TRUE(f.visible());
             f.cancel.click();
           });
-          host.expect_message("x.cfg already exists.", ui::Answer::Yes);
-          host.expect_message("The file " + file + " could not be written: " + c.reason + ".");
+          host.expect_message(test::messages::overwrite("x.cfg"), ui::Answer::Yes);
+          host.expect_message(test::messages::not_written(file, c.reason));
           app->export_c().show_modal();
           EXPECT_TRUE(host.idle());  // and nothing more: no success message
           EXPECT_EQ(host.messages.size(), 2u);

@@ -23,6 +23,7 @@
 #include "server/mapcycle.h"
 #include "server/pb_config.h"
 #include "support/dialog_fixture.h"
+#include "support/messages.h"
 #include "support/scripted_host.h"
 #include "windows/mode_config.h"
 
@@ -31,7 +32,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kRefused = "This drive cannot be written to, or insufficient space available.";
 
 // A host that runs an action while the overwrite question is open.
 class QuestionHost : public test::ScriptedHost {
@@ -88,23 +88,23 @@ struct SaveDialog {
   const char* file;
   std::function<void(App&)> open;
   std::function<void(FileDialog&)> choose;  // the dialog's own choices before "Save"
-  const char* success;
+  ui::Message success;
 };
 
 const std::vector<SaveDialog>& save_dialogs() {
   static const std::vector<SaveDialog> table = {
       {"client config", "ExportC", "unplugged.cfg", [](App& a) { a.export_c().show_modal(); }, nullptr,
-       "Config generated successfully."},
+       test::messages::config_generated()},
       {"autoexec", "ExportC", "unplugged.cfg", [](App& a) { a.export_c().show_modal(); },
-       [](FileDialog& f) { static_cast<ExportC&>(f).types[1].user_click(); }, "Autoexec generated successfully."},
+       [](FileDialog& f) { static_cast<ExportC&>(f).types[1].user_click(); }, test::messages::autoexec_generated()},
       {"server config", "ExportS", "unplugged.cfg", [](App& a) { a.export_s().show_modal(); }, nullptr,
-       "Config generated successfully."},
+       test::messages::config_generated()},
       {"map cycle", "Mapcycle", "unplugged.scriptcfg", [](App& a) { a.mapcycle().show_modal(); }, nullptr,
-       "Mapcycle Script generated successfully."},
+       test::messages::mapcycle_generated()},
       {"PunkBuster config", "PBConfig", "unplugged.cfg", [](App& a) { a.pb_config().show_modal(); }, nullptr,
-       "PB Config generated successfully."},
+       test::messages::pb_config_generated()},
       {"mode config", "ModeCfg", "unplugged.cfg", [](App& a) { a.mode_cfg().show_modal(); }, nullptr,
-       "Mode Config generated successfully."},
+       test::messages::mode_config_generated()},
   };
   return table;
 }
@@ -127,8 +127,8 @@ TEST_F(UnpluggedDrive, EverySaveDialogRefusesAndWritesNothingUnderTheMountPoint)
       f.go.click();  // again, with the list on the drive above: the folder was not chosen there
       f.cancel.click();
     });
-    host.expect_message(kRefused);
-    host.expect_message(kRefused);
+    host.expect_message(test::messages::no_space());
+    host.expect_message(test::messages::no_space());
     d.open(*app);
     EXPECT_TRUE(files_in_stick().empty()) << "written into the empty mount point";
 
@@ -160,8 +160,8 @@ TEST_F(UnpluggedDrive, UnpluggedDuringTheOverwriteQuestion) {
     EXPECT_TRUE(f.visible());
     f.cancel.click();
   });
-  host.expect_message("server.cfg already exists.", ui::Answer::Yes);
-  host.expect_message(kRefused);
+  host.expect_message(test::messages::overwrite("server.cfg"), ui::Answer::Yes);
+  host.expect_message(test::messages::no_space());
   app->export_s().show_modal();
   EXPECT_TRUE(files_in_stick().empty());
 }

@@ -1,4 +1,5 @@
 #include "platform/drives.h"
+#include "support/fake_drive_table.h"
 
 #include <filesystem>
 #include <fstream>

@@ -26,6 +26,7 @@
 #include "configfiles/export_s.h"
 #include "configfiles/import_dialog.h"
 #include "platform/drives.h"
+#include "support/fake_drive_table.h"
 #include "qt/qt_host.h"
 #include "qt/text.h"
 #include "server/mapcycle.h"

@@ -30,6 +30,7 @@
 #include "ui/form.h"
 #include "ui/fslists.h"
 #include "windows/client_crosshair.h"
+#include "support/fake_drive_table.h"
 
 namespace vh::qt {
 namespace {

@@ -70,7 +70,7 @@ TEST_F(MapcycleScript, OneEntryFromTheMapList) {
     save_as(f, "one");
     EXPECT_TRUE(f.closed());
   });
-  host.expect_message("Mapcycle Script generated successfully.");
+  host.expect_message(test::messages::mapcycle_generated());
   generate();
   EXPECT_EQ(host.messages.back().title, "Mapcycle Script Generator");
   EXPECT_EQ(host.messages.back().icon, ui::Icon::Information);
@@ -89,7 +89,7 @@ TEST_F(MapcycleScript, SeveralEntriesWithCustomRows) {
   add({"mp/q4ctf1;g_semi 1;junk;;", "", "", 4, {}, "x"});
   add({"mp/q4dm3", "", "", 0, {}, "12"});
   expect_dialog([&](Mapcycle& f) { save_as(f, "several"); });
-  host.expect_message("Mapcycle Script generated successfully.");
+  host.expect_message(test::messages::mapcycle_generated());
   generate();
   test::expect_golden("mapcycle/several_entries.scriptcfg", test::read_bytes(out("several.scriptcfg")));
 }
@@ -126,7 +126,7 @@ TEST_F(MapcycleScript, NoAtTheOverwriteQuestionKeepsFileDialogAndRotation) {
     EXPECT_FALSE(f.closed());
     f.cancel.click();
   });
-  host.expect_message("mycycle.scriptcfg already exists.", ui::Answer::No);
+  host.expect_message(test::messages::overwrite("mycycle.scriptcfg"), ui::Answer::No);
   generate();
   EXPECT_EQ(test::read_bytes(out("mycycle.scriptcfg")), "old");
   EXPECT_EQ(rotation().map_list.list_count(), 1);
@@ -142,7 +142,7 @@ TEST_F(MapcycleScript, AFailedWriteIsReportedAndKeepsTheRotation) {
     EXPECT_FALSE(f.closed());
     f.cancel.click();
   });
-  host.expect_message("could not be written");
+  host.expect_message(test::messages::not_written(tmp + "/out/missing/sub.scriptcfg", "No such file or directory"));
   generate();
   EXPECT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(rotation().map_list.list_count(), 1);
@@ -157,7 +157,7 @@ TEST_F(MapcycleScript, ADriveWithoutFreeSpaceWritesNothing) {
     EXPECT_FALSE(f.closed());
     f.cancel.click();
   });
-  host.expect_message("This drive cannot be written to, or insufficient space available.");
+  host.expect_message(test::messages::no_space());
   generate();
   EXPECT_FALSE(fs::exists(out("mycycle.scriptcfg")));
   EXPECT_EQ(rotation().map_list.list_count(), 1);

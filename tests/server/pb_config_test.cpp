@@ -48,7 +48,7 @@ class PbConfig : public test::SavingTest {
       f.go.click();
       EXPECT_TRUE(f.closed());
     });
-    host.expect_message("PB Config generated successfully.");
+    host.expect_message(test::messages::pb_config_generated());
     generate();
     EXPECT_EQ(host.messages.back().title, "PB Config Generator");
     return test::read_bytes(out(name + ".cfg"));
@@ -164,8 +164,8 @@ TEST_F(PbConfig, NoAtTheOverwriteQuestionOrAFailedWriteLeavesTheDialogOpen) {
     EXPECT_FALSE(f.closed());
     f.cancel.click();
   });
-  host.expect_message("pbsv.cfg already exists.", ui::Answer::No);
-  host.expect_message("could not be written");
+  host.expect_message(test::messages::overwrite("pbsv.cfg"), ui::Answer::No);
+  host.expect_message(test::messages::not_written(out("missing/sub.cfg"), "No such file or directory"));
   generate();
   EXPECT_EQ(test::read_bytes(out("pbsv.cfg")), "old");
 }

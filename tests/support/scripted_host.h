@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/messages.h"
 #include "ui/form.h"
 #include "ui/host.h"
 
@@ -19,22 +20,23 @@ class ScriptedHost : public ui::Host {
     std::string form;                          // a modal form's name, or "" for a message box
     std::function<void(ui::Form&)> act;        // what the user does in the modal form
     ui::Answer answer = ui::Answer::Ok;        // a message box's answer
-    std::string text_contains;                 // a message box's text must contain this
+    ui::Message message;                       // the message box expected, whole
   };
 
   ~ScriptedHost() override {
     for (const auto& step : steps_)
-      ADD_FAILURE() << "expected " << (step.form.empty() ? "message box \"" + step.text_contains + "\"" : step.form)
+      ADD_FAILURE() << "expected " << (step.form.empty() ? "message box \"" + step.message.text + "\"" : step.form)
                     << " was never shown";
   }
 
   // The next modal showing must be of this form; act plays the user's part and should hide or
   // close it (a form still open afterwards is closed through its close box).
   void expect_modal(std::string form, std::function<void(ui::Form&)> act) {
-    steps_.push_back({std::move(form), std::move(act), ui::Answer::Ok, ""});
+    steps_.push_back({std::move(form), std::move(act), ui::Answer::Ok, {}});
   }
-  void expect_message(std::string text_contains, ui::Answer answer = ui::Answer::Ok) {
-    steps_.push_back({"", {}, answer, std::move(text_contains)});
+  // The next message box must be this one: the same text, title, icon and buttons.
+  void expect_message(ui::Message whole, ui::Answer answer = ui::Answer::Ok) {
+    steps_.push_back({"", {}, answer, std::move(whole)});
   }
 
   void form_created(ui::Form& form) override { created.push_back(form.name()); }
@@ -63,8 +65,11 @@ class ScriptedHost : public ui::Host {
     }
     Step step = std::move(steps_.front());
     steps_.pop_front();
-    EXPECT_NE(message.text.find(step.text_contains), std::string::npos)
-        << "message \"" << message.text << "\" lacks \"" << step.text_contains << "\"";
+    const ui::Message& want = step.message;
+    EXPECT_EQ(message.text, want.text);
+    EXPECT_EQ(message.title, want.title) << message.text;
+    EXPECT_EQ(message.icon, want.icon) << message.text;
+    EXPECT_EQ(message.buttons, want.buttons) << message.text;
     return step.answer;
   }
 

@@ -6,6 +6,7 @@
 #include "support/scripted_host.h"
 #include "ui/form.h"
 #include "ui/fslists.h"
+#include "support/fake_drive_table.h"
 
 namespace vh::ui {
 namespace {

@@ -161,7 +161,7 @@ TEST_F(ModeConfig, SaveWritesAndReports) {
     f.go.click();  // replaces the file without a question
     EXPECT_TRUE(f.closed());
   });
-  host.expect_message("Mode Config generated successfully.");
+  host.expect_message(test::messages::mode_config_generated());
   open();
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0].title, "Mode Config Generator");
@@ -176,7 +176,7 @@ TEST_F(ModeConfig, SaveWritesAndReports) {
     f.config_filename.set_text("");
     f.go.click();  // an empty name is not refused
   });
-  host.expect_message("Mode Config generated successfully.");
+  host.expect_message(test::messages::mode_config_generated());
   open();
   EXPECT_TRUE(fs::exists(out(".cfg")));
 }
@@ -214,7 +214,7 @@ TEST_F(ModeConfig, ZeroFreeSpaceKeepsTheDialogOpen) {
     EXPECT_EQ(f.drive.drive(), tmp);
     f.cancel.click();
   });
-  host.expect_message("This drive cannot be written to, or insufficient space available.");
+  host.expect_message(test::messages::no_space());
   open();
   EXPECT_EQ(host.messages[0].title, "Error");
   EXPECT_EQ(host.messages[0].icon, ui::Icon::Critical);
@@ -230,11 +230,9 @@ TEST_F(ModeConfig, FailedWriteNamesTheFileAndTheDialogStaysOpen) {
     EXPECT_TRUE(f.visible());
     f.cancel.click();
   });
-  host.expect_message("No such file or directory");
+  host.expect_message(test::messages::not_written(out("missing/x.cfg"), "No such file or directory"));
   open();
   ASSERT_EQ(host.messages.size(), 1u);  // no success message
-  EXPECT_NE(host.messages[0].text.find(out("missing/x.cfg")), std::string::npos) << host.messages[0].text;
-  EXPECT_EQ(host.messages[0].icon, ui::Icon::Critical);
 }
 
 }  // namespace

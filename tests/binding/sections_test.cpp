@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "binding/binding.h"
+#include "catalogue/sections.h"
+#include "support/binding_checks.h"
+
+namespace vh::binding {
+namespace {
+
+// Each entry is edited in the window its section names; Bob holds the view-bob entries.
+TEST(SectionTable, EveryBindingRowStandsInItsSectionsWindow) {
+  for (auto table : {client_rows(), server_rows(), q4max_rows(), xbattle_rows(), ra4_gtr_rows()}) {
+    for (const Row& r : table) {
+      const Section* section = section_of(r.section);
+      ASSERT_NE(section, nullptr) << test::where(r);
+      const bool view_bob = r.section == 1 && r.index >= 15 && r.index <= 22;
+      EXPECT_EQ(r.window, view_bob ? WindowId::Bob : section->window) << test::where(r);
+    }
+  }
+}
+
+TEST(SectionTable, MasksSelectTheirBitsAsTheWritersReadThem) {
+  struct Case {
+    int mask;
+    int selected;
+  };
+  const Case cases[] = {
+      {0, 0},
+      {-2048, 0},
+      {mask::kClient | mask::kServer, mask::kClient | mask::kServer},
+      {mask::kServer | mask::kGTRServer, mask::kServer | mask::kGTRServer},
+      {4095, 4095},
+      {48, 48},                                    // the two unused bits select nothing else
+      {4096, 4095},  // beyond the twelve bits: each bit taken away from the top down
+  };
+  for (const Case& c : cases) EXPECT_EQ(selected_bits(c.mask), c.selected) << c.mask;
+}
+
+// A row names its entry; a name its section does not hold stops the program at start-up.
+TEST(BindingRows, ANameItsSectionDoesNotHoldFailsLoudly) {
+  const Row found[] = {{1, "ui_clan", Win::Main, "player_tb", 1, Kind::Text}};
+  EXPECT_EQ(resolve_rows(found).front().index, 2);
+
+  static constexpr Entry kNowhere[] = {{22, "cl_noSuchCvar"}};
+  static constexpr Params kForwardNowhere{.forwards = kNowhere};
+  const Row faults[] = {
+      {2, "ui_name", Win::Main, "player_tb", 0, Kind::Text},  // in another section
+      {1, "UI_NAME", Win::Main, "player_tb", 0, Kind::Text},  // names are matched exactly
+      {15, "cl_blood", Win::XBattle, "game_blood", -1, Kind::Check, &kForwardNowhere},
+  };
+  for (const Row& row : faults) {
+    try {
+      resolve_rows(std::span<const Row>(&row, 1));
+      ADD_FAILURE() << row.cvar << " was resolved";
+    } catch (const std::logic_error& e) {
+      EXPECT_NE(std::string(e.what()).find(row.cvar), std::string::npos) << e.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vh::binding
