@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,6 +15,7 @@
 #include "configfiles/config_reader.h"
 #include "qt/qt_host.h"
 #include "qt/text.h"
+#include "qt/views/lists.h"
 #include "ui/form.h"
 #include "windows/main_window.h"
 
@@ -36,10 +36,9 @@ QStringList model_items(const ui::ItemList& list) {
 testing::AssertionResult shows(QWidget* widget, const ui::ItemList& list) {
   QStringList rows;
   int position = -2;
-  if (auto* view = qobject_cast<QListWidget*>(widget)) {
-    for (int i = 0; i < view->count(); ++i) rows.append(view->item(i)->text());
-    const auto selected = view->selectedItems();
-    position = selected.isEmpty() ? -1 : view->row(selected.first());
+  if (auto* view = qobject_cast<ChoiceList*>(widget)) {
+    for (int i = 0; i < view->count(); ++i) rows.append(view->text(i));
+    position = view->selected_row();
   } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
     for (int i = 0; i < combo->count(); ++i) rows.append(combo->itemText(i));
     position = combo->currentIndex();
