@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "qt/qt_host.h"
@@ -126,8 +127,8 @@ QImage program_icon() {
 }
 
 void register_pictures(QtHost& host) {
-  for (int k = 0; k < kCrosshairCount; ++k) host.register_image(crosshair_image(k), crosshair_picture(k));
-  host.register_image("program_icon", program_icon());
+  for (int k = 0; k < kCrosshairCount; ++k) host.register_image(crosshair_image(k), [k] { return crosshair_picture(k); });
+  host.register_image("program_icon", std::function<QImage()>(program_icon));
 }
 
 }  // namespace vh::qt

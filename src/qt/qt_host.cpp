@@ -154,14 +154,27 @@ void QtHost::end_program() {
 }
 
 void QtHost::register_image(const std::string& name, const QImage& image) {
+  drawings_.erase(name);
   images_[name] = image;
+  for (auto& [form, view] : views_)
+    if (FormWindow* window = view->window()) window->refresh_images();
+}
+
+void QtHost::register_image(const std::string& name, std::function<QImage()> draw) {
+  images_.erase(name);
+  drawings_[name] = std::move(draw);
   for (auto& [form, view] : views_)
     if (FormWindow* window = view->window()) window->refresh_images();
 }
 
 const QImage* QtHost::image(const std::string& name) const {
   auto it = images_.find(name);
-  return it == images_.end() ? nullptr : &it->second;
+  if (it != images_.end()) return &it->second;
+  auto drawing = drawings_.find(name);
+  if (drawing == drawings_.end()) return nullptr;
+  const std::function<QImage()> draw = std::move(drawing->second);
+  drawings_.erase(drawing);
+  return &images_.emplace(name, draw()).first->second;
 }
 
 QWidget* QtHost::window(const ui::Form& form) const {

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -40,8 +41,10 @@ class QtHost : public ui::Host {
   void end_program() override;
   bool ended() const { return ended_; }
 
-  // Images that pictures and image stacks name; an unknown name draws nothing.
+  // Images that pictures and image stacks name; an unknown name draws nothing. An image given
+  // by its drawing is drawn when first asked for.
   void register_image(const std::string& name, const QImage& image);
+  void register_image(const std::string& name, std::function<QImage()> draw);
   const QImage* image(const std::string& name) const;
 
   // The window of a form; nullptr until the form is first shown and after it closes.
@@ -65,7 +68,8 @@ class QtHost : public ui::Host {
   std::vector<std::unique_ptr<FormView>> retired_;
   std::vector<QPointer<QWidget>> buried_;
   std::vector<std::pair<const ui::Form*, QEventLoop*>> modal_loops_;
-  std::unordered_map<std::string, QImage> images_;
+  mutable std::unordered_map<std::string, QImage> images_;
+  mutable std::unordered_map<std::string, std::function<QImage()>> drawings_;
   QMargins frame_margins_;
   bool ended_ = false;
 };

@@ -16,7 +16,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <algorithm>
-#include <vector>
+#include <optional>
 
 #include "qt/text.h"
 
@@ -65,8 +65,10 @@ class FontFacts : public QObject {
     return family_;
   }
 
-  int advance(const QFont& font, const QString& text) {
-    QString key = font.key();
+  int advance(const QFont& font, const QString& text) { return advance(font, font.key(), text); }
+  // With the font's key already at hand, for many texts at one font.
+  int advance(const QFont& font, const QString& font_key, const QString& text) {
+    QString key = font_key;
     key += QChar(0);
     key += text;
     auto it = widths_.constFind(key);
@@ -147,36 +149,41 @@ bool shows_in_full(QWidget& widget, const QFont& font) {
   if (label) return label_fits(*label, font);
   if (auto* button = qobject_cast<const QAbstractButton*>(&widget)) return button_fits(*button, font);
   if (auto* combo = qobject_cast<const QComboBox*>(&widget)) {
-    if (combo->isEditable()) return true;
+    if (combo->isEditable() || combo->count() == 0) return true;
+    // closed_fits() for each item, the field measured once
+    FontFacts& facts = FontFacts::of_application();
+    const QString key = font.key();
+    const int room = combo_field(*combo, font).width() - kComboTextMargin;
     for (int i = 0; i < combo->count(); ++i)
-      if (!closed_fits(*combo, combo->itemText(i), font)) return false;
+      if (facts.advance(font, key, combo->itemText(i)) > room) return false;
   }
   return true;
 }
 
-// The fonts to try, in order: the base, the narrow face, then smaller sizes of each.
-std::vector<QFont> candidates(const QFont& base) {
-  std::vector<QFont> fonts = {base};
+// The first font at which the widget shows its text in full, tried in order: the base, the
+// narrow face, then smaller sizes of each; each made only when the ones before did not fit.
+std::optional<QFont> first_fitting(QWidget& widget, const QFont& base) {
+  if (shows_in_full(widget, base)) return base;
   QFont narrow = base;
   const QString face = FontFacts::of_application().narrow_family();
   const bool have_narrow = !face.isEmpty();
   if (have_narrow) {
     narrow.setFamilies({face});
-    fonts.push_back(narrow);
+    if (shows_in_full(widget, narrow)) return narrow;
   }
   const double size = base.pointSizeF();
-  if (size <= 0) return fonts;
+  if (size <= 0) return std::nullopt;
   const double least = std::max(size * kLeastScale, kLeastSize);
   for (double smaller = size - kStep; smaller >= least - 1e-9; smaller -= kStep) {
     QFont font = base;
     font.setPointSizeF(smaller);
-    fonts.push_back(font);
+    if (shows_in_full(widget, font)) return font;
     if (!have_narrow) continue;
     font = narrow;
     font.setPointSizeF(smaller);
-    fonts.push_back(font);
+    if (shows_in_full(widget, font)) return font;
   }
-  return fonts;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -186,7 +193,8 @@ bool fits(const QLabel& label) {
   if (label.wordWrap()) {
     // The longest word must fit across, the wrapped lines down.
     const QFontMetrics metrics(label.font());
-    for (const QString& word : label.text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+    static const QRegularExpression spaces(QStringLiteral("\\s+"));
+    for (const QString& word : label.text().split(spaces, Qt::SkipEmptyParts))
       if (metrics.horizontalAdvance(word) > label.contentsRect().width()) return false;
     return label.heightForWidth(label.width()) <= label.height();
   }
@@ -214,14 +222,9 @@ void fit_text(QWidget& widget, const QFont& base, const QString& tool_tip) {
                                qobject_cast<QComboBox*>(&widget)))
     return;
   // The fonts are tried by their widths; only the one chosen is set.
-  const std::vector<QFont> fonts = candidates(base);
-  const QFont* chosen = &base;  // no stand-in shows it all: keep the given font
-  for (const QFont& font : fonts)
-    if (shows_in_full(widget, font)) {
-      chosen = &font;
-      break;
-    }
-  if (widget.font() != *chosen) widget.setFont(*chosen);
+  const std::optional<QFont> found = first_fitting(widget, base);
+  const QFont& chosen = found ? *found : base;  // no stand-in shows it all: keep the given font
+  if (widget.font() != chosen) widget.setFont(chosen);
   auto* combo = qobject_cast<QComboBox*>(&widget);
   if (!combo || combo->isEditable()) return;
   int widest = 0;

@@ -69,7 +69,7 @@ void Form::user_close() {
 
 Control* Form::find(std::string_view name, int index) const {
   const auto it = by_name_.find(NameKeyView{name, index});
-  return it == by_name_.end() ? nullptr : it->second;
+  return it == by_name_.end() ? nullptr : it->second.first;
 }
 
 std::vector<Control*> Form::top_level() const {
@@ -99,18 +99,26 @@ void Form::add_status_bar(StatusBar& bar) {
 
 void Form::register_control(Control& control) {
   controls_.push_back(&control);
-  by_name_.try_emplace(NameKey{control.name(), control.index()}, &control);
+  auto [it, inserted] = by_name_.try_emplace(NameKey{control.name(), control.index()}, Named{&control, 0});
+  ++it->second.count;
 }
 
 void Form::unregister_control(Control& control) {
-  controls_.erase(std::remove(controls_.begin(), controls_.end(), &control), controls_.end());
+  // Controls mostly go in the reverse order they came: look from the end.
+  const auto at = std::find(controls_.rbegin(), controls_.rend(), &control);
+  if (at == controls_.rend()) return;
+  controls_.erase(std::next(at).base());
   const auto it = by_name_.find(NameKeyView{control.name(), control.index()});
-  if (it == by_name_.end() || it->second != &control) return;
-  // The next control of that name and index, if any, now comes first.
-  by_name_.erase(it);
+  if (it == by_name_.end()) return;
+  if (--it->second.count == 0) {
+    by_name_.erase(it);
+    return;
+  }
+  if (it->second.first != &control) return;
+  // The next control of that name and index now comes first.
   for (Control* c : controls_)
     if (c->name() == control.name() && c->index() == control.index()) {
-      by_name_.try_emplace(NameKey{c->name(), c->index()}, c);
+      it->second.first = c;
       break;
     }
 }

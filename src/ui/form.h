@@ -108,7 +108,8 @@ class Form {
   bool visible_ = false;
   bool modal_ = false;
   std::vector<Control*> controls_;
-  // The first control of each name and index, so that a lookup is no scan of every control.
+  // The first control of each name and index, so that a lookup is no scan of every control,
+  // and how many controls share them, so that removing a control of its own name scans nothing.
   struct NameKey {
     std::string name;
     int index;
@@ -133,7 +134,11 @@ class Form {
       return view(a).index == view(b).index && view(a).name == view(b).name;
     }
   };
-  std::unordered_map<NameKey, Control*, NameKeyHash, NameKeyEqual> by_name_;
+  struct Named {
+    Control* first;
+    int count;
+  };
+  std::unordered_map<NameKey, Named, NameKeyHash, NameKeyEqual> by_name_;
   std::vector<std::unique_ptr<Menu>> menus_;
   std::vector<StatusBar*> status_bars_;
   FormObserver* observer_ = nullptr;

@@ -1,10 +1,10 @@
 // List widgets follow their model through adds, removals, renames, clears and a large import.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,6 +16,7 @@
 #include "configfiles/config_reader.h"
 #include "qt/qt_host.h"
 #include "qt/text.h"
+#include "qt/views/lists.h"
 #include "ui/form.h"
 #include "windows/main_window.h"
 
@@ -36,10 +37,21 @@ QStringList model_items(const ui::ItemList& list) {
 testing::AssertionResult shows(QWidget* widget, const ui::ItemList& list) {
   QStringList rows;
   int position = -2;
-  if (auto* view = qobject_cast<QListWidget*>(widget)) {
-    for (int i = 0; i < view->count(); ++i) rows.append(view->item(i)->text());
-    const auto selected = view->selectedItems();
-    position = selected.isEmpty() ? -1 : view->row(selected.first());
+  if (auto* view = qobject_cast<ChoiceList*>(widget)) {
+    for (int i = 0; i < view->count(); ++i) rows.append(view->text(i));
+    position = view->selected_row();
+    // An assistive tool reads the same rows. (Without a tool listening, Qt does not tell its
+    // interfaces of row changes: read through a new one.)
+    if (QAccessibleInterface* old = QAccessible::queryAccessibleInterface(view))
+      QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(view);
+    if (!access || access->childCount() != view->count())
+      return testing::AssertionFailure() << list.full_name() << " reads as " << (access ? access->childCount() : -1)
+                                         << " rows for " << view->count();
+    for (int i = 0; i < view->count(); ++i)
+      if (access->child(i)->text(QAccessible::Name) != rows[i])
+        return testing::AssertionFailure() << list.full_name() << " reads row " << i << " as "
+                                           << access->child(i)->text(QAccessible::Name).toStdString();
   } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
     for (int i = 0; i < combo->count(); ++i) rows.append(combo->itemText(i));
     position = combo->currentIndex();

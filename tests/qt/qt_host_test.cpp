@@ -12,7 +12,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -34,6 +33,7 @@
 
 #include "qt/qt_host.h"
 #include "qt/text.h"
+#include "qt/views/lists.h"
 #include "ui/form.h"
 
 namespace vh::qt {
@@ -289,8 +289,8 @@ TEST_F(QtFrontEnd, WindowIsBuiltOnFirstShowingWithTheStateReachedWhileHidden) {
   EXPECT_FALSE(widget<QComboBox>(form->choice)->isEnabled());
   EXPECT_EQ(widget<QComboBox>(form->combo)->currentText(), "typed");
   EXPECT_EQ(widget<QComboBox>(form->combo)->currentIndex(), -1);
-  EXPECT_EQ(widget<QListWidget>(form->list)->count(), 4);
-  EXPECT_EQ(widget<QListWidget>(form->list)->currentRow(), 3);
+  EXPECT_EQ(widget<ChoiceList>(form->list)->count(), 4);
+  EXPECT_EQ(widget<ChoiceList>(form->list)->current_row(), 3);
   EXPECT_EQ(widget<QTabWidget>(form->tabs)->currentIndex(), 1);
   EXPECT_EQ(widget<QTabWidget>(form->tabs)->tabText(0), "Renamed");
   EXPECT_EQ(panel("StatusBar1_panel(1)")->text(), "sv_fps");
@@ -325,7 +325,7 @@ TEST_F(QtFrontEnd, UserEditsReachTheModelHandlerOnce) {
          emit combo->activated(1);
        },
        "combo_Click", [](TestForm& f) { return f.combo.text() == "two" && f.combo.list_index() == 1; }},
-      {"selecting in a list box", [](QtFrontEnd& t) { t.widget<QListWidget>(t.form->list)->setCurrentRow(2); },
+      {"selecting in a list box", [](QtFrontEnd& t) { t.widget<ChoiceList>(t.form->list)->set_current_row(2); },
        "list_Click", [](TestForm& f) { return f.list.list_index() == 2; }},
       {"changing the tab", [](QtFrontEnd& t) { t.widget<QTabWidget>(t.form->tabs)->setCurrentIndex(1); },
        "tabs_Click", [](TestForm& f) { return f.tabs.tab() == 1; }},
@@ -371,8 +371,8 @@ TEST_F(QtFrontEnd, CodeChangesUpdateWidgetsWithoutRaisingHandlersAgain) {
        [](QtFrontEnd& t) { return t.widget<QComboBox>(t.form->combo)->currentText() == "one"; }},
       {"list position", [](TestForm& f) { f.list.set_list_index(1); }, "list_Click",
        [](QtFrontEnd& t) {
-         auto* list = t.widget<QListWidget>(t.form->list);
-         return list->currentRow() == 1 && list->item(1)->isSelected();
+         auto* list = t.widget<ChoiceList>(t.form->list);
+         return list->current_row() == 1 && list->selected(1);
        }},
       {"tab", [](TestForm& f) { f.tabs.set_tab(1); }, "tabs_Click",
        [](QtFrontEnd& t) { return t.widget<QTabWidget>(t.form->tabs)->currentIndex() == 1; }},
@@ -435,7 +435,7 @@ TEST_F(QtFrontEnd, ListsShowPositionMinusOneAfterFilling) {
 
   form->list.set_list_index(1);
   form->list.set_list_index(-1);
-  EXPECT_TRUE(widget<QListWidget>(form->list)->selectedItems().isEmpty());
+  EXPECT_TRUE(widget<ChoiceList>(form->list)->selected_row() < 0);
 
   // A user's choice of the chosen item raises Click again.
   form->events.clear();
@@ -585,7 +585,7 @@ TEST_F(QtFrontEnd, HoverFocusAndDoubleClickReachTheirControls) {
 
   for (QWidget* w : {static_cast<QWidget*>(widget<QLineEdit>(form->name[0])),
                      static_cast<QWidget*>(widget<QComboBox>(form->combo)),
-                     static_cast<QWidget*>(widget<QListWidget>(form->list))}) {
+                     static_cast<QWidget*>(widget<ChoiceList>(form->list))}) {
     QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
     QCoreApplication::sendEvent(w, &focus);
   }
@@ -598,7 +598,7 @@ TEST_F(QtFrontEnd, HoverFocusAndDoubleClickReachTheirControls) {
   EXPECT_EQ(form->events["name(0)_Click"], 1) << "a click into a text box";
 
   mouse(label, QEvent::MouseButtonDblClick, {1, 1});
-  mouse(widget<QListWidget>(form->list)->viewport(), QEvent::MouseButtonDblClick, {2, 2});
+  mouse(widget<ChoiceList>(form->list)->viewport(), QEvent::MouseButtonDblClick, {2, 2});
   EXPECT_EQ(form->events["name_label_DblClick"], 1);
   EXPECT_EQ(form->events["list_DblClick"], 1);
 }

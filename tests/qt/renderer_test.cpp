@@ -25,6 +25,7 @@
 #include "qt/pictures.h"
 #include "qt/qt_host.h"
 #include "qt/text.h"
+#include "qt/views/lists.h"
 #include "qt/widgets.h"
 #include "qt_support.h"
 #include "ui/form.h"
@@ -297,17 +298,17 @@ class FileSystemLists : public testing::Test {
 
   QComboBox* drives() { return qobject_cast<QComboBox*>(host.widget(form->drive)); }
   QListWidget* folders() { return qobject_cast<QListWidget*>(host.widget(form->dir)); }
-  QListWidget* files() { return qobject_cast<QListWidget*>(host.widget(form->file)); }
-  QStringList texts(QListWidget* list) {
+  ChoiceList* files() { return qobject_cast<ChoiceList*>(host.widget(form->file)); }
+  QStringList texts(const QAbstractItemView* list) {
     QStringList out;
-    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+    for (int i = 0; i < list->model()->rowCount(); ++i) out << list->model()->index(i, 0).data().toString();
     return out;
   }
   int entry_row(const std::string& caption) {
     return static_cast<int>(texts(folders()).indexOf(QString::fromStdString(caption)));
   }
-  void double_click(QListWidget* list, int row) {
-    const QPoint at = list->visualItemRect(list->item(row)).center();
+  void double_click(QAbstractItemView* list, int row) {
+    const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
                               QEvent::MouseButtonRelease}) {
       QMouseEvent event(type, QPointF(at), list->viewport()->mapToGlobal(QPointF(at)),
@@ -336,7 +337,7 @@ TEST_F(FileSystemLists, ShowTheModelsDrivesFoldersAndFiles) {
   }
   EXPECT_LT(here, entry_row("alpha"));
   EXPECT_EQ(texts(files()), QStringList({"a.cfg", "b.cfg"}));
-  EXPECT_TRUE(files()->selectedItems().isEmpty());
+  EXPECT_TRUE(files()->selected_row() < 0);
 }
 
 TEST_F(FileSystemLists, UserActionsGoThroughTheModel) {
@@ -374,7 +375,7 @@ TEST_F(FileSystemLists, UserActionsGoThroughTheModel) {
       {"a single click on a folder opens nothing",
        [](FileSystemLists& t) { t.folders()->setCurrentRow(t.entry_row("beta")); }, {},
        [](FileSystemLists& t) { return t.form->dir.path() == t.root.string(); }},
-      {"choosing a file", [](FileSystemLists& t) { t.files()->setCurrentRow(1); }, {{"file_Click", 1}},
+      {"choosing a file", [](FileSystemLists& t) { t.files()->set_current_row(1); }, {{"file_Click", 1}},
        [](FileSystemLists& t) { return t.form->file.filename() == "b.cfg"; }},
       {"double-clicking a file", [](FileSystemLists& t) { t.double_click(t.files(), 0); },
        {{"file_Click", 1}, {"file_DblClick", 1}}, [](FileSystemLists& t) { return t.form->file.list_index() == 0; }},
@@ -417,7 +418,7 @@ TEST_F(FileSystemLists, CodeChangesReachTheWidgets) {
   form->file.set_pattern("*.txt");
   EXPECT_EQ(texts(files()), QStringList({"notes.txt"}));
   form->file.set_list_index(0);
-  EXPECT_TRUE(files()->item(0)->isSelected());
+  EXPECT_TRUE(files()->selected(0));
   ASSERT_TRUE(form->dir.set_path((root / "beta").string()));
   EXPECT_TRUE(folders()->item(entry_row("beta"))->isSelected());
   EXPECT_EQ(entry_row("alpha"), -1);

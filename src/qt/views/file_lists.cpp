@@ -1,6 +1,7 @@
 // The file system's lists: drives, folders and files.
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QStyle>
 
 #include "qt/text.h"

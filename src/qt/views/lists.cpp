@@ -5,11 +5,72 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "qt/text.h"
 #include "ui/fslists.h"
 
 namespace vh::qt {
+
+ItemRows::ItemRows(ViewHost& host, const ui::ItemList& list, QObject* parent)
+    : QAbstractListModel(parent), host_(host), list_(list), paths_(list.kind() == ui::Kind::FileList) {}
+
+int ItemRows::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+
+QVariant ItemRows::data(const QModelIndex& index, int role) const {
+  if ((role != Qt::DisplayRole && role != Qt::EditRole) || !host_.alive() || index.row() < 0 ||
+      index.row() >= std::min(rows_, list_.list_count()))
+    return {};
+  const std::string& item = list_.item(index.row());
+  return paths_ ? from_path(item) : from_cp1252(item);
+}
+
+// The flags a list widget gives its rows.
+Qt::ItemFlags ItemRows::flags(const QModelIndex& index) const {
+  if (!index.isValid()) return Qt::NoItemFlags;
+  return Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled;
+}
+
+void ItemRows::added(int at, int count) {
+  beginInsertRows(QModelIndex(), at, at + count - 1);
+  rows_ += count;
+  endInsertRows();
+}
+
+void ItemRows::removed(int at) {
+  beginRemoveRows(QModelIndex(), at, at);
+  --rows_;
+  endRemoveRows();
+}
+
+void ItemRows::renamed(int at) {
+  const QModelIndex row = index(at);
+  emit dataChanged(row, row);
+}
+
+void ItemRows::refilled() {
+  beginResetModel();
+  rows_ = list_.list_count();
+  endResetModel();
+}
+
+ChoiceList::ChoiceList(ViewHost& host, const ui::ItemList& list, QWidget* parent)
+    : QListView(parent), rows_(new ItemRows(host, list, this)) {
+  setModel(rows_);
+}
+
+void ChoiceList::set_current_row(int row) {
+  selectionModel()->setCurrentIndex(rows_->index(row), QItemSelectionModel::ClearAndSelect);
+}
+
+QString ChoiceList::text(int row) const { return rows_->index(row).data().toString(); }
+
+bool ChoiceList::selected(int row) const { return selectionModel()->isRowSelected(row, QModelIndex()); }
+
+int ChoiceList::selected_row() const {
+  const QModelIndexList selected = selectionModel()->selectedIndexes();
+  return selected.isEmpty() ? -1 : selected.first().row();
+}
 
 namespace {
 
@@ -17,9 +78,8 @@ using ui::Kind;
 
 void fill_list(Item& item) {
   const auto& list = static_cast<const ui::ItemList&>(*item.control);
-  if (auto* view = qobject_cast<QListWidget*>(item.widget)) {
-    view->clear();
-    view->addItems(shown_items(list.items(), 0, list.kind() == Kind::FileList));
+  if (auto* view = qobject_cast<ChoiceList*>(item.widget)) {
+    view->rows().refilled();
   } else if (auto* combo = qobject_cast<QComboBox*>(item.widget)) {
     combo->clear();
     combo->addItems(shown_items(list.items(), 0));
@@ -30,7 +90,7 @@ void fill_list(Item& item) {
 // shown do not match the change.
 void follow_list(Item& item, ui::ListChange change) {
   const auto& list = static_cast<const ui::ItemList&>(*item.control);
-  auto* view = qobject_cast<QListWidget*>(item.widget);
+  auto* view = qobject_cast<ChoiceList*>(item.widget);
   auto* combo = view ? nullptr : qobject_cast<QComboBox*>(item.widget);
   if (!view && !combo) return;
   const int shown = view ? view->count() : combo->count();
@@ -40,23 +100,22 @@ void follow_list(Item& item, ui::ListChange change) {
   switch (change.kind) {
     case K::Added:
       if (at != shown || count <= shown) break;
-      if (count - shown > 1) {  // several at once: one insertion of the rows
-        if (view) view->addItems(shown_items(list.items(), static_cast<size_t>(at), list.kind() == Kind::FileList));
-        else combo->addItems(shown_items(list.items(), static_cast<size_t>(at)));
-      } else if (view) {
-        view->addItem(from_cp1252(list.item(at)));
+      if (view) {
+        view->rows().added(at, count - shown);
+      } else if (count - shown > 1) {  // several at once: one insertion of the rows
+        combo->addItems(shown_items(list.items(), static_cast<size_t>(at)));
       } else {
         combo->addItem(from_cp1252(list.item(at)));
       }
       return;
     case K::Removed:
       if (shown != count + 1 || at < 0 || at >= shown) break;
-      if (view) delete view->takeItem(at);
+      if (view) view->rows().removed(at);
       else combo->removeItem(at);
       return;
     case K::Replaced:
       if (shown != count || at < 0 || at >= shown) break;
-      if (view) view->item(at)->setText(from_cp1252(list.item(at)));
+      if (view) view->rows().renamed(at);
       else combo->setItemText(at, from_cp1252(list.item(at)));
       return;
     case K::Cleared:
@@ -70,11 +129,11 @@ void follow_list(Item& item, ui::ListChange change) {
 void show_list_position(Item& item) {
   const auto& list = static_cast<const ui::ItemList&>(*item.control);
   const int index = list.list_index();
-  if (auto* view = qobject_cast<QListWidget*>(item.widget)) {
+  if (auto* view = qobject_cast<ChoiceList*>(item.widget)) {
     if (index < 0) {
-      if (view->currentRow() >= 0 || view->selectionModel()->hasSelection()) view->selectionModel()->clear();
-    } else if (view->currentRow() != index || !view->item(index)->isSelected()) {
-      view->setCurrentRow(index);
+      if (view->current_row() >= 0 || view->selectionModel()->hasSelection()) view->selectionModel()->clear();
+    } else if (view->current_row() != index || !view->selected(index)) {
+      view->set_current_row(index);
     }
   } else if (auto* combo = qobject_cast<QComboBox*>(item.widget)) {
     // Filling a combo box moves its position; the model's position and text hold.

@@ -1,22 +1,63 @@
 #pragma once
 // What the list views share: choosing an item, and showing a list's items.
+#include <QAbstractListModel>
 #include <QComboBox>
-#include <QListWidget>
+#include <QListView>
 
 #include "qt/accessibility.h"
 #include "qt/views/view.h"
 
 namespace vh::qt {
 
+// The rows of a list as the model's list holds them: a row's text is made only when a view asks
+// for it, so a long list costs no copy of its items. The count is what was last told.
+class ItemRows : public QAbstractListModel {
+ public:
+  ItemRows(ViewHost& host, const ui::ItemList& list, QObject* parent);
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+  void added(int at, int count);
+  void removed(int at);
+  void renamed(int at);
+  void refilled();  // every row anew
+
+ private:
+  ViewHost& host_;
+  const ui::ItemList& list_;
+  bool paths_;  // file names are paths
+  int rows_ = 0;
+};
+
+// A list box of single rows over its list's items.
+class ChoiceList : public QListView {
+  Q_OBJECT
+
+ public:
+  ChoiceList(ViewHost& host, const ui::ItemList& list, QWidget* parent);
+
+  ItemRows& rows() const { return *rows_; }
+  int count() const { return rows_->rowCount(); }
+  int current_row() const { return currentIndex().row(); }
+  void set_current_row(int row);
+  QString text(int row) const;
+  bool selected(int row) const;
+  int selected_row() const;  // -1: none
+
+ private:
+  ItemRows* rows_;
+};
+
 // A list of single rows; choosing one reports its index to the list.
 template <class List>
-QListWidget* new_choice_list(ViewHost& host, List& list, QWidget* parent) {
-  auto* view = new QListWidget(parent);
+ChoiceList* new_choice_list(ViewHost& host, List& list, QWidget* parent) {
+  auto* view = new ChoiceList(host, list, parent);
   view->setSelectionMode(QAbstractItemView::SingleSelection);
-  QObject::connect(view, &QListWidget::itemSelectionChanged, view, [&host, &list, view] {
-    if (!host.alive()) return;
-    const auto selected = view->selectedItems();
-    const int row = selected.isEmpty() ? -1 : view->row(selected.first());
+  QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, view, [&host, &list, view] {
+    if (view->signalsBlocked() || !host.alive()) return;  // blocked with the view, as its own signals
+    const int row = view->selected_row();
     if (row != list.list_index()) list.user_choose(row);
     host.after_user(list);
   });
