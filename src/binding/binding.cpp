@@ -10,11 +10,7 @@
 #include "app/app.h"
 #include "catalogue/catalogue.h"
 #include "common/text.h"
-#include "server/server_window.h"
 #include "ui/form.h"
-#include "windows/bob.h"
-#include "windows/main_window.h"
-#include "windows/mode_windows.h"
 
 namespace vh::binding {
 

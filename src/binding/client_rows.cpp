@@ -1,7 +1,8 @@
 // Binding rows of sections 1 to 8: the client window and the Bob dialog.
 #include "app/app.h"
 #include "binding/binding.h"
-#include "windows/main_window.h"
+#include "ui/form.h"
+#include "ui/lists.h"
 
 namespace vh::binding {
 
@@ -16,7 +17,10 @@ constexpr Params kFilter{.ignore_case = false, .no_match = NoMatch::Keep};
 constexpr const char* kMultiSamples[] = {"0", "2", "4", "6", "8", "16"};
 constexpr Params kAntiAlias{.values = kMultiSamples};
 // g_crosshairCustomFile: preview and mirror follow the applied file.
-constexpr Params kCrosshairFile{.after_apply = [](App& app) { app.main().game_cmbb_Click(0); }};
+constexpr Params kCrosshairFile{.after_apply = [](App& app) {
+  auto* list = static_cast<ui::ItemList*>(app.form(WindowId::Main).find("game_cmbb", 0));
+  if (list->on_click) list->on_click();
+}};
 // r_useSMP: the server window's r_useSMP receives the same value.
 constexpr Entry kUseSmpForwards[] = {{11}};
 constexpr Params kUseSmp{.forwards = kUseSmpForwards};

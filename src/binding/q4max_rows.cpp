@@ -3,7 +3,9 @@
 #include "app/app.h"
 #include "binding/binding.h"
 #include "common/text.h"
-#include "windows/q4max_window.h"
+#include "ui/control.h"
+#include "ui/form.h"
+#include "ui/lists.h"
 
 namespace vh::binding {
 
@@ -22,19 +24,27 @@ constexpr Params kBrand{.ignore_case = true, .no_match = NoMatch::First, .word_l
 constexpr const char* kModeWords[] = {"Duel", "TDM", "FFA", "CTF", "ACTF", "CA",
                                       "CTFS", "Tourney", "ATDM", "iTDM", "iFFA", "iCTF"};
 
+// The twelve mode boxes and the box of the other words.
+ui::CheckBox& mode_box(App& app, int i) {
+  return *static_cast<ui::CheckBox*>(app.form(WindowId::Q4MAX).find("server_modes", i));
+}
+ui::TextBox& other_modes(App& app) {
+  return *static_cast<ui::TextBox*>(app.form(WindowId::Q4MAX).find("server_modes_other"));
+}
+constexpr int kModeCount = static_cast<int>(std::size(kModeWords));
+
 std::string modes_gather(App& app) {
-  Q4MAX& w = app.q4max();
   std::string value;
-  for (size_t i = 0; i < w.server_modes.size(); ++i)
-    if (w.server_modes[i].value() != 0) value += std::string(kModeWords[i]) + " ";
-  return trim_blanks(value + w.server_modes_other.text());
+  for (int i = 0; i < kModeCount; ++i)
+    if (mode_box(app, i).value() != 0) value += std::string(kModeWords[i]) + " ";
+  return trim_blanks(value + other_modes(app).text());
 }
 
 void modes_apply(App& app, const std::string& value_in) {
-  Q4MAX& w = app.q4max();
+  ui::TextBox& other = other_modes(app);
   const std::string value = trim_blanks(value_in);
-  w.server_modes_other.assign_text("");
-  for (ui::CheckBox& box : w.server_modes) box.set_value(0);
+  other.assign_text("");
+  for (int i = 0; i < kModeCount; ++i) mode_box(app, i).set_value(0);
   if (value.empty()) return;
   // A word ends at each blank and at the last character.
   std::string word;
@@ -43,16 +53,16 @@ void modes_apply(App& app, const std::string& value_in) {
     if (value[i] != ' ' && i + 1 < value.size()) continue;
     const std::string upper = to_upper_ascii(word);
     bool matched = false;
-    for (size_t b = 0; b < w.server_modes.size(); ++b) {
+    for (int b = 0; b < kModeCount; ++b) {
       if (to_upper_ascii(kModeWords[b]) == upper) {
-        w.server_modes[b].set_value(1);
+        mode_box(app, b).set_value(1);
         matched = true;
       }
     }
-    if (!matched) w.server_modes_other.assign_text(w.server_modes_other.text() + " " + word);
+    if (!matched) other.assign_text(other.text() + " " + word);
     word.clear();
   }
-  w.server_modes_other.assign_text(trim_blanks(w.server_modes_other.text()));
+  other.assign_text(trim_blanks(other.text()));
 }
 
 constexpr Params kModes{.group_size = 12, .words = kModeWords, .text_box = "server_modes_other",

@@ -6,8 +6,9 @@
 #include "app/app.h"
 #include "binding/binding.h"
 #include "common/text.h"
+#include "ui/control.h"
 #include "ui/form.h"
-#include "windows/gtr_window.h"
+#include "ui/lists.h"
 
 namespace vh::binding {
 
@@ -28,6 +29,9 @@ struct Keyword {
 };
 constexpr Keyword kAutoConfigWords[] = {{"QUAKE4", 0}, {"Q4", 0}, {"GTR", 1},    {"CPM", 2},
                                         {"Q4W", 3},    {"QW", 4}, {"SERVER", 5}, {"VOTEABLE", 6}};
+ui::DropDown& auto_config_list(App& app) {
+  return *static_cast<ui::DropDown*>(app.form(WindowId::GTR).find("server_cmbb", 1));
+}
 void apply_auto_config(App& app, const std::string& value) {
   const std::string upper = to_upper_ascii(value);
   int position = 1;
@@ -36,9 +40,9 @@ void apply_auto_config(App& app, const std::string& value) {
       position = k.position;
       break;
     }
-  app.gtr().server_cmbb[1].set_list_index(position);
+  auto_config_list(app).set_list_index(position);
 }
-std::string gather_auto_config(App& app) { return app.gtr().server_cmbb[1].text(); }
+std::string gather_auto_config(App& app) { return auto_config_list(app).text(); }
 constexpr Params kAutoConfig{.gather_hook = gather_auto_config, .apply_hook = apply_auto_config};
 
 constexpr Win R = Win::RA4;

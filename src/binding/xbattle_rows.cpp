@@ -3,7 +3,9 @@
 #include "app/app.h"
 #include "binding/binding.h"
 #include "common/text.h"
-#include "windows/xbattle_window.h"
+#include "ui/control.h"
+#include "ui/form.h"
+#include "ui/lists.h"
 
 namespace vh::binding {
 
@@ -45,6 +47,9 @@ struct Keyword {
 };
 constexpr Keyword kAutoConfigWords[] = {{"QUAKE4", 0}, {"Q4", 0},       {"XBATTLE", 1}, {"CLANBASE", 2},
                                         {"KUH3LIGA", 3}, {"K3L", 3}, {"SERVER", 4},  {"VOTEABLE", 5}};
+ui::DropDown& auto_config_list(App& app) {
+  return *static_cast<ui::DropDown*>(app.form(WindowId::XBattle).find("server_cmbb", 2));
+}
 void apply_auto_config(App& app, const std::string& value) {
   const std::string upper = to_upper_ascii(value);
   int position = 0;
@@ -53,9 +58,9 @@ void apply_auto_config(App& app, const std::string& value) {
       position = k.position;
       break;
     }
-  app.xbattle().server_cmbb[2].set_list_index(position);
+  auto_config_list(app).set_list_index(position);
 }
-std::string gather_auto_config(App& app) { return app.xbattle().server_cmbb[2].text(); }
+std::string gather_auto_config(App& app) { return auto_config_list(app).text(); }
 constexpr Params kAutoConfig{.forward_first = true, .forwards = kTo<23>, .gather_hook = gather_auto_config,
                              .apply_hook = apply_auto_config};
 

@@ -8,13 +8,12 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/window_access.h"
 #include "catalogue/lookup.h"
 #include "common/text.h"
 #include "configfiles/config_format.h"
 #include "platform/textfile.h"
-#include "server/server_window.h"
-#include "windows/main_window.h"
-#include "windows/mode_windows.h"
+#include "ui/lists.h"
 
 namespace vh {
 
@@ -118,28 +117,25 @@ ImportResult config_import(App& app, const std::string& path, int mode_mask, boo
   if (!file.ok) return {false, std::move(file.error)};
 
   if (!merge) {
-    app.main().item_default_Click();
-    app.server().item_default_Click();
-    app.q4max().item_default_Click();
-    app.xbattle().item_default_Click();
-    app.ra4().item_default_Click();
     // GTR last, so that X-Battle's defaults reaching it through the forwards are overwritten.
-    app.gtr().item_default_Click();
+    for (WindowId window : {WindowId::Main, WindowId::Server, WindowId::Q4MAX, WindowId::XBattle, WindowId::RA4,
+                            WindowId::GTR})
+      load_mode_defaults(app, window);
   }
-  ui::ListBox& binds_list = app.main().binds.binds_list;
-  if (import_binds) binds_list.clear();
+  ui::ListBox& binds = binds_list(app, WindowId::Main);
+  if (import_binds) binds.clear();
 
   // List entries are added a run at a time, so that a view follows a run as one change; a run
   // ends before each cvar is applied, whose events may look at the lists.
-  std::vector<std::string> binds, user_variables;
+  std::vector<std::string> bind_items, user_variables;
   std::array<std::vector<std::string>, kPbListCount> pb_items;
   bool pending = false;
   auto add_runs = [&] {
     if (!std::exchange(pending, false)) return;
-    binds_list.add_items(std::exchange(binds, {}));
-    app.main().uv_list.add_items(std::exchange(user_variables, {}));
+    binds.add_items(std::exchange(bind_items, {}));
+    user_variable_list(app)->add_items(std::exchange(user_variables, {}));
     for (size_t i = 0; i < pb_items.size(); ++i)
-      app.server().lists.pb_stuff_list[i].add_items(std::exchange(pb_items[i], {}));
+      pb_list(app, static_cast<int>(i)).add_items(std::exchange(pb_items[i], {}));
   };
   std::string text;   // one buffer for every line
   std::string value;  // and one for every cvar's value
@@ -151,7 +147,7 @@ ImportResult config_import(App& app, const std::string& path, int mode_mask, boo
         break;
       case ConfigLine::Kind::Bind: {
         pending = true;
-        std::string& entry = binds.emplace_back();
+        std::string& entry = bind_items.emplace_back();
         entry.reserve(line.name.size() + line.value.size() + 11);
         entry.append("bind \"").append(line.name).append("\" \"").append(line.value).append("\"");
         break;

@@ -8,13 +8,12 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/window_access.h"
+#include "ui/lists.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/sections.h"
 #include "common/text.h"
 #include "configfiles/config_format.h"
-#include "configfiles/window_access.h"
-#include "windows/main_window.h"
-#include "windows/mode_windows.h"
 
 namespace vh {
 
@@ -106,27 +105,22 @@ const Block kServerPart[] = {
      {{11, "net_serverDownload", "net_serverDlTable"}, {11, "si_serverURL", "si_serverURL", When::Always, Word::Sets}}},
 };
 
-ui::ListBox* q4max_binds(App& app) { return &app.q4max().binds.binds_list; }
-ui::ListBox* xbattle_binds(App& app) { return &app.xbattle().binds.binds_list; }
-ui::ListBox* ra4_binds(App& app) { return &app.ra4().binds.binds_list; }
-ui::ListBox* gtr_binds(App& app) { return &app.gtr().binds.binds_list; }
-
-// The mod blocks. A client block has a binds list and writes "// CVars" before its entries.
+// The mod blocks. A client block writes its window's binds and "// CVars" before its entries.
 // Each is written when the mask holds its section's bit.
 struct ModBlock {
   const char* heading;
-  ui::ListBox* (*binds)(App&);
+  bool binds;
   int section;
 };
 constexpr ModBlock kModBlocks[] = {
-    {"// Q4MAX Settings", q4max_binds, 13},
-    {"// Q4MAX Server Settings", nullptr, 14},
-    {"// X-Battle Settings", xbattle_binds, 15},
-    {"// X-Battle Server Settings", nullptr, 16},
-    {"// RA4 Settings", ra4_binds, 20},
-    {"// RA4 Server Settings", nullptr, 21},
-    {"// GTR Settings", gtr_binds, 22},
-    {"// GTR Server Settings", nullptr, 23},
+    {"// Q4MAX Settings", true, 13},
+    {"// Q4MAX Server Settings", false, 14},
+    {"// X-Battle Settings", true, 15},
+    {"// X-Battle Server Settings", false, 16},
+    {"// RA4 Settings", true, 20},
+    {"// RA4 Server Settings", false, 21},
+    {"// GTR Settings", true, 22},
+    {"// GTR Server Settings", false, 23},
 };
 
 // The autoexec blocks, each written when the mask holds its bit; entries only with flags below
@@ -225,7 +219,7 @@ class ScriptWriter {
   std::vector<std::string> block_lines(Source source, std::initializer_list<Run> runs, bool archive_filter) const {
     std::vector<std::string> out;
     switch (source) {
-      case Source::ClientBinds: bind_lines(&app_.main().binds.binds_list, out); break;
+      case Source::ClientBinds: bind_lines(&binds_list(app_, WindowId::Main), out); break;
       case Source::UserVariables: user_variable_lines(out); break;
       case Source::Catalogue:
         for (const Run& run : runs) run_lines(run, archive_filter, out);
@@ -252,7 +246,7 @@ class ScriptWriter {
     blank_pair();
     if (m.binds) {
       std::vector<std::string> binds;
-      bind_lines(m.binds(app_), binds);
+      bind_lines(&binds_list(app_, section_of(m.section)->window), binds);
       if (!binds.empty()) {
         line("// Binds");
         for (const auto& l : binds) line(l);
@@ -310,7 +304,7 @@ void write_config(App& app, platform::TextFileWriter& file, const std::string& p
   const SharedOptions& options = app.options();
   ScriptWriter w(app, file, mode_mask);
   const bool server = w.server_config();
-  const bool client_binds = mode_mask >= mask::kClient && app.main().binds.binds_list.list_count() > 0;
+  const bool client_binds = mode_mask >= mask::kClient && binds_list(app, WindowId::Main).list_count() > 0;
 
   write_script_header(file, config_title(app, server, config_name), mode_mask);
   if (server) {

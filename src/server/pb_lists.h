@@ -3,11 +3,10 @@
 #include <array>
 #include <string>
 
+#include "app/window_access.h"
 #include "ui/form.h"
 
 namespace vh {
-
-inline constexpr int kPbListCount = 9;
 
 // The command word that stands before an item of list n in a PunkBuster server config
 // ("PB_SV_Cvar ", ...), trailing blank included; "" outside 0 to 8.

@@ -1,5 +1,5 @@
 // Hover help of the server window: which control shows which catalogue entry in the status bars.
-#include "catalogue/status_display.h"
+#include "windows/status_bars.h"
 #include "server/server_window.h"
 
 namespace vh {

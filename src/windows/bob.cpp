@@ -1,7 +1,7 @@
 #include "windows/bob.h"
 
 #include "app/app.h"
-#include "catalogue/status_display.h"
+#include "windows/status_bars.h"
 #include "windows/panel_rows.h"
 
 namespace vh {

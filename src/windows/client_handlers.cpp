@@ -6,7 +6,7 @@
 #include "app/app.h"
 #include "binding/binding.h"
 #include "catalogue/catalogue.h"
-#include "catalogue/status_display.h"
+#include "windows/status_bars.h"
 #include "common/text.h"
 #include "windows/client_crosshair.h"
 #include "windows/main_window.h"

@@ -5,14 +5,12 @@
 #include <string_view>
 #include <vector>
 
+#include "app/window_access.h"
 #include "binds/binds_editor.h"
 #include "windows/settings_window.h"
 
 namespace vh {
 
-// A user variable's name stands unquoted in a config: quotes, ';' and NUL are removed, tabs and
-// blanks become "_", so that nothing in it can end the name or split the line.
-std::string user_variable_name(std::string_view name);
 
 class Main : public SettingsWindow {
  public:

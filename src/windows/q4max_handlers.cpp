@@ -2,7 +2,7 @@
 // the Q4MAX side of the crosshair mirror with the client window, and the hover help.
 #include "app/app.h"
 #include "binding/binding.h"
-#include "catalogue/status_display.h"
+#include "windows/status_bars.h"
 #include "windows/main_window.h"
 #include "windows/q4max_window.h"
 

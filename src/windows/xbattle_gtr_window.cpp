@@ -8,7 +8,7 @@
 
 #include "app/app.h"
 #include "catalogue/catalogue.h"
-#include "catalogue/status_display.h"
+#include "windows/status_bars.h"
 
 namespace vh {
 

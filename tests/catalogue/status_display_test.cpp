@@ -8,7 +8,8 @@
 
 #include "app/app.h"
 #include "catalogue/catalogue.h"
-#include "catalogue/status_display.h"
+#include "catalogue/entry_text.h"
+#include "windows/status_bars.h"
 #include "server/server_window.h"
 #include "support/scripted_host.h"
 #include "windows/main_window.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/app.h"
-#include "catalogue/status_display.h"
+#include "windows/status_bars.h"
 #include "server/server_window.h"
 #include "support/app_fixture.h"
 #include "support/scripted_host.h"
