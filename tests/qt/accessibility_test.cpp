@@ -126,6 +126,7 @@ TEST_F(Program, EveryControlThatTakesTheFocusHasTheNameASightedUserReads) {
   for (SettingsWindow* w : settings_windows()) forms.push_back(w);
   forms.insert(forms.end(), {&app->bob(), &app->about(), &app->export_c(), &app->export_s(), &app->import_dialog(),
                              &app->mapcycle(), &app->pb_config(), &app->mode_cfg()});
+  int total = 0;
   for (ui::Form* form : forms) {
     int checked = 0;
     form->show();
@@ -143,8 +144,10 @@ TEST_F(Program, EveryControlThatTakesTheFocusHasTheNameASightedUserReads) {
       ++checked;
     }
     EXPECT_GT(checked, 0) << form->name();
+    total += checked;
     form->hide();
   }
+  EXPECT_GT(total, 900);  // and the walk reached the controls of every window and dialog
 
   // The controls no caption or label of their own names.
   struct Name {
