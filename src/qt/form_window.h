@@ -51,7 +51,6 @@ class FormView : public ui::FormObserver {
  private:
   QtHost& host_;
   ui::Form* form_;
-  std::vector<std::unique_ptr<ControlView>> views_;  // by kind
   QPointer<FormWindow> window_;
 };
 
