@@ -137,6 +137,10 @@ def walk(node, keep=lambda n: True, into=lambda n: True):
 
 
 def role(node):
+    """The role's name; a push button reads "push button" on every release (newer at-spi2-core
+    names it "button")."""
+    if node.getRole() == pyatspi.ROLE_PUSH_BUTTON:
+        return "push button"
     return node.getRoleName()
 
 
