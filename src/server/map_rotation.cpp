@@ -76,18 +76,18 @@ std::span<const MapTitle> map_table() { return kMaps; }
 void MapRotation::setup(ui::Form& form, ui::Container& page) {
   using namespace server_layout;
 
-  ui::place_frame(form, map_settings, "map_settings", page, "Map Settings", "", 240, 480, 10455, 2655);
+  ui::place_frame(form, VH_NAMED(map_settings), page, "Map Settings", "", 240, 480, 10455, 2655);
 
   // Left column: the map chooser and the map box under it share the label "Map".
   ui::Rows rows(form, map_settings, {.x = 240, .top = 360, .label_column = 1200, .label_width = 1095, .pitch = 420});
-  rows.field({&label_map_maps, "label_map_maps", -1, "Map", &map_maps, "map_maps", -1, nullptr, ""}, 3495);
+  rows.field({VH_NAMED(label_map_maps), "Map", VH_NAMED(map_maps), nullptr, ""}, 3495);
   map_map.setup(form, "map_map", -1, &map_settings);
   map_map.set_label(&label_map_maps);
   map_map.set_position(1440, rows.y(), 3495, kTextHeight);
   rows.skip(420);
-  rows.field({&label_map_fraglimit, "label_map_fraglimit", -1, "Frag Limit", &map_fraglimit, "map_fraglimit", -1, nullptr, "si_fragLimit"}, 855);
-  rows.field({&label_map_timelimit, "label_map_timelimit", -1, "Time Limit", &map_timelimit, "map_timelimit", -1, nullptr, "si_timeLimit"}, 855);
-  rows.field({&label_map_gametype, "label_map_gametype", -1, "Game Type", &map_gametype, "map_gametype", -1, nullptr, "si_gameType"}, 1935);
+  rows.field({VH_NAMED(label_map_fraglimit), "Frag Limit", VH_NAMED(map_fraglimit), nullptr, "si_fragLimit"}, 855);
+  rows.field({VH_NAMED(label_map_timelimit), "Time Limit", VH_NAMED(map_timelimit), nullptr, "si_timeLimit"}, 855);
+  rows.field({VH_NAMED(label_map_gametype), "Game Type", VH_NAMED(map_gametype), nullptr, "si_gameType"}, 1935);
   map_fraglimit.set_alignment(ui::Align::Center);
   map_timelimit.set_alignment(ui::Align::Center);
   for (const char* type : kGameTypes) map_gametype.add_item(type);
@@ -134,7 +134,7 @@ void MapRotation::setup(ui::Form& form, ui::Container& page) {
   map_templist.setup(form, "map_templist", -1, &map_settings);
   map_templist.set_visible(false);
 
-  ui::place_frame(form, frame_input_map, "frame_input_map", page, "Map Rotation", "", 240, 3240, 10455, 2895);
+  ui::place_frame(form, VH_NAMED(frame_input_map), page, "Map Rotation", "", 240, 3240, 10455, 2895);
   map_list.setup(form, "map_list", -1, &frame_input_map);
   map_list.set_position(240, 360, 9255, 1860);
   map_list2.setup(form, "map_list2", -1, &frame_input_map);

@@ -154,8 +154,8 @@ class BattleWindow : public ModeWindow {
     int overtime_count, overtime_length;  // server_tb members
     int overtime_labels;                  // label_server of "Type", "Count", "Length"
   };
-  void build_timeouts_overtime(ui::Rows& column, std::span<ui::TextBox> server_tb,
-                               std::span<ui::Label> label_server, std::span<ui::DropDown> server_cmbb,
+  void build_timeouts_overtime(ui::Rows& column, ui::NamedArray<ui::TextBox> server_tb,
+                               ui::NamedArray<ui::Label> label_server, ui::NamedArray<ui::DropDown> server_cmbb,
                                const OvertimeFields& f);
   void build_force_autoaction(ui::Rows& column);
   // Tab 3's columns both windows have, left to right, each to be continued with the window's own
