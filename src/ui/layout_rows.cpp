@@ -156,7 +156,7 @@ Control& Rows::plain(Named<Control> named, int width, int height) {
 
 Control& Rows::fixed(Named<Control> control, int x, int y, int width, int height) {
   bottom_ = std::max(bottom_, y + height);
-  return place(form_, parent_, control, x, y, width, height);
+  return place(form_, &parent_, {control, nullptr, nullptr, x, y, width, height});
 }
 
 Frame& Rows::frame(Named<Frame> frame, const char* caption, const char* tip) {
@@ -191,10 +191,16 @@ void place_frame(Form& form, Named<Frame> frame, Container& parent, const char* 
   if (width > 0) frame->set_position(x, y, width, height);
 }
 
-Control& place(Form& form, Container& parent, Named<Control> control, int x, int y, int width, int height) {
-  control.setup(form, &parent);
-  control->set_position(x, y, width, height);
-  return *control;
+Control& place(Form& form, Container* parent, const Placement& p) {
+  Control& control = p.control.setup(form, parent);
+  if (p.caption) control.set_caption(p.caption);
+  if (p.tip && *p.tip) control.set_tool_tip(p.tip);
+  if (p.width > 0) control.set_position(p.x, p.y, p.width, p.height);
+  return control;
+}
+
+void place(Form& form, Container* parent, std::initializer_list<Placement> controls) {
+  for (const Placement& p : controls) place(form, parent, p);
 }
 
 }  // namespace vh::ui

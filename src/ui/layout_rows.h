@@ -273,7 +273,17 @@ void place_check(Form& form, Container& parent, const CheckSpec& c, int x, int y
 void place_frame(Form& form, Named<Frame> frame, Container& parent, const char* caption, const char* tip = "",
                  int x = 0, int y = 0, int width = 0, int height = 0);
 
-// A control set up in parent at a place of its own.
-Control& place(Form& form, Container& parent, Named<Control> control, int x, int y, int width, int height);
+// A control at a place of its own, with its caption and tool tip (nullptr: none); width 0 leaves
+// it where it is.
+struct Placement {
+  Named<Control> control;
+  const char* caption = nullptr;
+  const char* tip = nullptr;
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+// Sets the controls up in parent (nullptr: the form itself), in order, each at its place.
+Control& place(Form& form, Container* parent, const Placement& p);
+void place(Form& form, Container* parent, std::initializer_list<Placement> controls);
 
 }  // namespace vh::ui

@@ -81,7 +81,7 @@ constexpr int frame_height(int bottom) { return bottom + kRows.frame_bottom; }
 void previews(ui::Form& form, ui::NamedArray<ui::Picture> pictures, ui::Container& parent, int x, int y) {
   for (int k = 0; k < kCrosshairCount; ++k) {
     ui::Picture& picture = *pictures[k];
-    ui::place(form, parent, pictures[k], x, y, kCrosshairImageWidth, kCrosshairImageHeight);
+    ui::place(form, &parent, {pictures[k], nullptr, nullptr, x, y, kCrosshairImageWidth, kCrosshairImageHeight});
     picture.set_image(crosshair_image(k));
     picture.set_visible(false);
   }
@@ -285,7 +285,7 @@ void Q4MAX::build_modecfg_tab() {
     boxes.check(d.boxes[1], "Armor", 1, d.tip, 1560);
   }
 
-  ui::place(*this, page, VH_NAMED(modecfg_gen), 8160, 5760, 2520, 375).set_caption("Generate Mode Config >>");
+  ui::place(*this, &page, {VH_NAMED(modecfg_gen), "Generate Mode Config >>", nullptr, 8160, 5760, 2520, 375});
 }
 
 }  // namespace vh
