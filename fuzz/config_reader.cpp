@@ -15,6 +15,7 @@
 #include "configfiles/config_reader.h"
 #include "platform/drives.h"
 #include "server/server_window.h"
+#include "support/fake_drive_table.h"
 #include "ui/form.h"
 #include "windows/main_window.h"
 
