@@ -4,6 +4,7 @@
 
 #include "binds/key_names.h"
 #include "common/text.h"
+#include "ui/layout_rows.h"
 
 namespace vh::binds {
 
@@ -38,7 +39,7 @@ void BindsEditor::setup(ui::Form& form, ui::Container& page, BindsWindow window)
   frame.set_caption(spec.caption);
   place(frame, window, BindsControl::frame);
 
-  ui::setup_array(label_binds, form, "label_binds", &frame);
+  VH_NAMED_ARRAY(label_binds).setup(form, &frame);
   label_binds[0].set_caption("Key");
   place(label_binds[0], window, BindsControl::label_binds_0);
   label_binds[1].set_caption("Command");

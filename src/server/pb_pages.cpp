@@ -43,10 +43,7 @@ void PbPages::setup_page1(ui::Form& form, ui::TabPage& page) {
 
   ui::place_frame(form, VH_NAMED(frame_pb_guidrelax), page, "GUID Relax", "", 4200, 3120, 2535, 2295);
   frame_pb_guidrelax.set_tool_tip("PB_SV_GUIDRelax");
-  label_pb_guidrelax.setup(form, "label_pb_guidrelax", -1, &frame_pb_guidrelax);
-  label_pb_guidrelax.set_caption("Don't kick for GUIDs:");
-  label_pb_guidrelax.set_position(120, 300, 2295, kLabelHeight);
-  label_pb_guidrelax.set_tool_tip("PB_SV_GUIDRelax");
+  ui::place(form, &frame_pb_guidrelax, {VH_NAMED(label_pb_guidrelax), "Don't kick for GUIDs:", "PB_SV_GUIDRelax", 120, 300, 2295, kLabelHeight});
   ui::Rows relax(form, frame_pb_guidrelax, {.x = 120, .top = 720, .pitch = 420}, kServerRows);
   relax.check({VH_NAMED(pb_guidrelax[0]), "Unknown (UNKN)", 0, "PB_SV_GUIDRelax"}, 2295);
   relax.check({VH_NAMED(pb_guidrelax[1]), "Wrong IP (WRONGIP)", 0, "PB_SV_GUIDRelax"}, 2295);
@@ -110,10 +107,9 @@ void PbPages::setup_page2(ui::Form& form, ui::TabPage& page) {
   const int xy_row = ss.y();
   pb_ssxpct.set_max_length(3);
   ss.field({VH_NAMED(label_pb_ss[8]), "Ss % X/Y", VH_NAMED(pb_ssxpct), "50", "PB_SV_SsXPct"}, 495);
-  pb_ssypct.setup(form, "pb_ssypct", -1, &frame_pb_ss);
+  ui::place(form, &frame_pb_ss, {VH_NAMED(pb_ssypct), nullptr, nullptr, 2355, xy_row, 495, kTextHeight});
   pb_ssypct.set_max_length(3);
   pb_ssypct.set_label(&S[8]);
-  pb_ssypct.set_position(2355, xy_row, 495, kTextHeight);
   pb_ssypct.set_text("50");
   pb_ssypct.set_tool_tip("PB_SV_SsYPct");
   pb_ssypct.set_alignment(ui::Align::Center);

@@ -104,9 +104,7 @@ void Server::build_game_tab() {
   left.field({VH_NAMED(label_game[4]), "Basic Mapcycle", VH_NAMED(game_tb[3]), "", "si_mapcycle"}, 2895);
   add_items(game_cmbb[0], {"No Tint", "DM Tint Only", "DM & Team Tint"});
 
-  go_player_bob.setup(*this, "go_player_bob", -1, &page);
-  go_player_bob.set_caption("Bob Settings");
-  go_player_bob.set_position(360, 6000, 1695, kButtonHeight);
+  ui::place(*this, &page, {VH_NAMED(go_player_bob), "Bob Settings", nullptr, 360, 6000, 1695, kButtonHeight});
 
   ui::Rows right(*this, page, {.x = 5880, .top = 600, .label_column = 2160, .label_width = 2055, .pitch = 420}, kServerRows);
   right.field({VH_NAMED(label_game[5]), "Game Password", VH_NAMED(game_tb[4]), "", "g_password"}, 2655);
@@ -124,16 +122,9 @@ void Server::build_game_tab() {
   constexpr const char* kVoteFlags[11] = {"Map Restart", "Min Players", "Auto Balance", "Shuffle Teams",
                                           "Kick", "Map", "Gametype", "Time Limit", "Tourney Limit",
                                           "Capture Limit", "Frag Limit"};
-  ui::setup_array(vote_flags, *this, "vote_flags", &frame_vote);
-  for (int i = 0; i < 11; ++i) {
-    ui::CheckBox& box = vote_flags[static_cast<size_t>(i)];
-    box.set_caption(kVoteFlags[i]);
-    box.set_position(120, 300 + i * 240, 1935, 240);
-    box.set_tool_tip("g_voteFlags");
-  }
-  vote_flags_total.setup(*this, "vote_flags_total", -1, &frame_vote);
-  vote_flags_total.set_caption("0");
-  vote_flags_total.set_position(1575, 60, 480, 195);
+  for (int i = 0; i < 11; ++i)
+    ui::place(*this, &frame_vote, {VH_NAMED_AT(vote_flags, i), kVoteFlags[i], "g_voteFlags", 120, 300 + i * 240, 1935, 240});
+  ui::place(*this, &frame_vote, {VH_NAMED(vote_flags_total), "0", nullptr, 1575, 60, 480, 195});
   vote_flags_total.set_back_color(ui::BackColor::Window);
   vote_flags_total.set_visible(false);
 }

@@ -95,6 +95,10 @@ struct NamedArray {
   std::span<T> members;
   std::string_view name;
   Named<T> operator[](int index) const { return {members[static_cast<size_t>(index)], name, index}; }
+  // Registers every member with the form in parent, in index order.
+  void setup(Form& form, Container* parent) const {
+    for (int i = 0; i < static_cast<int>(members.size()); ++i) (*this)[i].setup(form, parent);
+  }
 };
 
 template <class Array>

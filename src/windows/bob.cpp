@@ -13,8 +13,7 @@ Bob::Bob(App& app) : ui::Form(app.host(), "Bob"), app_(app) {
   min_box = false;
   const ui::RowStyle& s = kPanelRows;
   constexpr int kLeft = 90, kTop = 60, kWidth = 2685;
-  frame_player_bob.setup(*this, "frame_player_bob");
-  frame_player_bob.set_caption("Bob Settings");
+  ui::place(*this, nullptr, {VH_NAMED(frame_player_bob), "Bob Settings"});
   auto box = boxes();
   auto label = labels();
   ui::Rows rows(*this, frame_player_bob, {.x = s.inset, .top = s.frame_top, .label_column = 1080,
@@ -42,9 +41,7 @@ Bob::Bob(App& app) : ui::Form(app.host(), "Bob"), app_(app) {
   const int frame_height = rows.bottom() + s.frame_bottom;
   frame_player_bob.set_position(kLeft, kTop, kWidth, frame_height);
   frame_player_bob.on_mouse_move = [this] { show_cvar_info(app_, 0, 0); };
-  go_close.setup(*this, "go_close");
-  go_close.set_caption("Close");
-  go_close.set_position(kLeft, kTop + frame_height + s.frame_gap, 1200, s.button_height);
+  ui::place(*this, nullptr, {VH_NAMED(go_close), "Close", nullptr, kLeft, kTop + frame_height + s.frame_gap, 1200, s.button_height});
   go_close.on_click = [this] { go_close_Click(); };
   // The dialog is never destroyed: a window-manager close (the dialog shows no close box) or
   // Esc acts as "Close" and hides it.

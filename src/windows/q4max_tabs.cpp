@@ -167,9 +167,8 @@ void Q4MAX::build_server_tab() {
   // Never shown: the gameplay field and the brand's written values.
   const int hidden_row = left.y();
   left.text(VH_NAMED(label_server_gameplay), "Gameplay", VH_NAMED(server_gameplay), "", "si_gameplay", 900);
-  server_brand2.setup(*this, "server_brand2", -1, &page);
+  ui::place(*this, &page, {VH_NAMED(server_brand2), nullptr, nullptr, 120 + 1300 + 900 + kGap, hidden_row, 1200, kListHeight});
   for (const char* word : kBrandWords) server_brand2.add_item(word);
-  server_brand2.set_position(120 + 1300 + 900 + kGap, hidden_row, 1200, kListHeight);
   for (ui::Control* hidden : std::initializer_list<ui::Control*>{&label_server_gameplay, &server_gameplay, &server_brand2})
     hidden->set_visible(false);
   server_refpass.set_password(true);

@@ -164,20 +164,14 @@ ui::Rows BattleWindow::build_client2_tab(std::span<ui::Label> titles, std::span<
   const char* captions[] = {"Glow FX", "Item Spawn FX", "Jump Pad FX", "Teleporter FX", "Fog/Spark FX"};
   for (int i = 0; i < 5; ++i)
     x.check({VH_NAMED_AT(game_skipfx, i), captions[i], 0, "r_skipWorldFX"});
-  game_skipfx_total.setup(*this, "game_skipfx_total", -1, &skipfx);
-  game_skipfx_total.set_caption("0");
-  game_skipfx_total.set_position(2220, kRows.frame_top, 540, 255);
-  game_skipfx_total.set_visible(false);
+  ui::place(*this, &skipfx, {VH_NAMED(game_skipfx_total), "0", nullptr, 2220, kRows.frame_top, 540, 255}).set_visible(false);
   left.end_frame(skipfx, x);
 
   ui::Frame& grid = frame_game_weaponcfgs;
-  grid.setup(*this, "frame_game_weaponcfgs", -1, &page);
-  grid.set_caption("Weapon Configs");
+  ui::place(*this, &page, {VH_NAMED(frame_game_weaponcfgs), "Weapon Configs"});
   place_check(*this, grid, {VH_NAMED(game_weaponcfgs), "Enable Weapon Configs", 0, "cl_weaponConfigs"},
               kGridLabelX, 300, 2580);
-  Label2.setup(*this, "Label2", -1, &grid);
-  Label2.set_caption("Note: A value of \"-1\" indicates no change from current value.");
-  Label2.set_position(kGridLabelX, 600, 7200, 255);
+  ui::place(*this, &grid, {VH_NAMED(Label2), "Note: A value of \"-1\" indicates no change from current value.", nullptr, kGridLabelX, 600, 7200, 255});
   for (size_t c = 0; c < titles.size(); ++c) {
     ui::Label& title = titles[c];
     title.setup(*this, "label_game_weaponcfg_title", static_cast<int>(c), &grid);
@@ -190,11 +184,7 @@ ui::Rows BattleWindow::build_client2_tab(std::span<ui::Label> titles, std::span<
     const auto i = static_cast<size_t>(k);
     const int y = kGridTop + k * kGridPitch;
     const std::string tip = "cl_weaponConfig" + std::to_string(k);
-    ui::Label& label = label_game_weaponcfg[i];
-    label.setup(*this, "label_game_weaponcfg", k, &grid);
-    label.set_caption(kWeaponRows[i].label);
-    label.set_font_size(kSmallFont);
-    label.set_position(kGridLabelX, y + 30, kGridLabelWidth, 255);
+    ui::place(*this, &grid, {VH_NAMED_AT(label_game_weaponcfg, k), kWeaponRows[i].label, nullptr, kGridLabelX, y + 30, kGridLabelWidth, 255}).set_font_size(kSmallFont);
     auto field = [&](ui::Control& c, const char* name, size_t column) {
       c.setup(*this, name, k, &grid);
       c.set_tool_tip(tip);

@@ -198,9 +198,7 @@ void XBattle::build_server_tab() {
   for (int i = 13; i <= 27; ++i) vote(v_right, i);
   const int types_top = std::max(v_left.y(), v_right.y()) + 30;
   ui::Frame& types = frame_server_vote_gametype;
-  types.setup(*this, "frame_server_vote_gametype", -1, &votes);
-  types.set_caption("Game Type");
-  types.set_tool_tip("vote_allow_gametype");
+  ui::place(*this, &votes, {VH_NAMED(frame_server_vote_gametype), "Game Type", "vote_allow_gametype"});
   constexpr int kTypeWidth = 1140;
   for (int i = 0; i < 9; ++i) {
     const GameType& g = kGameTypes[i];
