@@ -41,7 +41,7 @@ GTR::GTR(App& app)
                          kStartPositions}) {
   build_client_tab({player_hud, kHudItems, "hud_barStyle", player_teamforcecolors, "00FF00", "FFFFFF", "0",
                     client_chkb, "Gimmik Mod", "cl_gimmikMod", {}, {}, {}});
-  build_client2_tab(label_game_weaponcfg_title, {});
+  build_client2_tab(VH_NAMED_ARRAY(label_game_weaponcfg_title), {});
   build_server_tab();
   ui::Frame* const resets[] = {&frame_brightskins, &frame_client_overlay, &frame_game_weaponcfgs,
                                &frame_server_timeout, &frame_server_overtime};

@@ -156,7 +156,7 @@ void BattleWindow::build_client_tab(const ClientTab& t) {
   right.end_frame(autoaction, a);
 }
 
-ui::Rows BattleWindow::build_client2_tab(std::span<ui::Label> titles, std::span<ui::TextBox> maccel) {
+ui::Rows BattleWindow::build_client2_tab(ui::NamedArray<ui::Label> titles, ui::NamedArray<ui::TextBox> maccel) {
   ui::TabPage& page = tabstrip.page(1);
   ui::Rows left(*this, page, {.x = 120, .top = kPageTop - 60, .width = 3000}, kRows);
   ui::Frame& skipfx = left.frame(VH_NAMED(frame_game_skipfx), "Skip World Effects", "r_skipWorldFX");
@@ -172,41 +172,36 @@ ui::Rows BattleWindow::build_client2_tab(std::span<ui::Label> titles, std::span<
   place_check(*this, grid, {VH_NAMED(game_weaponcfgs), "Enable Weapon Configs", 0, "cl_weaponConfigs"},
               kGridLabelX, 300, 2580);
   ui::place(*this, &grid, {VH_NAMED(Label2), "Note: A value of \"-1\" indicates no change from current value.", nullptr, kGridLabelX, 600, 7200, 255});
-  for (size_t c = 0; c < titles.size(); ++c) {
-    ui::Label& title = titles[c];
-    title.setup(*this, "label_game_weaponcfg_title", static_cast<int>(c), &grid);
-    title.set_caption(kWeaponTitles[c]);
+  for (size_t c = 0; c < titles.members.size(); ++c) {
+    ui::Control& title = ui::place(*this, &grid, {titles[static_cast<int>(c)], kWeaponTitles[c], nullptr, kGridX[c], kGridTitleY, kGridWidth[c], kGridTitleHeight});
     title.set_alignment(ui::Align::Center);
     title.set_font_size(kSmallFont);
-    title.set_position(kGridX[c], kGridTitleY, kGridWidth[c], kGridTitleHeight);
   }
   for (int k = 0; k < 10; ++k) {
     const auto i = static_cast<size_t>(k);
     const int y = kGridTop + k * kGridPitch;
     const std::string tip = "cl_weaponConfig" + std::to_string(k);
     ui::place(*this, &grid, {VH_NAMED_AT(label_game_weaponcfg, k), kWeaponRows[i].label, nullptr, kGridLabelX, y + 30, kGridLabelWidth, 255}).set_font_size(kSmallFont);
-    auto field = [&](ui::Control& c, const char* name, size_t column) {
-      c.setup(*this, name, k, &grid);
-      c.set_tool_tip(tip);
-      c.set_position(kGridX[column], y, kGridWidth[column], c.kind() == ui::Kind::TextBox ? 285 : 315);
+    auto field = [&](ui::Named<ui::Control> c, size_t column) {
+      ui::place(*this, &grid, {c, nullptr, tip.c_str(), kGridX[column], y, kGridWidth[column], c->kind() == ui::Kind::TextBox ? 285 : 315});
     };
-    field(game_weaponcfg_fov[i], "game_weaponcfg_fov", 0);
+    field(VH_NAMED_AT(game_weaponcfg_fov, k), 0);
     game_weaponcfg_fov[i].set_text("-1");
-    field(game_weaponcfg_sens[i], "game_weaponcfg_sens", 1);
+    field(VH_NAMED_AT(game_weaponcfg_sens, k), 1);
     game_weaponcfg_sens[i].set_text("-1");
-    field(game_weaponcfg_showgun[i], "game_weaponcfg_showgun", 2);
+    field(VH_NAMED_AT(game_weaponcfg_showgun, k), 2);
     game_weaponcfg_showgun[i].set_text("-1");
-    field(game_weaponcfg_xhaircustomfile[i], "game_weaponcfg_xhaircustomfile", 3);  // filled by the load
+    field(VH_NAMED_AT(game_weaponcfg_xhaircustomfile, k), 3);  // filled by the load
     game_weaponcfg_xhaircustomfile[i].set_font_size(kSmallFont);
-    field(game_weaponcfg_xhairsize[i], "game_weaponcfg_xhairsize", 4);
+    field(VH_NAMED_AT(game_weaponcfg_xhairsize, k), 4);
     fill(game_weaponcfg_xhairsize[i], kCrosshairSizeItems);
     game_weaponcfg_xhairsize[i].set_text(k == 0 ? "48" : "24");
-    field(game_weaponcfg_xhaircolor[i], "game_weaponcfg_xhaircolor", 5);
+    field(VH_NAMED_AT(game_weaponcfg_xhaircolor, k), 5);
     game_weaponcfg_xhaircolor[i].set_text(kWeaponRows[i].color);
     game_weaponcfg_xhaircolor[i].set_font_size(kSmallFont);
-    if (!maccel.empty()) {
-      field(maccel[i], "game_weaponcfg_maccel", 6);
-      maccel[i].set_text("-1");
+    if (!maccel.members.empty()) {
+      field(maccel[k], 6);
+      maccel[k]->set_text("-1");
     }
   }
   const int right = left.x() + left.width() + kRows.inset;

@@ -145,7 +145,7 @@ class BattleWindow : public ModeWindow {
   // Tab 1: the "Skip World Effects" frame at the top of the left column, which continues below it
   // (the returned column), and the weapon grid with its column titles and mouse accel fields
   // (none in the GTR window).
-  ui::Rows build_client2_tab(std::span<ui::Label> titles, std::span<ui::TextBox> maccel);
+  ui::Rows build_client2_tab(ui::NamedArray<ui::Label> titles, ui::NamedArray<ui::TextBox> maccel);
   // The frames "Timeouts" and "Overtime" in a column of the server tab.
   struct OvertimeFields {
     int timeout_count, timeout_length;    // server_tb members

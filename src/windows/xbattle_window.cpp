@@ -104,7 +104,7 @@ XBattle::XBattle(App& app)
                          kStartPositions}) {
   build_client_tab({player_hud, kHudItems, "cl_hud", player_teamforcecolors, "FF0000", "0000FF", "1", client_chkb,
                     "Gimmick Mod", "cl_gimmickMod", client_cmbb, client_tb, label_client});
-  ui::Rows left = build_client2_tab(label_game_weaponcfg_title, game_weaponcfg_maccel);
+  ui::Rows left = build_client2_tab(VH_NAMED_ARRAY(label_game_weaponcfg_title), VH_NAMED_ARRAY(game_weaponcfg_maccel));
   build_client2_extras(left);
   build_server_tab();
   ui::Frame* const resets[] = {&frame_brightskins,    &frame_client_overlay,  &frame_game_weaponcfgs,
