@@ -206,7 +206,7 @@ class Rows {
   Rows& column(const ColumnSpec& column);
 
   // A label and its field, width twips wide (-1: to the column's right edge); a unit label
-  // stands beside the field. The arguments keep the order of the specs: controls with their
+  // stands beside the field. The arguments keep the order of FieldSpec and CheckSpec: controls with their
   // captions, then the start value, then the tool tip.
   Control& field(const FieldSpec& f, int width = -1, int pitch = 0);
   TextBox& text(Named<Label> label, const char* caption, Named<TextBox> box, const char* start, const char* tip,
