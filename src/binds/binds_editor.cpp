@@ -4,6 +4,7 @@
 
 #include "binds/key_names.h"
 #include "common/text.h"
+#include "ui/layout_rows.h"
 
 namespace vh::binds {
 
@@ -38,47 +39,47 @@ void BindsEditor::setup(ui::Form& form, ui::Container& page, BindsWindow window)
   frame.set_caption(spec.caption);
   place(frame, window, BindsControl::frame);
 
-  ui::setup_array(label_binds, form, "label_binds", &frame);
+  VH_NAMED_ARRAY(label_binds).setup(form, &frame);
   label_binds[0].set_caption("Key");
   place(label_binds[0], window, BindsControl::label_binds_0);
   label_binds[1].set_caption("Command");
   place(label_binds[1], window, BindsControl::label_binds_1);
 
-  binds_key.setup(form, "binds_key", -1, &frame);
+  VH_NAMED(binds_key).setup(form, &frame);
   place(binds_key, window, BindsControl::binds_key);
 
-  binds_commands_preset2.setup(form, "binds_commands_preset2", -1, &frame);
+  VH_NAMED(binds_commands_preset2).setup(form, &frame);
   place(binds_commands_preset2, window, BindsControl::binds_commands_preset2);
   // Code that sets the position, even to the one already chosen, runs the rule like a user's choice.
   binds_commands_preset2.click_on_every_set = true;
   binds_commands_preset2.on_click = [this] { binds_commands_preset2_Click(); };
 
   // Never shown; it only pairs a command with each description.
-  binds_commands_preset.setup(form, "binds_commands_preset", -1, &frame);
+  VH_NAMED(binds_commands_preset).setup(form, &frame);
   binds_commands_preset.set_visible(false);
 
-  binds_command.setup(form, "binds_command", -1, &frame);
+  VH_NAMED(binds_command).setup(form, &frame);
   place(binds_command, window, BindsControl::binds_command);
   binds_command.on_key_press = [this](int& key_ascii) { binds_command_KeyPress(key_ascii); };
 
-  binds_add.setup(form, "binds_add", -1, &frame);
+  VH_NAMED(binds_add).setup(form, &frame);
   binds_add.set_caption("Add Bind");
   place(binds_add, window, BindsControl::binds_add);
   binds_add.on_click = [this] { binds_add_Click(); };
 
-  binds_delete.setup(form, "binds_delete", -1, &frame);
+  VH_NAMED(binds_delete).setup(form, &frame);
   binds_delete.set_caption("Delete Bind");
   place(binds_delete, window, BindsControl::binds_delete);
   binds_delete.on_click = [this] { binds_delete_Click(); };
 
   if (is_main) {
-    binds_clear.setup(form, "binds_clear", -1, &frame);
+    VH_NAMED(binds_clear).setup(form, &frame);
     binds_clear.set_caption("Clear All");
     place(binds_clear, window, BindsControl::binds_clear);
     binds_clear.on_click = [this] { binds_clear_Click(); };
   }
 
-  binds_list.setup(form, "binds_list", -1, &frame);
+  VH_NAMED(binds_list).setup(form, &frame);
   place(binds_list, window, BindsControl::binds_list);
   // The client window's list starts with its default binds; the others start empty.
   if (is_main)

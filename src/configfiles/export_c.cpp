@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "configfiles/config_writer.h"
 #include "platform/version.h"
+#include "ui/layout_rows.h"
 
 namespace vh {
 
@@ -21,60 +22,36 @@ bool fits_exec_line(std::string_view name) {
 }  // namespace
 
 ExportC::ExportC(App& app) : FileDialog(app, file_dialogs::kExportC) {
-  label_name.setup(*this, "label_name");
-  label_name.set_caption("Config Name (optional):");
-  label_name.set_position(120, 150, 1980, 255);
-  config_name.setup(*this, "config_name");
-  config_name.set_tool_tip("Enter a friendly name for the config here");
-  config_name.set_position(2160, 120, 3855, 315);
+  ui::place(*this, nullptr, {
+      {VH_NAMED(label_name), "Config Name (optional):", nullptr, 120, 150, 1980, 255},
+      {VH_NAMED(config_name), nullptr, "Enter a friendly name for the config here", 2160, 120, 3855, 315},
+  });
   place_pattern(555, 2250, 1500);
 
   const int top = bottom();
-  frame_modes.setup(*this, "frame_modes");
-  frame_modes.set_caption("Mod Selection");
-  frame_modes.set_tool_tip("Select the mods to include in this config");
-  frame_modes.set_position(120, top, 1935, 1815);
-  ui::setup_array(modes, *this, "modes", &frame_modes);
-  for (int i = 0; i < 5; ++i) {
-    auto& box = modes[static_cast<size_t>(i)];
-    box.set_caption(kModeBits[i].caption);
-    box.set_position(120, 270 + 300 * i, 1695, 255);
-  }
+  ui::place(*this, nullptr, {VH_NAMED(frame_modes), "Mod Selection", "Select the mods to include in this config", 120, top, 1935, 1815});
+  for (int i = 0; i < 5; ++i)
+    ui::place(*this, &frame_modes, {VH_NAMED_AT(modes, i), kModeBits[i].caption, nullptr, 120, 270 + 300 * i, 1695, 255});
   modes[0].set_value(1);
 
-  servervars.setup(*this, "servervars");
-  servervars.set_caption("Include Server CVars");
-  servervars.set_tool_tip("for clients who use listen servers");
-  servervars.set_position(2175, top + 60, 2055, 255);
-  cvarreset.setup(*this, "cvarreset");
-  cvarreset.set_caption("cvar_restart First");
-  cvarreset.set_tool_tip("Perform a CVar Restart at the very start of this config");
-  cvarreset.set_position(2175, top + 420, 2055, 255);
-  ui::setup_array(types, *this, "types");
-  const char* type_captions[] = {"Full Config", "Autoexec Only"};
-  const char* type_tips[] = {"Normal, full config", "Only include CVars that are not archived by Q4"};
-  for (size_t i = 0; i < types.size(); ++i) {
-    types[i].set_caption(type_captions[i]);
-    types[i].set_tool_tip(type_tips[i]);
-    types[i].set_group(1);
-    types[i].set_position(2175, top + 780 + 360 * static_cast<int>(i), 2055, 255);
-  }
+  ui::place(*this, nullptr, {
+      {VH_NAMED(servervars), "Include Server CVars", "for clients who use listen servers", 2175, top + 60, 2055, 255},
+      {VH_NAMED(cvarreset), "cvar_restart First", "Perform a CVar Restart at the very start of this config", 2175, top + 420, 2055, 255},
+      {VH_NAMED(types[0]), "Full Config", "Normal, full config", 2175, top + 780, 2055, 255},
+      {VH_NAMED(types[1]), "Autoexec Only", "Only include CVars that are not archived by Q4", 2175, top + 780 + 360, 2055, 255},
+  });
+  for (ui::OptionButton& type : types) type.set_group(1);
   types[0].set_value(true);
 
-  execcfg.setup(*this, "execcfg");
-  execcfg.set_caption("Exec Base Cfg");
-  execcfg.set_tool_tip("execute another config at the start of this config");
-  execcfg.set_position(4335, top + 60, 1680, 255);
-  execcfgfile.setup(*this, "execcfgfile");
+  ui::place(*this, nullptr, {
+      {VH_NAMED(execcfg), "Exec Base Cfg", "execute another config at the start of this config", 4335, top + 60, 1680, 255},
+      {VH_NAMED(execcfgfile), nullptr, nullptr, 4335, top + 375, 1680, 315},
+      {VH_NAMED(label_setword), "Set Command", nullptr, 4335, top + 810, 1680, 255},
+      {VH_NAMED(setword), nullptr, nullptr, 4335, top + 1095, 1680, 315},
+  });
   execcfgfile.set_enabled(false);
   execcfgfile.set_back_color(ui::BackColor::ButtonFace);
-  execcfgfile.set_position(4335, top + 375, 1680, 315);
-  label_setword.setup(*this, "label_setword");
-  label_setword.set_caption("Set Command");
-  label_setword.set_position(4335, top + 810, 1680, 255);
-  setword.setup(*this, "setword");
   for (const char* word : kSetWords) setword.add_item(word);
-  setword.set_position(4335, top + 1095, 1680, 315);
 
   execcfg.on_click = [this] { execcfg_Click(); };
   go.on_click = [this] { go_Click(); };

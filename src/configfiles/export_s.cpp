@@ -4,6 +4,7 @@
 #include "catalogue/sections.h"
 #include "configfiles/config_writer.h"
 #include "platform/version.h"
+#include "ui/layout_rows.h"
 
 namespace vh {
 
@@ -33,23 +34,13 @@ int selected(const std::array<ui::OptionButton, 5>& modes) {
 
 ExportS::ExportS(App& app) : FileDialog(app, file_dialogs::kExportS, 120, 2250, 2640) {
   const int top = bottom();
-  frame_modes.setup(*this, "frame_modes");
-  frame_modes.set_caption("Mod Selection");
-  frame_modes.set_tool_tip("Select which mod this server will be running");
-  frame_modes.set_position(120, top, 3600, 1215);
-  ui::setup_array(modes, *this, "modes", &frame_modes);
-  for (int i = 0; i < 5; ++i) {
-    auto& option = modes[static_cast<size_t>(i)];
-    option.set_caption(kServerModes[i].caption);
-    option.set_group(1);
-    option.set_position(i < 3 ? 120 : 1860, 270 + 300 * (i % 3), 1620, 255);
-  }
+  ui::place(*this, nullptr, {VH_NAMED(frame_modes), "Mod Selection", "Select which mod this server will be running", 120, top, 3600, 1215});
+  for (int i = 0; i < 5; ++i)
+    ui::place(*this, &frame_modes, {VH_NAMED_AT(modes, i), kServerModes[i].caption, nullptr, i < 3 ? 120 : 1860, 270 + 300 * (i % 3), 1620, 255});
+  for (ui::OptionButton& option : modes) option.set_group(1);
   modes[0].set_value(true);
 
-  cvarreset.setup(*this, "cvarreset");
-  cvarreset.set_caption("cvar_restart First");
-  cvarreset.set_tool_tip("Perform a CVar Restart at the very start of this config");
-  cvarreset.set_position(3840, top + 90, 2310, 255);
+  ui::place(*this, nullptr, {VH_NAMED(cvarreset), "cvar_restart First", "Perform a CVar Restart at the very start of this config", 3840, top + 90, 2310, 255});
 
   go.on_click = [this] { go_Click(); };
 }

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "platform/drives.h"
+#include "ui/layout_rows.h"
 
 namespace vh {
 
@@ -25,7 +26,7 @@ void FileDialog::place_pattern(int top, int folder_height, int name_label_width)
   const FileDialogLook& look = look_;
   const int width = look.width - 3 * kMargin;
 
-  label_location.setup(*this, "label_location");
+  VH_NAMED(label_location).setup(*this, nullptr);
   label_location.set_caption(look.location_text);
   label_location.set_position(kMargin, top, width, kLabel);
   drive.setup(*this, look.drive_list);
@@ -44,15 +45,15 @@ void FileDialog::place_pattern(int top, int folder_height, int name_label_width)
   name_box.set_holds_path(true);
   name_box.set_text(look.name_box_text);
   name_box.set_position(box_left, name_top, width - name_label_width - 60 - kExtensionWidth - 60, kRow);
-  label_extension.setup(*this, "label_extension");
+  VH_NAMED(label_extension).setup(*this, nullptr);
   label_extension.set_caption(look.extension);
   label_extension.set_position(kMargin + width - kExtensionWidth, name_top + 30, kExtensionWidth, kLabel);
 
   const int buttons_top = name_top + kRow + 120;
-  go.setup(*this, "go");
+  VH_NAMED(go).setup(*this, nullptr);
   go.set_caption(look.go_caption);
   go.set_position(box_left, buttons_top, kButtonWidth, kButtonHeight);
-  cancel.setup(*this, "cancel");
+  VH_NAMED(cancel).setup(*this, nullptr);
   cancel.set_caption(look.cancel_caption);
   cancel.set_position(box_left + kButtonWidth + 120, buttons_top, kButtonWidth, kButtonHeight);
   bottom_ = buttons_top + kButtonHeight + 120;

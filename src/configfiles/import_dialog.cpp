@@ -4,6 +4,7 @@
 #include "common/text.h"
 #include "configfiles/config_reader.h"
 #include "platform/drives.h"
+#include "ui/layout_rows.h"
 
 namespace vh {
 
@@ -21,33 +22,21 @@ Import::Import(App& app) : FileDialog(app, file_dialogs::kImport, 120, kListHeig
   accepts_drops = true;
   cancel.is_cancel = true;
   dir.set_position(120, kListTop, kListWidth, kListHeight);
-  file.setup(*this, "file");
-  file.set_position(kFileLeft, kListTop, kListWidth, kListHeight);
+  ui::place(*this, nullptr, {VH_NAMED(file), nullptr, nullptr, kFileLeft, kListTop, kListWidth, kListHeight});
   file.set_pattern("*.cfg");
   file.set_path(dir.path());
 
   const int top = bottom();
-  frame_import_modes.setup(*this, "frame_import_modes");
-  frame_import_modes.set_caption("Mod Selection");
-  frame_import_modes.set_position(120, top, 3600, 1215);
-  ui::setup_array(import_modes, *this, "import_modes", &frame_import_modes);
-  for (int i = 0; i < 5; ++i) {
-    auto& box = import_modes[static_cast<size_t>(i)];
-    box.set_caption(kModeBits[i].caption);
-    box.set_position(i < 3 ? 120 : 1860, 270 + 300 * (i % 3), 1620, 255);
-    box.set_value(1);
-  }
-  import_servervars.setup(*this, "import_servervars");
-  import_servervars.set_caption("Include Server CVars");
-  import_servervars.set_position(3840, top + 90, 2310, 255);
-  import_servervars.set_value(1);
-  import_binds.setup(*this, "import_binds");
-  import_binds.set_caption("Import Binds");
-  import_binds.set_position(3840, top + 450, 2310, 255);
-  import_binds.set_value(1);
-  import_merge.setup(*this, "import_merge");
-  import_merge.set_caption("Merge with current cfg");
-  import_merge.set_position(3840, top + 810, 2310, 255);
+  ui::place(*this, nullptr, {VH_NAMED(frame_import_modes), "Mod Selection", nullptr, 120, top, 3600, 1215});
+  for (int i = 0; i < 5; ++i)
+    ui::place(*this, &frame_import_modes, {VH_NAMED_AT(import_modes, i), kModeBits[i].caption, nullptr, i < 3 ? 120 : 1860, 270 + 300 * (i % 3), 1620, 255});
+  ui::place(*this, nullptr, {
+      {VH_NAMED(import_servervars), "Include Server CVars", nullptr, 3840, top + 90, 2310, 255},
+      {VH_NAMED(import_binds), "Import Binds", nullptr, 3840, top + 450, 2310, 255},
+      {VH_NAMED(import_merge), "Merge with current cfg", nullptr, 3840, top + 810, 2310, 255},
+  });
+  for (ui::CheckBox& box : import_modes) box.set_value(1);
+  for (ui::CheckBox* box : {&import_servervars, &import_binds}) box->set_value(1);
 
   dir.on_change = [this] { dir_Change(); };
   file.on_click = [this] { file_Click(); };

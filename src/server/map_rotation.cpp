@@ -76,54 +76,39 @@ std::span<const MapTitle> map_table() { return kMaps; }
 void MapRotation::setup(ui::Form& form, ui::Container& page) {
   using namespace server_layout;
 
-  ui::place_frame(form, map_settings, "map_settings", page, "Map Settings", "", 240, 480, 10455, 2655);
+  ui::place_frame(form, VH_NAMED(map_settings), page, "Map Settings", "", 240, 480, 10455, 2655);
 
   // Left column: the map chooser and the map box under it share the label "Map".
   ui::Rows rows(form, map_settings, {.x = 240, .top = 360, .label_column = 1200, .label_width = 1095, .pitch = 420});
-  rows.field({&label_map_maps, "label_map_maps", -1, "Map", &map_maps, "map_maps", -1, nullptr, ""}, 3495);
-  map_map.setup(form, "map_map", -1, &map_settings);
+  rows.field({VH_NAMED(label_map_maps), "Map", VH_NAMED(map_maps), nullptr, ""}, 3495);
+  ui::place(form, &map_settings, {VH_NAMED(map_map), nullptr, nullptr, 1440, rows.y(), 3495, kTextHeight});
   map_map.set_label(&label_map_maps);
-  map_map.set_position(1440, rows.y(), 3495, kTextHeight);
   rows.skip(420);
-  rows.field({&label_map_fraglimit, "label_map_fraglimit", -1, "Frag Limit", &map_fraglimit, "map_fraglimit", -1, nullptr, "si_fragLimit"}, 855);
-  rows.field({&label_map_timelimit, "label_map_timelimit", -1, "Time Limit", &map_timelimit, "map_timelimit", -1, nullptr, "si_timeLimit"}, 855);
-  rows.field({&label_map_gametype, "label_map_gametype", -1, "Game Type", &map_gametype, "map_gametype", -1, nullptr, "si_gameType"}, 1935);
+  rows.field({VH_NAMED(label_map_fraglimit), "Frag Limit", VH_NAMED(map_fraglimit), nullptr, "si_fragLimit"}, 855);
+  rows.field({VH_NAMED(label_map_timelimit), "Time Limit", VH_NAMED(map_timelimit), nullptr, "si_timeLimit"}, 855);
+  rows.field({VH_NAMED(label_map_gametype), "Game Type", VH_NAMED(map_gametype), nullptr, "si_gameType"}, 1935);
   map_fraglimit.set_alignment(ui::Align::Center);
   map_timelimit.set_alignment(ui::Align::Center);
   for (const char* type : kGameTypes) map_gametype.add_item(type);
-  map_maps2.setup(form, "map_maps2", -1, &map_settings);
+  // Middle: repetitions and "Add Map"; right column: five custom cvars with their values.
+  ui::place(form, &map_settings, {
+      {VH_NAMED(map_maps2)},
+      {VH_NAMED(label_map_repeat), "Repetitions", nullptr, 5160, 1230, 1215, kLabelHeight},
+      {VH_NAMED(map_repeat), nullptr, nullptr, 6420, 1200, 495, kTextHeight},
+      {VH_NAMED(map_add), "Add Map", nullptr, 5160, 1980, 1755, kButtonHeight},
+      {VH_NAMED(label_map_custom), "Custom CVars", nullptr, 7200, 240, 3015, kLabelHeight},
+      {VH_NAMED(label_map_customcvars), "CVar", nullptr, 7200, 540, 1455, kLabelHeight},
+      {VH_NAMED(label_map_customvalues), "Value", nullptr, 8760, 540, 1455, kLabelHeight},
+  });
   map_maps2.set_visible(false);
-
-  // Middle: repetitions and "Add Map".
-  label_map_repeat.setup(form, "label_map_repeat", -1, &map_settings);
-  label_map_repeat.set_caption("Repetitions");
-  label_map_repeat.set_position(5160, 1230, 1215, kLabelHeight);
-  map_repeat.setup(form, "map_repeat", -1, &map_settings);
   map_repeat.set_label(&label_map_repeat);
-  map_repeat.set_position(6420, 1200, 495, kTextHeight);
   map_repeat.set_max_length(2);
   map_repeat.set_alignment(ui::Align::Center);
   map_repeat.set_text("0");
-  map_add.setup(form, "map_add", -1, &map_settings);
-  map_add.set_caption("Add Map");
-  map_add.set_position(5160, 1980, 1755, kButtonHeight);
-
-  // Right column: five custom cvars with their values.
-  label_map_custom.setup(form, "label_map_custom", -1, &map_settings);
-  label_map_custom.set_caption("Custom CVars");
-  label_map_custom.set_position(7200, 240, 3015, kLabelHeight);
-  label_map_customcvars.setup(form, "label_map_customcvars", -1, &map_settings);
-  label_map_customcvars.set_caption("CVar");
-  label_map_customcvars.set_position(7200, 540, 1455, kLabelHeight);
-  label_map_customvalues.setup(form, "label_map_customvalues", -1, &map_settings);
-  label_map_customvalues.set_caption("Value");
-  label_map_customvalues.set_position(8760, 540, 1455, kLabelHeight);
-  ui::setup_array(map_customcvars, form, "map_customcvars", &map_settings);
-  ui::setup_array(map_customvalues, form, "map_customvalues", &map_settings);
-  for (int i = 0; i < 5; ++i) {
-    map_customcvars[static_cast<size_t>(i)].set_position(7200, 810 + i * 360, 1455, kTextHeight);
-    map_customvalues[static_cast<size_t>(i)].set_position(8760, 810 + i * 360, 1455, kTextHeight);
-  }
+  for (int i = 0; i < 5; ++i)
+    ui::place(form, &map_settings, {VH_NAMED_AT(map_customcvars, i), nullptr, nullptr, 7200, 810 + i * 360, 1455, kTextHeight});
+  for (int i = 0; i < 5; ++i)
+    ui::place(form, &map_settings, {VH_NAMED_AT(map_customvalues, i), nullptr, nullptr, 8760, 810 + i * 360, 1455, kTextHeight});
 
   // A part of an entry ends at its ';', and the script writes each value inside double quotes.
   for (ui::TextBox* box : {&map_map, &map_fraglimit, &map_timelimit}) box->set_dropped("\";");
@@ -131,23 +116,16 @@ void MapRotation::setup(ui::Form& form, ui::Container& page) {
   for (auto& box : map_customcvars) box.set_dropped("\";");
   for (auto& box : map_customvalues) box.set_dropped("\";");
 
-  map_templist.setup(form, "map_templist", -1, &map_settings);
-  map_templist.set_visible(false);
+  ui::place(form, &map_settings, {VH_NAMED(map_templist)}).set_visible(false);
 
-  ui::place_frame(form, frame_input_map, "frame_input_map", page, "Map Rotation", "", 240, 3240, 10455, 2895);
-  map_list.setup(form, "map_list", -1, &frame_input_map);
-  map_list.set_position(240, 360, 9255, 1860);
-  map_list2.setup(form, "map_list2", -1, &frame_input_map);
-  map_list2.set_position(9495, 360, 720, 1860);
-  map_delete.setup(form, "map_delete", -1, &frame_input_map);
-  map_delete.set_caption("Remove Map");
-  map_delete.set_position(240, 2340, 1695, kButtonHeight);
-  map_clear.setup(form, "map_clear", -1, &frame_input_map);
-  map_clear.set_caption("Clear");
-  map_clear.set_position(2040, 2340, 1695, kButtonHeight);
-  map_gen.setup(form, "map_gen", -1, &frame_input_map);
-  map_gen.set_caption("Generate Script >>");
-  map_gen.set_position(8280, 2340, 1935, kButtonHeight);
+  ui::place_frame(form, VH_NAMED(frame_input_map), page, "Map Rotation", "", 240, 3240, 10455, 2895);
+  ui::place(form, &frame_input_map, {
+      {VH_NAMED(map_list), nullptr, nullptr, 240, 360, 9255, 1860},
+      {VH_NAMED(map_list2), nullptr, nullptr, 9495, 360, 720, 1860},
+      {VH_NAMED(map_delete), "Remove Map", nullptr, 240, 2340, 1695, kButtonHeight},
+      {VH_NAMED(map_clear), "Clear", nullptr, 2040, 2340, 1695, kButtonHeight},
+      {VH_NAMED(map_gen), "Generate Script >>", nullptr, 8280, 2340, 1935, kButtonHeight},
+  });
 
   map_maps.on_click = [this] { map_maps_Click(); };
   map_add.on_click = [this] { map_add_Click(); };

@@ -97,16 +97,16 @@ bool valid_list(int n) { return n >= 0 && n < kPbListCount; }
 std::string pb_list_keyword(int n) { return valid_list(n) ? kEditors[n].keyword : ""; }
 
 void PbLists::setup(ui::Form& form, ui::TabStrip& tabstrip_pb) {
-  ui::setup_array(frame_pb_stuff, form, "frame_pb_stuff");
-  ui::setup_array(pb_stuff_list, form, "pb_stuff_list");
-  ui::setup_array(pb_stuff_add, form, "pb_stuff_add");
-  ui::setup_array(pb_stuff_delete, form, "pb_stuff_delete");
-  ui::setup_array(pb_stuff_clear, form, "pb_stuff_clear");
-  ui::setup_array(pb_stuff_tb, form, "pb_stuff_tb");
-  pb_stuff_cmbb0.setup(form, "pb_stuff_cmbb", 0);
-  pb_stuff_cmbb1.setup(form, "pb_stuff_cmbb", 1);
-  ui::setup_array(label_pb_stuff, form, "label_pb_stuff");
-  ui::setup_array(label_pb_rcon, form, "label_pb_rcon");
+  VH_NAMED_ARRAY(frame_pb_stuff).setup(form, nullptr);
+  VH_NAMED_ARRAY(pb_stuff_list).setup(form, nullptr);
+  VH_NAMED_ARRAY(pb_stuff_add).setup(form, nullptr);
+  VH_NAMED_ARRAY(pb_stuff_delete).setup(form, nullptr);
+  VH_NAMED_ARRAY(pb_stuff_clear).setup(form, nullptr);
+  VH_NAMED_ARRAY(pb_stuff_tb).setup(form, nullptr);
+  ui::Named{pb_stuff_cmbb0, "pb_stuff_cmbb", 0}.setup(form, nullptr);
+  ui::Named{pb_stuff_cmbb1, "pb_stuff_cmbb", 1}.setup(form, nullptr);
+  VH_NAMED_ARRAY(label_pb_stuff).setup(form, nullptr);
+  VH_NAMED_ARRAY(label_pb_rcon).setup(form, nullptr);
 
   for (const RestrictionKind& kind : kKinds) pb_stuff_cmbb1.add_item(kind.caption);
   // A user's choice of the kind already shown still empties the value boxes.

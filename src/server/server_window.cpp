@@ -56,16 +56,13 @@ void Server::build_menus() {
 
 void Server::build_pb_tab() {
   ui::TabPage& page = tabstrip.page(4);
-  tabstrip_pb.setup(*this, "tabstrip_pb", -1, &page);
-  tabstrip_pb.set_position(240, 480, 10455, 5655);
+  ui::place(*this, &page, {VH_NAMED(tabstrip_pb), nullptr, nullptr, 240, 480, 10455, 5655});
   tabstrip_pb.set_tabs(kPbTabs);
   // Its design-time page; nothing sets it at run time.
   tabstrip_pb.set_tab(kRconPowerTab);
   pb.setup(*this, tabstrip_pb);
   lists.setup(*this, tabstrip_pb);
-  pb_cvars_gen.setup(*this, "pb_cvars_gen", -1, &page);
-  pb_cvars_gen.set_caption("Generate PB Config >>");
-  pb_cvars_gen.set_position(8520, 6240, 2175, server_layout::kButtonHeight);
+  ui::place(*this, &page, {VH_NAMED(pb_cvars_gen), "Generate PB Config >>", nullptr, 8520, 6240, 2175, server_layout::kButtonHeight});
 }
 
 void Server::attach_handlers() {

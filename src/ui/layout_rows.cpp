@@ -35,9 +35,9 @@ void Rows::move_to(int y) {
   bottom_ = std::max(bottom_, y_);
 }
 
-void Rows::add(Control& control, const char* name, int index, const char* tip) {
-  control.setup(form_, name, index, &parent_);
-  if (tip && *tip) control.set_tool_tip(tip);
+void Rows::add(Named<Control> control, const char* tip) {
+  control.setup(form_, &parent_);
+  if (tip && *tip) control->set_tool_tip(tip);
 }
 
 void Rows::end_row(int right, int pitch) {
@@ -49,10 +49,10 @@ void Rows::end_row(int right, int pitch) {
 Control& Rows::field(const FieldSpec& f, int width, int pitch) {
   const RowStyle& s = style_;
   Control& field = *f.field;
-  add(*f.label, f.label_name, f.label_index, "");
+  add(f.label, "");
   f.label->set_caption(f.caption);
-  add(field, f.name, f.index, f.tip);
-  field.set_label(f.label);
+  add(f.field, f.tip);
+  field.set_label(f.label.control);
   if (f.start && field.kind() == Kind::TextBox) {
     static_cast<TextBox&>(field).set_text(f.start);
     if (s.centre == RowStyle::Centre::All || (s.centre == RowStyle::Centre::Numbers && is_numeric(f.start)))
@@ -67,21 +67,21 @@ Control& Rows::field(const FieldSpec& f, int width, int pitch) {
   field.set_position(field_x, y_, w, field_height);
   last_drop_ = drop;
   end_row(field_x + w, pitch > 0 ? pitch : pitch_below(field_height, pitch_of_fields()));
-  if (f.unit) caption(*f.unit, f.unit_name, f.unit_index, f.unit_caption, f.unit_width > 0 ? f.unit_width : -1);
+  if (f.unit) caption(f.unit, f.unit_caption, f.unit_width > 0 ? f.unit_width : -1);
   return field;
 }
 
-TextBox& Rows::text(Label& label, const char* label_name, int label_index, const char* caption, TextBox& box,
-                    const char* name, int index, const char* tip, const char* start, int width) {
-  field({&label, label_name, label_index, caption, &box, name, index, start, tip}, width);
-  return box;
+TextBox& Rows::text(Named<Label> label, const char* caption, Named<TextBox> box, const char* start, const char* tip,
+                    int width) {
+  field({label, caption, box, start, tip}, width);
+  return *box;
 }
 
-ItemList& Rows::list(Label& label, const char* label_name, int label_index, const char* caption, ItemList& list,
-                     const char* name, int index, const char* tip, std::span<const char* const> items, int width) {
-  field({&label, label_name, label_index, caption, &list, name, index, nullptr, tip}, width);
-  for (const char* item : items) list.add_item(item);
-  return list;
+ItemList& Rows::list(Named<Label> label, const char* caption, Named<ItemList> list,
+                     std::span<const char* const> items, const char* tip, int width) {
+  field({label, caption, list, nullptr, tip}, width);
+  for (const char* item : items) list->add_item(item);
+  return *list;
 }
 
 CheckBox& Rows::check(const CheckSpec& c, int width, int pitch) {
@@ -119,23 +119,23 @@ Rows& Rows::checks_across(std::initializer_list<CheckSpec> checks, int box_width
   return *this;
 }
 
-CheckBox& Rows::check_beside(CheckBox& box, const char* name, int index, const char* caption, const char* tip,
-                             int start, int width) {
-  place_check(form_, parent_, {&box, name, index, caption, start, tip}, last_right_ + style_.gap,
-              last_y_ + style_.check_drop, width, style_.check_height);
+CheckBox& Rows::check_beside(Named<CheckBox> box, const char* caption, int start, const char* tip, int width) {
+  place_check(form_, parent_, {box, caption, start, tip}, last_right_ + style_.gap, last_y_ + style_.check_drop,
+              width, style_.check_height);
   last_right_ += style_.gap + width;
-  return box;
+  return *box;
 }
 
-Control& Rows::beside(Control& control, const char* name, int index, const char* tip, int width) {
-  add(control, name, index, tip);
-  control.set_position(last_right_ + style_.gap, last_y_, width, style_.height_of(control));
+Control& Rows::beside(Named<Control> control, const char* tip, int width) {
+  add(control, tip);
+  control->set_position(last_right_ + style_.gap, last_y_, width, style_.height_of(*control));
   last_right_ += style_.gap + width;
-  return control;
+  return *control;
 }
 
-Label& Rows::caption(Label& label, const char* name, int index, const char* caption, int width) {
-  add(label, name, index, "");
+Label& Rows::caption(Named<Label> named, const char* caption, int width) {
+  Label& label = *named;
+  add(named, "");
   label.set_caption(caption);
   int w = width > 0 ? width : style_.unit_width;
   if (w <= 0) w = static_cast<int>(std::string_view(caption).size()) * 100 + 60;
@@ -144,8 +144,9 @@ Label& Rows::caption(Label& label, const char* name, int index, const char* capt
   return label;
 }
 
-Control& Rows::plain(Control& control, const char* name, int index, int width, int height) {
-  add(control, name, index, "");
+Control& Rows::plain(Named<Control> named, int width, int height) {
+  Control& control = *named;
+  add(named, "");
   const int w = width > 0 ? width : column_.width;
   const int h = height > 0 ? height : style_.height_of(control);
   control.set_position(column_.x, y_, w, h);
@@ -153,16 +154,14 @@ Control& Rows::plain(Control& control, const char* name, int index, int width, i
   return control;
 }
 
-Control& Rows::fixed(Control& control, const char* name, int index, int x, int y, int width, int height) {
-  add(control, name, index, "");
-  control.set_position(x, y, width, height);
+Control& Rows::fixed(Named<Control> control, int x, int y, int width, int height) {
   bottom_ = std::max(bottom_, y + height);
-  return control;
+  return place(form_, &parent_, {control, nullptr, nullptr, x, y, width, height});
 }
 
-Frame& Rows::frame(Frame& frame, const char* name, const char* caption, const char* tip) {
-  place_frame(form_, frame, name, parent_, caption, tip, column_.x, y_, column_.width, style_.frame_top);
-  return frame;
+Frame& Rows::frame(Named<Frame> frame, const char* caption, const char* tip) {
+  place_frame(form_, frame, parent_, caption, tip, column_.x, y_, column_.width, style_.frame_top);
+  return *frame;
 }
 
 void Rows::end_frame(Frame& frame, int inner_bottom) {
@@ -177,19 +176,31 @@ ColumnSpec Rows::inside(int label_column) const {
 }
 
 void place_check(Form& form, Container& parent, const CheckSpec& c, int x, int y, int width, int height) {
-  c.box->setup(form, c.name, c.index, &parent);
+  c.box.setup(form, &parent);
   c.box->set_caption(c.caption);
   c.box->set_value(c.start);
   if (c.tip && *c.tip) c.box->set_tool_tip(c.tip);
   if (width > 0) c.box->set_position(x, y, width, height);
 }
 
-void place_frame(Form& form, Frame& frame, const char* name, Container& parent, const char* caption,
-                 const char* tip, int x, int y, int width, int height) {
-  frame.setup(form, name, -1, &parent);
-  frame.set_caption(caption);
-  if (tip && *tip) frame.set_tool_tip(tip);
-  if (width > 0) frame.set_position(x, y, width, height);
+void place_frame(Form& form, Named<Frame> frame, Container& parent, const char* caption, const char* tip, int x,
+                 int y, int width, int height) {
+  frame.setup(form, &parent);
+  frame->set_caption(caption);
+  if (tip && *tip) frame->set_tool_tip(tip);
+  if (width > 0) frame->set_position(x, y, width, height);
+}
+
+Control& place(Form& form, Container* parent, const Placement& p) {
+  Control& control = p.control.setup(form, parent);
+  if (p.caption) control.set_caption(p.caption);
+  if (p.tip && *p.tip) control.set_tool_tip(p.tip);
+  if (p.width > 0) control.set_position(p.x, p.y, p.width, p.height);
+  return control;
+}
+
+void place(Form& form, Container* parent, std::initializer_list<Placement> controls) {
+  for (const Placement& p : controls) place(form, parent, p);
 }
 
 }  // namespace vh::ui

@@ -5,6 +5,8 @@
 // windows is its RowStyle and the columns its tables give.
 #include <initializer_list>
 #include <span>
+#include <string_view>
+#include <type_traits>
 
 #include "ui/form.h"
 
@@ -28,33 +30,110 @@ inline int height_of(Kind kind) {
 }
 inline int height_of(const Control& control) { return height_of(control.kind()); }
 
+// A control with the name and index it is set up under (-1 for a single control).
+template <class T>
+struct Named {
+  T* control = nullptr;
+  std::string_view name;
+  int index = -1;
+
+  constexpr Named() = default;
+  constexpr Named(T& c, std::string_view n, int i) : control(&c), name(n), index(i) {}
+  template <class U>
+    requires std::is_convertible_v<U*, T*>
+  constexpr Named(const Named<U>& other) : control(other.control), name(other.name), index(other.index) {}
+  T& operator*() const { return *control; }
+  T* operator->() const { return control; }
+  explicit operator bool() const { return control != nullptr; }
+  // Registers the control with its form in parent.
+  T& setup(Form& form, Container* parent) const {
+    control->setup(form, std::string(name), index, parent);
+    return *control;
+  }
+};
+
+// A member's name and index as it is spelt: "misc_avi[0]" is misc_avi, 0; "map_list" is
+// map_list, -1; "tab.map_list" is map_list, -1. Any other spelling does not compile.
+struct Spelling {
+  std::string_view name;
+  int index = -1;
+};
+
+consteval Spelling spelling(std::string_view text) {
+  const size_t dot = text.rfind('.', text.find('['));
+  if (dot != std::string_view::npos) text.remove_prefix(dot + 1);  // a member of a member: its own name
+  const size_t open = text.find('[');
+  const std::string_view name = text.substr(0, open);
+  if (name.empty()) throw "a member's name";
+  for (char c : name)
+    if (!(c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+      throw "a member's name, no expression";
+  if (open == std::string_view::npos) return {name, -1};
+  if (text.back() != ']' || open + 2 >= text.size()) throw "a literal index";
+  int index = 0;
+  for (char c : text.substr(open + 1, text.size() - open - 2)) {
+    if (c < '0' || c > '9') throw "a literal index";
+    index = index * 10 + (c - '0');
+  }
+  return {name, index};
+}
+
+template <class T>
+constexpr Named<T> named(T& control, Spelling s) {
+  return {control, s.name, s.index};
+}
+
+consteval std::string_view array_name(std::string_view text) {
+  const Spelling s = spelling(text);
+  if (s.index >= 0) throw "an array, not one of its members";
+  return s.name;
+}
+
+// A control array with its name: each member it gives carries the name and its index.
+template <class T>
+struct NamedArray {
+  std::span<T> members;
+  std::string_view name;
+  Named<T> operator[](int index) const { return {members[static_cast<size_t>(index)], name, index}; }
+  // Registers every member with the form in parent, in index order.
+  void setup(Form& form, Container* parent) const {
+    for (int i = 0; i < static_cast<int>(members.size()); ++i) (*this)[i].setup(form, parent);
+  }
+};
+
+template <class Array>
+constexpr auto named_array(Array& array, std::string_view name) {
+  return NamedArray<std::remove_reference_t<decltype(array[0])>>{std::span(array), name};
+}
+
+}  // namespace vh::ui
+
+// The control a member names, with the member's name and index.
+#define VH_NAMED(member) ::vh::ui::named((member), ::vh::ui::spelling(#member))
+// A control array with its name, for members at indices computed at run time.
+#define VH_NAMED_ARRAY(array) ::vh::ui::named_array((array), ::vh::ui::array_name(#array))
+#define VH_NAMED_AT(array, index) VH_NAMED_ARRAY(array)[index]
+
+namespace vh::ui {
+
 // A check box of the layout tables: caption to the left of the box, start state, tool tip.
-// Names and indices are the control's own (-1 for a single control).
 struct CheckSpec {
-  CheckBox* box;
-  const char* name;
-  int index;
-  const char* caption;
-  int start;
-  const char* tip;
+  Named<CheckBox> box{};
+  const char* caption = "";
+  int start = 0;
+  const char* tip = "";
 };
 
 // A settings field with the label that names it and an optional unit label beside it. start is
 // the text of a text box (nullptr for a list: the load selects its entry).
 struct FieldSpec {
-  Label* label;
-  const char* label_name;
-  int label_index;
-  const char* caption;
-  Control* field;
-  const char* name;
-  int index;
-  const char* start;
-  const char* tip;
-  Label* unit = nullptr;
-  const char* unit_name = nullptr;
+  Named<Label> label{};
+  const char* caption = "";
+  Named<Control> field{};
+  const char* start = nullptr;
+  const char* tip = "";
+  Named<Label> unit{};
   const char* unit_caption = nullptr;
-  int unit_index = -1;
   int unit_width = 0;  // 0: the style's
 };
 
@@ -118,7 +197,7 @@ struct ColumnSpec {
 };
 
 // Sets controls up in one container, row after row down a column, and gives every control its
-// twips. Array members pass their array's name and index; single controls pass index -1.
+// twips. Controls come with their names (VH_NAMED).
 class Rows {
  public:
   Rows(Form& form, Container& parent, const ColumnSpec& column, const RowStyle& style = kRowStyle);
@@ -127,17 +206,18 @@ class Rows {
   Rows& column(const ColumnSpec& column);
 
   // A label and its field, width twips wide (-1: to the column's right edge); a unit label
-  // stands beside the field.
+  // stands beside the field. The arguments keep the order of FieldSpec and CheckSpec: controls with their
+  // captions, then the start value, then the tool tip.
   Control& field(const FieldSpec& f, int width = -1, int pitch = 0);
-  TextBox& text(Label& label, const char* label_name, int label_index, const char* caption, TextBox& box,
-                const char* name, int index, const char* tip, const char* start, int width = -1);
-  ItemList& list(Label& label, const char* label_name, int label_index, const char* caption, ItemList& list,
-                 const char* name, int index, const char* tip, std::span<const char* const> items, int width = -1);
+  TextBox& text(Named<Label> label, const char* caption, Named<TextBox> box, const char* start, const char* tip,
+                int width = -1);
+  ItemList& list(Named<Label> label, const char* caption, Named<ItemList> list, std::span<const char* const> items,
+                 const char* tip, int width = -1);
   // A check box in a row of its own, width twips wide (-1: the column's check width).
   CheckBox& check(const CheckSpec& c, int width = -1, int pitch = 0);
-  CheckBox& check(CheckBox& box, const char* name, int index, const char* caption, const char* tip, int start,
-                  int width = -1, int pitch = 0) {
-    return check(CheckSpec{&box, name, index, caption, start, tip}, width, pitch);
+  CheckBox& check(Named<CheckBox> box, const char* caption, int start, const char* tip, int width = -1,
+                  int pitch = 0) {
+    return check(CheckSpec{box, caption, start, tip}, width, pitch);
   }
   // The rows of a table, in order.
   Rows& rows(std::span<const RowSpec> rows);
@@ -145,17 +225,16 @@ class Rows {
   Rows& checks_across(std::initializer_list<CheckSpec> checks, int box_width, int pitch = 0);
   // Beside the last control of the row: a check box, any control, and a unit or any caption
   // (width -1: the style's unit width).
-  CheckBox& check_beside(CheckBox& box, const char* name, int index, const char* caption, const char* tip, int start,
-                         int width);
-  Control& beside(Control& control, const char* name, int index, const char* tip, int width);
-  Label& caption(Label& label, const char* name, int index, const char* caption, int width = -1);
+  CheckBox& check_beside(Named<CheckBox> box, const char* caption, int start, const char* tip, int width);
+  Control& beside(Named<Control> control, const char* tip, int width);
+  Label& caption(Named<Label> label, const char* caption, int width = -1);
   // A control with no label of its own in a row of its own at the column's left edge (width -1:
   // to the column's right edge; height 0: the style's for its kind).
-  Control& plain(Control& control, const char* name, int index, int width = -1, int height = 0);
+  Control& plain(Named<Control> control, int width = -1, int height = 0);
   // A control at a fixed place of its own, outside the rows.
-  Control& fixed(Control& control, const char* name, int index, int x, int y, int width, int height);
+  Control& fixed(Named<Control> control, int x, int y, int width, int height);
   // A frame across the column at the current row; end_frame gives it the height of its rows.
-  Frame& frame(Frame& frame, const char* name, const char* caption, const char* tip = "");
+  Frame& frame(Named<Frame> frame, const char* caption, const char* tip = "");
   void end_frame(Frame& frame, int inner_bottom);
   void end_frame(Frame& frame, const Rows& inner) { end_frame(frame, inner.bottom()); }
   // The column of rows inside a frame of this column, as wide as the frame less its insets.
@@ -175,7 +254,7 @@ class Rows {
   // Down to the next row below one height twips tall, when no pitch is given.
   int pitch_below(int height, int pitch) const { return style_.row_gap > 0 ? height + style_.row_gap : pitch; }
   // Sets the control up in this container.
-  void add(Control& control, const char* name, int index, const char* tip);
+  void add(Named<Control> control, const char* tip);
   void end_row(int right, int pitch);
 
   Form& form_;
@@ -195,7 +274,20 @@ void place_check(Form& form, Container& parent, const CheckSpec& c, int x, int y
                  int height = kCheckHeight);
 
 // A frame with its caption, tool tip and (when width > 0) its place.
-void place_frame(Form& form, Frame& frame, const char* name, Container& parent, const char* caption,
-                 const char* tip = "", int x = 0, int y = 0, int width = 0, int height = 0);
+void place_frame(Form& form, Named<Frame> frame, Container& parent, const char* caption, const char* tip = "",
+                 int x = 0, int y = 0, int width = 0, int height = 0);
+
+// A control at a place of its own, with its caption and tool tip (nullptr: none); width 0 leaves
+// it where it is.
+struct Placement {
+  Named<Control> control;
+  const char* caption = nullptr;
+  const char* tip = nullptr;
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+// Sets the controls up in parent (nullptr: the form itself), in order, each at its place.
+Control& place(Form& form, Container* parent, const Placement& p);
+void place(Form& form, Container* parent, std::initializer_list<Placement> controls);
 
 }  // namespace vh::ui

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "platform/version.h"
+#include "ui/layout_rows.h"
 
 namespace vh {
 
@@ -10,24 +11,18 @@ About::About(App& app) : ui::Form(app.host(), "About") {
   has_close_box = false;
   min_box = false;
   font_name = "MS Sans Serif";
-  picIcon.setup(*this, "picIcon");
+  ui::place(*this, nullptr, {
+      {VH_NAMED(picIcon), nullptr, nullptr, 240, 240, 720, 720},
+      {VH_NAMED(lblTitle), nullptr, nullptr, 1050, 240, 4440, 480},
+      {VH_NAMED(lblVersion), nullptr, nullptr, 1050, 780, 4440, 225},
+      {VH_NAMED(lblDescription), nullptr, nullptr, 1050, 1125, 4440, 1050},
+      {VH_NAMED(Line1[0]), nullptr, nullptr, 90, 2280, 5550, 15},
+      {VH_NAMED(Line1[1]), nullptr, nullptr, 105, 2295, 5550, 15},
+      {VH_NAMED(lblDisclaimer), nullptr, nullptr, 240, 2400, 3870, 465},
+      {VH_NAMED(cmdOK), "Close", nullptr, 4245, 2520, 1260, 345},
+  });
   picIcon.set_image("program_icon");
-  picIcon.set_position(240, 240, 720, 720);
-  lblTitle.setup(*this, "lblTitle");
-  lblTitle.set_position(1050, 240, 4440, 480);
-  lblVersion.setup(*this, "lblVersion");
-  lblVersion.set_position(1050, 780, 4440, 225);
-  lblDescription.setup(*this, "lblDescription");
-  lblDescription.set_position(1050, 1125, 4440, 1050);
-  ui::setup_array(Line1, *this, "Line1");
-  Line1[0].set_position(90, 2280, 5550, 15);
   Line1[0].set_shade(ui::Line::Shade::Light);
-  Line1[1].set_position(105, 2295, 5550, 15);
-  lblDisclaimer.setup(*this, "lblDisclaimer");
-  lblDisclaimer.set_position(240, 2400, 3870, 465);
-  cmdOK.setup(*this, "cmdOK");
-  cmdOK.set_caption("Close");
-  cmdOK.set_position(4245, 2520, 1260, 345);
   cmdOK.is_default = true;
   cmdOK.is_cancel = true;
   cmdOK.on_click = [this] { cmdOK_Click(); };

@@ -6,26 +6,6 @@
 
 namespace vh {
 
-namespace {
-struct BobRow {
-  const char* label_name;
-  const char* caption;
-  const char* box_name;
-  const char* initial;
-  const char* cvar;
-};
-constexpr BobRow kBobRows[8] = {
-    {"label_player_bobpitch", "Bob Pitch", "player_bobpitch", "0", "pm_bobpitch"},
-    {"label_player_bobroll", "Bob Roll", "player_bobroll", "0.002", "pm_bobroll"},
-    {"label_player_bobup", "Bob Up", "player_bobup", "0", "pm_bobup"},
-    {"label_player_runbob", "Run Bob", "player_runbob", "0", "pm_runbob"},
-    {"label_player_runpitch", "Run Pitch", "player_runpitch", "0", "pm_runpitch"},
-    {"label_player_runroll", "Run Roll", "player_runroll", "0", "pm_runroll"},
-    {"label_player_walkbob", "Walk Bob", "player_walkbob", "0", "pm_walkbob"},
-    {"label_player_crouchbob", "Crouch Bob", "player_crouchbob", "0", "pm_crouchbob"},
-};
-}  // namespace
-
 Bob::Bob(App& app) : ui::Form(app.host(), "Bob"), app_(app) {
   set_caption("Bob Settings");
   set_size(2925, 4440);
@@ -33,15 +13,23 @@ Bob::Bob(App& app) : ui::Form(app.host(), "Bob"), app_(app) {
   min_box = false;
   const ui::RowStyle& s = kPanelRows;
   constexpr int kLeft = 90, kTop = 60, kWidth = 2685;
-  frame_player_bob.setup(*this, "frame_player_bob");
-  frame_player_bob.set_caption("Bob Settings");
+  ui::place(*this, nullptr, {VH_NAMED(frame_player_bob), "Bob Settings"});
   auto box = boxes();
   auto label = labels();
   ui::Rows rows(*this, frame_player_bob, {.x = s.inset, .top = s.frame_top, .label_column = 1080,
                                           .width = kWidth - 2 * s.inset}, s);
+  const ui::FieldSpec fields[8] = {
+      {VH_NAMED(label_player_bobpitch), "Bob Pitch", VH_NAMED(player_bobpitch), "0", "pm_bobpitch"},
+      {VH_NAMED(label_player_bobroll), "Bob Roll", VH_NAMED(player_bobroll), "0.002", "pm_bobroll"},
+      {VH_NAMED(label_player_bobup), "Bob Up", VH_NAMED(player_bobup), "0", "pm_bobup"},
+      {VH_NAMED(label_player_runbob), "Run Bob", VH_NAMED(player_runbob), "0", "pm_runbob"},
+      {VH_NAMED(label_player_runpitch), "Run Pitch", VH_NAMED(player_runpitch), "0", "pm_runpitch"},
+      {VH_NAMED(label_player_runroll), "Run Roll", VH_NAMED(player_runroll), "0", "pm_runroll"},
+      {VH_NAMED(label_player_walkbob), "Walk Bob", VH_NAMED(player_walkbob), "0", "pm_walkbob"},
+      {VH_NAMED(label_player_crouchbob), "Crouch Bob", VH_NAMED(player_crouchbob), "0", "pm_crouchbob"},
+  };
   for (size_t i = 0; i < 8; ++i) {
-    const BobRow& row = kBobRows[i];
-    rows.field({label[i], row.label_name, -1, row.caption, box[i], row.box_name, -1, row.initial, row.cvar});
+    rows.field(fields[i]);
     box[i]->set_alignment(ui::Align::Center);
     // Hover: the box and its label show entry 1.15 + i, in the client's and the server's bars.
     const int index = 15 + static_cast<int>(i);
@@ -53,9 +41,7 @@ Bob::Bob(App& app) : ui::Form(app.host(), "Bob"), app_(app) {
   const int frame_height = rows.bottom() + s.frame_bottom;
   frame_player_bob.set_position(kLeft, kTop, kWidth, frame_height);
   frame_player_bob.on_mouse_move = [this] { show_cvar_info(app_, 0, 0); };
-  go_close.setup(*this, "go_close");
-  go_close.set_caption("Close");
-  go_close.set_position(kLeft, kTop + frame_height + s.frame_gap, 1200, s.button_height);
+  ui::place(*this, nullptr, {VH_NAMED(go_close), "Close", nullptr, kLeft, kTop + frame_height + s.frame_gap, 1200, s.button_height});
   go_close.on_click = [this] { go_close_Click(); };
   // The dialog is never destroyed: a window-manager close (the dialog shows no close box) or
   // Esc acts as "Close" and hides it.

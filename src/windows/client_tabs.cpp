@@ -65,91 +65,91 @@ constexpr ui::ColumnSpec grid(int x, int y, int label_column, int field_width, i
 
 void Main::build_player_tab() {
   ui::Rows r(*this, tabstrip.page(0), {.x = 120, .top = kPanelTop, .label_column = 1275, .width = 5250}, kPanelRows);
-  r.text(label_player[0], "label_player", 0, "Name", player_tb[0], "player_tb", 0, "ui_name", "Player");
-  r.text(label_player[1], "label_player", 1, "Clan", player_tb[1], "player_tb", 1, "ui_clan", "");
-  r.list(label_player[2], "label_player", 2, "Model", player_model[0], "player_model", 0, "ui_model", {});
-  r.list(label_player[3], "label_player", 3, "Backup Model", player_model[1], "player_model", 1, "ui_model_backup", {});
-  r.list(label_player[4], "label_player", 4, "Marine Model", player_model[2], "player_model", 2, "ui_model_marine", {});
-  r.list(label_player[5], "label_player", 5, "Strogg Model", player_model[3], "player_model", 3, "ui_model_strogg", {});
-  r.check(player_chkb[0], "player_chkb", 0, "Always Run", "in_alwaysRun", 1);
-  r.check(player_toggle[0], "player_toggle", 0, "Toggle Run", "in_toggleRun", 0);
-  r.check(player_toggle[1], "player_toggle", 1, "Toggle Crouch", "in_toggleCrouch", 0);
-  r.check(player_toggle[2], "player_toggle", 2, "Toggle Zoom", "in_toggleZoom", 0);
-  r.plain(go_player_bob, "go_player_bob", -1, kButtonWidth).set_caption("Bob Settings");
+  r.text(VH_NAMED(label_player[0]), "Name", VH_NAMED(player_tb[0]), "Player", "ui_name");
+  r.text(VH_NAMED(label_player[1]), "Clan", VH_NAMED(player_tb[1]), "", "ui_clan");
+  r.list(VH_NAMED(label_player[2]), "Model", VH_NAMED(player_model[0]), {}, "ui_model");
+  r.list(VH_NAMED(label_player[3]), "Backup Model", VH_NAMED(player_model[1]), {}, "ui_model_backup");
+  r.list(VH_NAMED(label_player[4]), "Marine Model", VH_NAMED(player_model[2]), {}, "ui_model_marine");
+  r.list(VH_NAMED(label_player[5]), "Strogg Model", VH_NAMED(player_model[3]), {}, "ui_model_strogg");
+  r.check(VH_NAMED(player_chkb[0]), "Always Run", 1, "in_alwaysRun");
+  r.check(VH_NAMED(player_toggle[0]), "Toggle Run", 0, "in_toggleRun");
+  r.check(VH_NAMED(player_toggle[1]), "Toggle Crouch", 0, "in_toggleCrouch");
+  r.check(VH_NAMED(player_toggle[2]), "Toggle Zoom", 0, "in_toggleZoom");
+  r.plain(VH_NAMED(go_player_bob), kButtonWidth).set_caption("Bob Settings");
   r.column({.x = 5550, .top = kPanelTop, .label_column = 1635, .width = 5235});
-  r.plain(label_player_name, "label_player_name", -1);
-  r.text(label_player[9], "label_player", 9, "Hitscan Tint (HSV)", player_tb[2], "player_tb", 2, "ui_hitscanTint", "120.0 0.6 1.0");
-  r.check(player_chkb[1], "player_chkb", 1, "Show Gun", "ui_showGun", 1);
-  r.check(player_chkb[2], "player_chkb", 2, "Auto Reload", "ui_autoReload", 1);
-  r.check(player_chkb[3], "player_chkb", 3, "Auto Weapon Switch", "ui_autoSwitch", 1);
-  r.list(label_player[6], "label_player", 6, "Force Model", player_model[4], "player_model", 4, "g_forceModel", {});
-  r.list(label_player[7], "label_player", 7, "Force Marine", player_model[5], "player_model", 5, "g_forceMarineModel", {});
-  r.list(label_player[8], "label_player", 8, "Force Strogg", player_model[6], "player_model", 6, "g_forceStroggModel", {});
+  r.plain(VH_NAMED(label_player_name));
+  r.text(VH_NAMED(label_player[9]), "Hitscan Tint (HSV)", VH_NAMED(player_tb[2]), "120.0 0.6 1.0", "ui_hitscanTint");
+  r.check(VH_NAMED(player_chkb[1]), "Show Gun", 1, "ui_showGun");
+  r.check(VH_NAMED(player_chkb[2]), "Auto Reload", 1, "ui_autoReload");
+  r.check(VH_NAMED(player_chkb[3]), "Auto Weapon Switch", 1, "ui_autoSwitch");
+  r.list(VH_NAMED(label_player[6]), "Force Model", VH_NAMED(player_model[4]), {}, "g_forceModel");
+  r.list(VH_NAMED(label_player[7]), "Force Marine", VH_NAMED(player_model[5]), {}, "g_forceMarineModel");
+  r.list(VH_NAMED(label_player[8]), "Force Strogg", VH_NAMED(player_model[6]), {}, "g_forceStroggModel");
   for (int i = 0; i < 3; ++i) player_tb[static_cast<size_t>(i)].set_max_length(kNameMaxLength);
 }
 
 void Main::build_input_tab() {
   // Placed left of the binds editor's frame, which stands at a fixed place on this page.
   ui::Rows page(*this, tabstrip.page(1), {.x = 120, .top = 480, .width = 3480}, kRows);
-  ui::Frame& mouse = page.frame(frame_input_mouse, "frame_input_mouse", "Mouse Settings");
+  ui::Frame& mouse = page.frame(VH_NAMED(frame_input_mouse), "Mouse Settings");
   ui::Rows m(*this, mouse, grid(120, kRows.frame_top, 1800, 1440, 330), kRows);
-  m.check(input_chkb[0], "input_chkb", 0, "Enable Mouse", "in_mouse", 1);
-  m.check(input_chkb[1], "input_chkb", 1, "Free Look", "in_freeLook", 1);
-  m.list(label_input[0], "label_input", 0, "Smooth Mouse", input_cmbb[0], "input_cmbb", 0, "m_smooth", kSmoothItems);
-  m.text(label_input[1], "label_input", 1, "Sensitivity", input_tb[0], "input_tb", 0, "sensitivity", "5");
-  m.text(label_input[2], "label_input", 2, "Zoom Sensitivity %", input_tb[1], "input_tb", 1, "pm_zoomedSlow", "100");
-  m.text(label_input[3], "label_input", 3, "Mouse Acceleration", input_tb[2], "input_tb", 2, "m_accel", "0");
-  m.text(label_input[4], "label_input", 4, "Mouse Pitch Speed", input_tb[3], "input_tb", 3, "m_pitch", "0.022");
-  m.text(label_input[5], "label_input", 5, "Mouse Yaw Speed", input_tb[4], "input_tb", 4, "m_yaw", "0.022");
-  m.text(label_input[6], "label_input", 6, "Strafe Scale", input_tb[5], "input_tb", 5, "m_strafeScale", "6.25");
-  m.list(label_input[7], "label_input", 7, "Strafe Smooth", input_cmbb[1], "input_cmbb", 1, "m_strafeSmooth", kSmoothItems);
+  m.check(VH_NAMED(input_chkb[0]), "Enable Mouse", 1, "in_mouse");
+  m.check(VH_NAMED(input_chkb[1]), "Free Look", 1, "in_freeLook");
+  m.list(VH_NAMED(label_input[0]), "Smooth Mouse", VH_NAMED(input_cmbb[0]), kSmoothItems, "m_smooth");
+  m.text(VH_NAMED(label_input[1]), "Sensitivity", VH_NAMED(input_tb[0]), "5", "sensitivity");
+  m.text(VH_NAMED(label_input[2]), "Zoom Sensitivity %", VH_NAMED(input_tb[1]), "100", "pm_zoomedSlow");
+  m.text(VH_NAMED(label_input[3]), "Mouse Acceleration", VH_NAMED(input_tb[2]), "0", "m_accel");
+  m.text(VH_NAMED(label_input[4]), "Mouse Pitch Speed", VH_NAMED(input_tb[3]), "0.022", "m_pitch");
+  m.text(VH_NAMED(label_input[5]), "Mouse Yaw Speed", VH_NAMED(input_tb[4]), "0.022", "m_yaw");
+  m.text(VH_NAMED(label_input[6]), "Strafe Scale", VH_NAMED(input_tb[5]), "6.25", "m_strafeScale");
+  m.list(VH_NAMED(label_input[7]), "Strafe Smooth", VH_NAMED(input_cmbb[1]), kSmoothItems, "m_strafeSmooth");
   page.end_frame(mouse, m);
-  ui::Frame& keys = page.frame(frame_input_keys, "frame_input_keys", "Key Settings");
+  ui::Frame& keys = page.frame(VH_NAMED(frame_input_keys), "Key Settings");
   ui::Rows k(*this, keys, grid(120, kRows.frame_top, 1800, 1440, 330), kRows);
-  k.text(label_input[8], "label_input", 8, "Key Pitch Speed", input_tb[6], "input_tb", 6, "in_pitchspeed", "140");
-  k.text(label_input[9], "label_input", 9, "Key Yaw Speed", input_tb[7], "input_tb", 7, "in_yawspeed", "140");
-  k.text(label_input[10], "label_input", 10, "Angle Speed Key", input_tb[8], "input_tb", 8, "in_anglespeedkey", "1.5");
+  k.text(VH_NAMED(label_input[8]), "Key Pitch Speed", VH_NAMED(input_tb[6]), "140", "in_pitchspeed");
+  k.text(VH_NAMED(label_input[9]), "Key Yaw Speed", VH_NAMED(input_tb[7]), "140", "in_yawspeed");
+  k.text(VH_NAMED(label_input[10]), "Angle Speed Key", VH_NAMED(input_tb[8]), "1.5", "in_anglespeedkey");
   page.end_frame(keys, k);
 }
 
 void Main::build_connection_tab() {
   ui::Rows r(*this, tabstrip.page(2), grid(120, 480, 2100, 1200), kRows);
-  r.text(label_connection[0], "label_connection", 0, "Max Rate (Downstream)", connection_tb[0], "connection_tb", 0, "net_clientMaxRate", "16000");
-  r.caption(label_connection_units[0], "label_connection_units", 0, "Bytes/sec");
-  r.text(label_connection[4], "label_connection", 4, "Usercmd Backups", connection_tb[4], "connection_tb", 4, "net_clientUsercmdBackup", "2");
-  r.text(label_connection[2], "label_connection", 2, "Prediction", connection_tb[2], "connection_tb", 2, "net_clientPrediction", "10");
-  r.caption(label_connection_units[1], "label_connection_units", 1, "ms");
-  r.text(label_connection[9], "label_connection", 9, "Demo Prediction", connection_tb[7], "connection_tb", 7, "demo_prediction", "26");
-  r.caption(label_connection_units[2], "label_connection_units", 2, "ms");
-  r.text(label_connection[3], "label_connection", 3, "Error Decay", connection_tb[3], "connection_tb", 3, "net_predictionErrorDecay", "112");
-  r.caption(label_connection_units[3], "label_connection_units", 3, "ms");
-  r.text(label_connection[1], "label_connection", 1, "Force Latency", connection_tb[1], "connection_tb", 1, "net_forceLatency", "0");
-  r.caption(label_connection_units[4], "label_connection_units", 4, "ms");
-  r.text(label_connection[5], "label_connection", 5, "Force Drop", connection_tb[5], "connection_tb", 5, "net_forceDrop", "0");
-  r.caption(label_connection_units[5], "label_connection_units", 5, "%");
-  r.text(label_connection[6], "label_connection", 6, "Server Timeout", connection_tb[6], "connection_tb", 6, "net_clientServerTimeout", "60");
-  r.caption(label_connection_units[6], "label_connection_units", 6, "seconds");
-  r.list(label_connection[7], "label_connection", 7, "Verbosity", connection_cmbb[0], "connection_cmbb", 0, "net_verbose", kVerbosityItems);
-  r.list(label_connection[8], "label_connection", 8, "Download", connection_cmbb[1], "connection_cmbb", 1, "net_clientDownload", kDownloadItems);
-  r.check(connection_chkb[0], "connection_chkb", 0, "Show LagOMeter", "net_clientLagOMeter", 0);
+  r.text(VH_NAMED(label_connection[0]), "Max Rate (Downstream)", VH_NAMED(connection_tb[0]), "16000", "net_clientMaxRate");
+  r.caption(VH_NAMED(label_connection_units[0]), "Bytes/sec");
+  r.text(VH_NAMED(label_connection[4]), "Usercmd Backups", VH_NAMED(connection_tb[4]), "2", "net_clientUsercmdBackup");
+  r.text(VH_NAMED(label_connection[2]), "Prediction", VH_NAMED(connection_tb[2]), "10", "net_clientPrediction");
+  r.caption(VH_NAMED(label_connection_units[1]), "ms");
+  r.text(VH_NAMED(label_connection[9]), "Demo Prediction", VH_NAMED(connection_tb[7]), "26", "demo_prediction");
+  r.caption(VH_NAMED(label_connection_units[2]), "ms");
+  r.text(VH_NAMED(label_connection[3]), "Error Decay", VH_NAMED(connection_tb[3]), "112", "net_predictionErrorDecay");
+  r.caption(VH_NAMED(label_connection_units[3]), "ms");
+  r.text(VH_NAMED(label_connection[1]), "Force Latency", VH_NAMED(connection_tb[1]), "0", "net_forceLatency");
+  r.caption(VH_NAMED(label_connection_units[4]), "ms");
+  r.text(VH_NAMED(label_connection[5]), "Force Drop", VH_NAMED(connection_tb[5]), "0", "net_forceDrop");
+  r.caption(VH_NAMED(label_connection_units[5]), "%");
+  r.text(VH_NAMED(label_connection[6]), "Server Timeout", VH_NAMED(connection_tb[6]), "60", "net_clientServerTimeout");
+  r.caption(VH_NAMED(label_connection_units[6]), "seconds");
+  r.list(VH_NAMED(label_connection[7]), "Verbosity", VH_NAMED(connection_cmbb[0]), kVerbosityItems, "net_verbose");
+  r.list(VH_NAMED(label_connection[8]), "Download", VH_NAMED(connection_cmbb[1]), kDownloadItems, "net_clientDownload");
+  r.check(VH_NAMED(connection_chkb[0]), "Show LagOMeter", 0, "net_clientLagOMeter");
   r.column({.x = 4620, .top = 480, .width = 5400});
   const ui::ColumnSpec inner = grid(120, kRows.frame_top, 1300, 3800);
-  ui::Rows s(*this, r.frame(frame_socks, "frame_socks", "SOCKS Settings"), inner, kRows);
-  s.check(connection_socks_chkb[0], "connection_socks_chkb", 0, "Enabled", "net_socksEnabled", 0);
-  s.text(label_connection_socks[0], "label_connection_socks", 0, "Server", connection_socks_tb[0], "connection_socks_tb", 0, "net_socksServer", "");
-  s.text(label_connection_socks[1], "label_connection_socks", 1, "Port", connection_socks_tb[1], "connection_socks_tb", 1, "net_socksPort", "1080");
-  s.text(label_connection_socks[2], "label_connection_socks", 2, "Username", connection_socks_tb[2], "connection_socks_tb", 2, "net_socksUsername", "");
-  s.text(label_connection_socks[3], "label_connection_socks", 3, "Password", connection_socks_tb[3], "connection_socks_tb", 3, "net_socksPassword", "");
+  ui::Rows s(*this, r.frame(VH_NAMED(frame_socks), "SOCKS Settings"), inner, kRows);
+  s.check(VH_NAMED(connection_socks_chkb[0]), "Enabled", 0, "net_socksEnabled");
+  s.text(VH_NAMED(label_connection_socks[0]), "Server", VH_NAMED(connection_socks_tb[0]), "", "net_socksServer");
+  s.text(VH_NAMED(label_connection_socks[1]), "Port", VH_NAMED(connection_socks_tb[1]), "1080", "net_socksPort");
+  s.text(VH_NAMED(label_connection_socks[2]), "Username", VH_NAMED(connection_socks_tb[2]), "", "net_socksUsername");
+  s.text(VH_NAMED(label_connection_socks[3]), "Password", VH_NAMED(connection_socks_tb[3]), "", "net_socksPassword");
   r.end_frame(frame_socks, s);
-  ui::Rows h(*this, r.frame(frame_connection_http, "frame_connection_http", "Http Authentication"), inner, kRows);
-  h.text(label_connection[10], "label_connection", 10, "Username", connection_tb[8], "connection_tb", 8, "net_httpUser", "");
-  h.text(label_connection[11], "label_connection", 11, "Password", connection_tb[9], "connection_tb", 9, "net_httpPassword", "");
+  ui::Rows h(*this, r.frame(VH_NAMED(frame_connection_http), "Http Authentication"), inner, kRows);
+  h.text(VH_NAMED(label_connection[10]), "Username", VH_NAMED(connection_tb[8]), "", "net_httpUser");
+  h.text(VH_NAMED(label_connection[11]), "Password", VH_NAMED(connection_tb[9]), "", "net_httpPassword");
   r.end_frame(frame_connection_http, h);
-  ui::Rows p(*this, r.frame(frame_connection_proxy, "frame_connection_proxy", "Download Proxy Server"), inner, kRows);
-  p.text(label_connection[12], "label_connection", 12, "Address:Port", connection_tb[10], "connection_tb", 10, "net_httpProxy", "");
-  p.list(label_connection[13], "label_connection", 13, "Config Mode", connection_cmbb[2], "connection_cmbb", 2, "net_httpProxyMode", kProxyModeItems);
-  p.text(label_connection[14], "label_connection", 14, "Username", connection_tb[11], "connection_tb", 11, "net_httpProxyUser", "");
-  p.text(label_connection[15], "label_connection", 15, "Password", connection_tb[12], "connection_tb", 12, "net_httpProxyPassword", "");
+  ui::Rows p(*this, r.frame(VH_NAMED(frame_connection_proxy), "Download Proxy Server"), inner, kRows);
+  p.text(VH_NAMED(label_connection[12]), "Address:Port", VH_NAMED(connection_tb[10]), "", "net_httpProxy");
+  p.list(VH_NAMED(label_connection[13]), "Config Mode", VH_NAMED(connection_cmbb[2]), kProxyModeItems, "net_httpProxyMode");
+  p.text(VH_NAMED(label_connection[14]), "Username", VH_NAMED(connection_tb[11]), "", "net_httpProxyUser");
+  p.text(VH_NAMED(label_connection[15]), "Password", VH_NAMED(connection_tb[12]), "", "net_httpProxyPassword");
   r.end_frame(frame_connection_proxy, p);
   for (ui::TextBox* box : {&connection_socks_tb[3], &connection_tb[9], &connection_tb[12]}) box->set_password(true);
   for (ui::TextBox& box : connection_socks_tb) box.set_back_color(ui::BackColor::ButtonFace);
@@ -157,40 +157,40 @@ void Main::build_connection_tab() {
 
 void Main::build_game_tab() {
   ui::Rows r(*this, tabstrip.page(3), grid(120, 480, 2000, 1920), kRows);
-  r.check(game_chkb[0], "game_chkb", 0, "Decals", "g_decals", 1);
-  r.check(game_chkb[1], "game_chkb", 1, "Double Vision", "g_doubleVision", 1);
-  r.check(game_chkb[2], "game_chkb", 2, "Muzzle Flash", "g_muzzleFlash", 1);
-  r.check(game_chkb[3], "game_chkb", 3, "Projectile Lights", "g_projectileLights", 1);
-  r.check(game_chkb[4], "game_chkb", 4, "Show Player Shadow", "g_showPlayerShadow", 0);
-  r.check(game_chkb[5], "game_chkb", 5, "Show HUD", "g_showHud", 1);
-  r.check(game_chkb[6], "game_chkb", 6, "Simple Items", "g_simpleItems", 0);
-  r.check(game_chkb[7], "game_chkb", 7, "No Item Shadows", "g_skipItemShadowsMP", 0);
-  r.check(game_chkb[8], "game_chkb", 8, "No Player Shadows", "g_skipPlayerShadowsMP", 0);
-  r.text(label_game[0], "label_game", 0, "Brass Time (seconds)", game_tb[0], "game_tb", 0, "g_brassTime", "1", 900);
-  r.text(label_game[1], "label_game", 1, "FOV", game_tb[1], "game_tb", 1, "g_fov", "90", 900);
-  r.list(label_game[2], "label_game", 2, "Gun View Style", game_cmbb_2, "game_cmbb", 2, "g_gunViewStyle", kGunViewItems);
+  r.check(VH_NAMED(game_chkb[0]), "Decals", 1, "g_decals");
+  r.check(VH_NAMED(game_chkb[1]), "Double Vision", 1, "g_doubleVision");
+  r.check(VH_NAMED(game_chkb[2]), "Muzzle Flash", 1, "g_muzzleFlash");
+  r.check(VH_NAMED(game_chkb[3]), "Projectile Lights", 1, "g_projectileLights");
+  r.check(VH_NAMED(game_chkb[4]), "Show Player Shadow", 0, "g_showPlayerShadow");
+  r.check(VH_NAMED(game_chkb[5]), "Show HUD", 1, "g_showHud");
+  r.check(VH_NAMED(game_chkb[6]), "Simple Items", 0, "g_simpleItems");
+  r.check(VH_NAMED(game_chkb[7]), "No Item Shadows", 0, "g_skipItemShadowsMP");
+  r.check(VH_NAMED(game_chkb[8]), "No Player Shadows", 0, "g_skipPlayerShadowsMP");
+  r.text(VH_NAMED(label_game[0]), "Brass Time (seconds)", VH_NAMED(game_tb[0]), "1", "g_brassTime", 900);
+  r.text(VH_NAMED(label_game[1]), "FOV", VH_NAMED(game_tb[1]), "90", "g_fov", 900);
+  r.list(VH_NAMED(label_game[2]), "Gun View Style", ui::Named{game_cmbb_2, "game_cmbb", 2}, kGunViewItems, "g_gunViewStyle");
   constexpr int kGunWidth = 600;
-  r.text(label_game[3], "label_game", 3, "Gun Pitch/Roll/Yaw", game_tb[3], "game_tb", 3, "g_gunPitch", "0", kGunWidth);
-  r.beside(game_tb[4], "game_tb", 4, "g_gunRoll", kGunWidth);
-  r.beside(game_tb[5], "game_tb", 5, "g_gunYaw", kGunWidth);
-  r.text(label_game[4], "label_game", 4, "Gun Offset X/Y/Z", game_tb[6], "game_tb", 6, "g_gunX", "0", kGunWidth);
-  r.beside(game_tb[7], "game_tb", 7, "g_gunY", kGunWidth);
-  r.beside(game_tb[8], "game_tb", 8, "g_gunZ", kGunWidth);
+  r.text(VH_NAMED(label_game[3]), "Gun Pitch/Roll/Yaw", VH_NAMED(game_tb[3]), "0", "g_gunPitch", kGunWidth);
+  r.beside(VH_NAMED(game_tb[4]), "g_gunRoll", kGunWidth);
+  r.beside(VH_NAMED(game_tb[5]), "g_gunYaw", kGunWidth);
+  r.text(VH_NAMED(label_game[4]), "Gun Offset X/Y/Z", VH_NAMED(game_tb[6]), "0", "g_gunX", kGunWidth);
+  r.beside(VH_NAMED(game_tb[7]), "g_gunY", kGunWidth);
+  r.beside(VH_NAMED(game_tb[8]), "g_gunZ", kGunWidth);
   for (int i : {4, 5, 7, 8}) game_tb[static_cast<size_t>(i)].set_text("0");
   r.column({.x = 4200, .top = 480, .width = 120 + 1700 + 4350 + 120});
-  ui::Frame& frame = r.frame(frame_game_xhair, "frame_game_xhair", "Crosshair Setup");
+  ui::Frame& frame = r.frame(VH_NAMED(frame_game_xhair), "Crosshair Setup");
   ui::Rows x(*this, frame, grid(120, kRows.frame_top, 1700, 4350), kRows);
-  x.check(game_chkb[9], "game_chkb", 9, "Use Custom", "g_crosshairCustom", 0);
-  x.list(label_game_xhair[0], "label_game_xhair", 0, "Custom Crosshair", game_cmbb[0], "game_cmbb", 0, "g_crosshairCustomFile", kCrosshairPaths);
-  x.text(label_game_xhair[1], "label_game_xhair", 1, "Color (RGBA)", game_tb[2], "game_tb", 2, "g_crosshairColor", "1 1 1 1", 1500);
-  x.list(label_game_xhair[2], "label_game_xhair", 2, "Size", game_cmbb[1], "game_cmbb", 1, "g_crosshairSize", kCrosshairSizeItems, 900);
+  x.check(VH_NAMED(game_chkb[9]), "Use Custom", 0, "g_crosshairCustom");
+  x.list(VH_NAMED(label_game_xhair[0]), "Custom Crosshair", VH_NAMED(game_cmbb[0]), kCrosshairPaths, "g_crosshairCustomFile");
+  x.text(VH_NAMED(label_game_xhair[1]), "Color (RGBA)", VH_NAMED(game_tb[2]), "1 1 1 1", "g_crosshairColor", 1500);
+  x.list(VH_NAMED(label_game_xhair[2]), "Size", VH_NAMED(game_cmbb[1]), kCrosshairSizeItems, "g_crosshairSize", 900);
   game_cmbb[0].set_font_size(kSmallFont);
   game_cmbb[0].set_back_color(ui::BackColor::ButtonFace);
   // The previews share one place below the fields, at most one of them visible.
   const int top = x.bottom() + kRows.field_pitch / 2;
   for (int k = 0; k < kCrosshairCount; ++k) {
     ui::Picture& picture = game_xhair_image[static_cast<size_t>(k)];
-    x.fixed(picture, "game_xhair_image", k, 120 + 1700, top, kCrosshairImageWidth, kCrosshairImageHeight);
+    x.fixed(VH_NAMED_AT(game_xhair_image, k), 120 + 1700, top, kCrosshairImageWidth, kCrosshairImageHeight);
     picture.set_image(crosshair_image(k));
     picture.set_visible(false);
   }
@@ -199,194 +199,183 @@ void Main::build_game_tab() {
 
 void Main::build_graphics_tab() {
   ui::Rows page(*this, tabstrip.page(4), {.x = 60, .top = 480, .width = 5040}, kRows);
-  ui::Frame& image = page.frame(frame_graphics_image, "frame_graphics_image", "Image Settings");
+  ui::Frame& image = page.frame(VH_NAMED(frame_graphics_image), "Image Settings");
   ui::Rows i(*this, image, grid(120, kRows.frame_top, 1900, 2925), kRows);
   constexpr int kShortList = 1500, kNumber = 900, kDownsizeCheck = 2500, kPairCheck = 2300;
-  i.list(label_graphics_image_anisotropy, "label_graphics_image_anisotropy", -1, "Anisotropy", graphics_image_anisotropy, "graphics_image_anisotropy", -1, "image_anisotropy", kAnisotropyItems, kShortList);
-  i.list(label_graphics_image_filter, "label_graphics_image_filter", -1, "Image Filter", graphics_image_filter, "graphics_image_filter", -1, "image_filter", kFilterItems);
-  i.text(label_graphics_image_lodbias, "label_graphics_image_lodbias", -1, "LOD Bias", graphics_image_lodbias, "graphics_image_lodbias", -1, "image_lodbias", "0", kNumber);
-  i.check(graphics_image_usecache, "graphics_image_usecache", -1, "Use Cache", "image_useCache", 0);
-  i.text(label_graphics_image_cachemax, "label_graphics_image_cachemax", -1, "Cache Size", graphics_image_cachemax, "graphics_image_cachemax", -1, "image_cacheMegs", "100", kNumber);
-  i.caption(graphics_image_cache_units[0], "graphics_image_cache_units", 0, "MB");
-  i.text(label_graphics_image_cachemin, "label_graphics_image_cachemin", -1, "Min Cache Size", graphics_image_cachemin, "graphics_image_cachemin", -1, "image_cacheMinK", "30", kNumber);
-  i.caption(graphics_image_cache_units[1], "graphics_image_cache_units", 1, "KB");
+  i.list(VH_NAMED(label_graphics_image_anisotropy), "Anisotropy", VH_NAMED(graphics_image_anisotropy), kAnisotropyItems, "image_anisotropy", kShortList);
+  i.list(VH_NAMED(label_graphics_image_filter), "Image Filter", VH_NAMED(graphics_image_filter), kFilterItems, "image_filter");
+  i.text(VH_NAMED(label_graphics_image_lodbias), "LOD Bias", VH_NAMED(graphics_image_lodbias), "0", "image_lodbias", kNumber);
+  i.check(VH_NAMED(graphics_image_usecache), "Use Cache", 0, "image_useCache");
+  i.text(VH_NAMED(label_graphics_image_cachemax), "Cache Size", VH_NAMED(graphics_image_cachemax), "100", "image_cacheMegs", kNumber);
+  i.caption(VH_NAMED(graphics_image_cache_units[0]), "MB");
+  i.text(VH_NAMED(label_graphics_image_cachemin), "Min Cache Size", VH_NAMED(graphics_image_cachemin), "30", "image_cacheMinK", kNumber);
+  i.caption(VH_NAMED(graphics_image_cache_units[1]), "KB");
   // Each downsize box with its "Limit:" list beside it.
   struct Downsize {
-    ui::CheckBox& box;
-    const char* box_name;
-    const char* caption;
-    const char* box_cvar;
-    ui::Label& label;
-    const char* label_name;
-    ui::ComboBox& limit;
-    const char* limit_name;
+    ui::CheckSpec box;
+    ui::Named<ui::Label> label;
+    ui::Named<ui::ComboBox> limit;
     const char* limit_cvar;
   };
   const Downsize downsizes[] = {
-      {graphics_image_downsize, "graphics_image_downsize", "Downsize Normal Maps", "image_downSize",
-       label_graphics_image_downsizelimit, "label_graphics_image_downsizelimit", graphics_image_downsizelimit,
-       "graphics_image_downsizelimit", "image_downSizeLimit"},
-      {graphics_image_downsizebump, "graphics_image_downsizebump", "Downsize Bump Maps", "image_downSizeBump",
-       label_graphics_image_downsizebumplimit, "label_graphics_image_downsizebumplimit",
-       graphics_image_downsizebumplimit, "graphics_image_downsizebumplimit", "image_downSizeBumpLimit"},
-      {graphics_image_downsizespecular, "graphics_image_downsizespecular", "Downsize Specular Maps",
-       "image_downSizeSpecular", label_graphics_image_downsizespeclimit, "label_graphics_image_downsizespeclimit",
-       graphics_image_downsizespeclimit, "graphics_image_downsizespeclimit", "image_downSizeSpecularLimit"},
+      {{VH_NAMED(graphics_image_downsize), "Downsize Normal Maps", 0, "image_downSize"}, VH_NAMED(label_graphics_image_downsizelimit), VH_NAMED(graphics_image_downsizelimit), "image_downSizeLimit"},
+      {{VH_NAMED(graphics_image_downsizebump), "Downsize Bump Maps", 0, "image_downSizeBump"}, VH_NAMED(label_graphics_image_downsizebumplimit), VH_NAMED(graphics_image_downsizebumplimit), "image_downSizeBumpLimit"},
+      {{VH_NAMED(graphics_image_downsizespecular), "Downsize Specular Maps", 0, "image_downSizeSpecular"}, VH_NAMED(label_graphics_image_downsizespeclimit), VH_NAMED(graphics_image_downsizespeclimit), "image_downSizeSpecularLimit"},
   };
   for (const Downsize& d : downsizes) {
-    i.check(d.box, d.box_name, -1, d.caption, d.box_cvar, 0, kDownsizeCheck);
-    i.caption(d.label, d.label_name, -1, "Limit:");
-    i.beside(d.limit, d.limit_name, -1, d.limit_cvar, kNumber).set_label(&d.label);
-    fill(d.limit, kLimitItems);
-    d.limit.set_text("0");  // the last of the items
-    d.limit.set_back_color(ui::BackColor::ButtonFace);
+    i.check(d.box, kDownsizeCheck);
+    i.caption(d.label, "Limit:");
+    i.beside(d.limit, d.limit_cvar, kNumber).set_label(d.label.control);
+    fill(*d.limit, kLimitItems);
+    d.limit->set_text("0");  // the last of the items
+    d.limit->set_back_color(ui::BackColor::ButtonFace);
   }
-  i.check(graphics_image_useall, "graphics_image_useall", -1, "Use All Formats", "image_useAllFormats", 1, kPairCheck);
-  i.check_beside(graphics_image_compression, "graphics_image_compression", -1, "Use Compression", "image_useCompression", 1, kPairCheck);
-  i.check(graphics_image_precompressed, "graphics_image_precompressed", -1, "Use Pre-compressed", "image_usePreCompressedTextures", 1, kPairCheck);
-  i.check_beside(graphics_image_bgloads, "graphics_image_bgloads", -1, "Show Background Loads", "image_showBackgroundLoads", 0, kPairCheck);
-  i.check(graphics_image_preload, "graphics_image_preload", -1, "Preload", "image_preload", 1, kPairCheck);
-  i.check_beside(graphics_image_ignorehq, "graphics_image_ignorehq", -1, "Ignore HQ", "image_ignoreHighQuality", 0, kPairCheck);
-  i.list(label_graphics_image_normalcompression, "label_graphics_image_normalcompression", -1, "Normal Compression", graphics_image_normalcompression, "graphics_image_normalcompression", -1, "image_useNormalCompression", kNormalCompressionItems, kShortList);
+  i.check(VH_NAMED(graphics_image_useall), "Use All Formats", 1, "image_useAllFormats", kPairCheck);
+  i.check_beside(VH_NAMED(graphics_image_compression), "Use Compression", 1, "image_useCompression", kPairCheck);
+  i.check(VH_NAMED(graphics_image_precompressed), "Use Pre-compressed", 1, "image_usePreCompressedTextures", kPairCheck);
+  i.check_beside(VH_NAMED(graphics_image_bgloads), "Show Background Loads", 0, "image_showBackgroundLoads", kPairCheck);
+  i.check(VH_NAMED(graphics_image_preload), "Preload", 1, "image_preload", kPairCheck);
+  i.check_beside(VH_NAMED(graphics_image_ignorehq), "Ignore HQ", 0, "image_ignoreHighQuality", kPairCheck);
+  i.list(VH_NAMED(label_graphics_image_normalcompression), "Normal Compression", VH_NAMED(graphics_image_normalcompression), kNormalCompressionItems, "image_useNormalCompression", kShortList);
   graphics_image_cachemax.set_back_color(ui::BackColor::ButtonFace);
   graphics_image_cachemin.set_back_color(ui::BackColor::ButtonFace);
   page.end_frame(image, i);
 
   page.column({.x = 5160, .top = 480, .width = 5640});
-  ui::Frame& rendering = page.frame(frame_graphics_rendering, "frame_graphics_rendering", "Rendering Settings");
+  ui::Frame& rendering = page.frame(VH_NAMED(frame_graphics_rendering), "Rendering Settings");
   ui::Rows d(*this, rendering, grid(120, kRows.frame_top, 1250, 1500), kRows);
   constexpr int kCustomWidth = 600;
-  d.list(label_graphics_rendering_mode, "label_graphics_rendering_mode", -1, "Resolution", graphics_rendering_mode, "graphics_rendering_mode", -1, "r_mode", kResolutionItems);
+  d.list(VH_NAMED(label_graphics_rendering_mode), "Resolution", VH_NAMED(graphics_rendering_mode), kResolutionItems, "r_mode");
   // The custom size, width "x" height, beside the list; shown only for "Custom...".
-  d.beside(graphics_rendering_custwidth, "graphics_rendering_custwidth", -1, "r_customWidth", kCustomWidth);
-  d.caption(label_graphics_rendering_x, "label_graphics_rendering_x", -1, "x");
-  d.beside(graphics_rendering_custheight, "graphics_rendering_custheight", -1, "r_customHeight", kCustomWidth);
+  d.beside(VH_NAMED(graphics_rendering_custwidth), "r_customWidth", kCustomWidth);
+  d.caption(VH_NAMED(label_graphics_rendering_x), "x");
+  d.beside(VH_NAMED(graphics_rendering_custheight), "r_customHeight", kCustomWidth);
   for (ui::Control* custom : std::initializer_list<ui::Control*>{&graphics_rendering_custwidth, &label_graphics_rendering_x,
                                                                  &graphics_rendering_custheight})
     custom->set_visible(false);
-  d.list(label_graphics_rendering_aspect, "label_graphics_rendering_aspect", -1, "Aspect Ratio", graphics_rendering_aspect, "graphics_rendering_aspect", -1, "r_aspectRatio", kAspectItems);
-  d.list(label_graphics_rendering_aa, "label_graphics_rendering_aa", -1, "Anti-aliasing", graphics_rendering_aa, "graphics_rendering_aa", -1, "r_multiSamples", kAntiAliasItems);
-  d.text(label_graphics_rendering_refresh, "label_graphics_rendering_refresh", -1, "Refresh Rate", graphics_rendering_refresh, "graphics_rendering_refresh", -1, "r_displayRefresh", "0", kNumber);
-  d.caption(graphics_rendering_refresh_units, "graphics_rendering_refresh_units", -1, "Hz");
-  d.text(label_graphics_rendering_brightness, "label_graphics_rendering_brightness", -1, "Brightness", graphics_rendering_brightness, "graphics_rendering_brightness", -1, "r_brightness", "1.2", kNumber);
-  d.text(label_graphics_rendering_gamma, "label_graphics_rendering_gamma", -1, "Gamma", graphics_rendering_gamma, "graphics_rendering_gamma", -1, "r_gamma", "1", kNumber);
-  d.text(lable_graphics_rendering_lightscale, "lable_graphics_rendering_lightscale", -1, "Light Scale", graphics_rendering_lightscale, "graphics_rendering_lightscale", -1, "r_lightScale", "2", kNumber);
-  d.text(label_graphics_rendering_lightradius, "label_graphics_rendering_lightradius", -1, "Light Radius", graphics_rendering_lightradius, "graphics_rendering_lightradius", -1, "r_lightSourceRadius", "0", kNumber);
-  d.text(label_graphics_rendering_lightdetail, "label_graphics_rendering_lightdetail", -1, "Light Detail", graphics_rendering_lightdetail, "graphics_rendering_lightdetail", -1, "r_lightDetailLevel", "0", kNumber);
-  d.text(label_graphics_rendering[0], "label_graphics_rendering", 0, "Effects Scale", graphics_rendering_tb[0], "graphics_rendering_tb", 0, "bse_scale", "1", kNumber);
+  d.list(VH_NAMED(label_graphics_rendering_aspect), "Aspect Ratio", VH_NAMED(graphics_rendering_aspect), kAspectItems, "r_aspectRatio");
+  d.list(VH_NAMED(label_graphics_rendering_aa), "Anti-aliasing", VH_NAMED(graphics_rendering_aa), kAntiAliasItems, "r_multiSamples");
+  d.text(VH_NAMED(label_graphics_rendering_refresh), "Refresh Rate", VH_NAMED(graphics_rendering_refresh), "0", "r_displayRefresh", kNumber);
+  d.caption(VH_NAMED(graphics_rendering_refresh_units), "Hz");
+  d.text(VH_NAMED(label_graphics_rendering_brightness), "Brightness", VH_NAMED(graphics_rendering_brightness), "1.2", "r_brightness", kNumber);
+  d.text(VH_NAMED(label_graphics_rendering_gamma), "Gamma", VH_NAMED(graphics_rendering_gamma), "1", "r_gamma", kNumber);
+  d.text(VH_NAMED(lable_graphics_rendering_lightscale), "Light Scale", VH_NAMED(graphics_rendering_lightscale), "2", "r_lightScale", kNumber);
+  d.text(VH_NAMED(label_graphics_rendering_lightradius), "Light Radius", VH_NAMED(graphics_rendering_lightradius), "0", "r_lightSourceRadius", kNumber);
+  d.text(VH_NAMED(label_graphics_rendering_lightdetail), "Light Detail", VH_NAMED(graphics_rendering_lightdetail), "0", "r_lightDetailLevel", kNumber);
+  d.text(VH_NAMED(label_graphics_rendering[0]), "Effects Scale", VH_NAMED(graphics_rendering_tb[0]), "1", "bse_scale", kNumber);
   d.column(grid(3100, kRows.frame_top + kRows.field_pitch, 2000, 0));  // below the resolution row
-  d.check(graphics_rendering_skipbump, "graphics_rendering_skipbump", -1, "No Bump Maps", "r_skipBump", 0);
-  d.check(graphics_rendering_skipspec, "graphics_rendering_skipspec", -1, "No Specular Maps", "r_skipSpecular", 0);
-  d.check(graphics_rendering_skipnewambient, "graphics_rendering_skipnewambient", -1, "No New Ambient", "r_skipNewAmbient", 0);
-  d.check(graphics_rendering_fullscreen, "graphics_rendering_fullscreen", -1, "Fullscreen", "r_fullscreen", 1);
-  d.check(graphics_rendering_jitter, "graphics_rendering_jitter", -1, "Jittered Sampling", "r_jitter", 0);
-  d.check(graphics_rendering_chkb[0], "graphics_rendering_chkb", 0, "Strict Resolution", "r_strictResolutionMatch", 1);
-  d.check(graphics_rendering_swapinterval, "graphics_rendering_swapinterval", -1, "Vertical Sync", "r_swapInterval", 0);
-  d.check(graphics_rendering_finish, "graphics_rendering_finish", -1, "r_finish", "r_finish", 0);
-  d.check(graphics_rendering_shadows, "graphics_rendering_shadows", -1, "Shadows", "r_shadows", 1);
-  d.check(graphics_rendering_optimizedshadows, "graphics_rendering_optimizedshadows", -1, "Optimized Shadows", "r_useOptimizedShadows", 1);
-  d.check(graphics_rendering_simpleinteraction, "graphics_rendering_simpleinteraction", -1, "Simple Interaction", "r_useSimpleInteraction", 0);
-  d.check(graphics_rendering_nv20, "graphics_rendering_nv20", -1, "NV20 Mono Lights", "r_useNV20MonoLights", 1);
-  d.check(graphics_rendering_mega, "graphics_rendering_mega", -1, "Skip Blend Lights", "r_skipBlendLights", 0);
-  d.check(graphics_rendering_debris, "graphics_rendering_debris", -1, "Debris Effect", "bse_debris", 1);
-  d.check(graphics_rendering_chkb[1], "graphics_rendering_chkb", 1, "Force Load Images", "r_forceLoadImages", 0);
+  d.check(VH_NAMED(graphics_rendering_skipbump), "No Bump Maps", 0, "r_skipBump");
+  d.check(VH_NAMED(graphics_rendering_skipspec), "No Specular Maps", 0, "r_skipSpecular");
+  d.check(VH_NAMED(graphics_rendering_skipnewambient), "No New Ambient", 0, "r_skipNewAmbient");
+  d.check(VH_NAMED(graphics_rendering_fullscreen), "Fullscreen", 1, "r_fullscreen");
+  d.check(VH_NAMED(graphics_rendering_jitter), "Jittered Sampling", 0, "r_jitter");
+  d.check(VH_NAMED(graphics_rendering_chkb[0]), "Strict Resolution", 1, "r_strictResolutionMatch");
+  d.check(VH_NAMED(graphics_rendering_swapinterval), "Vertical Sync", 0, "r_swapInterval");
+  d.check(VH_NAMED(graphics_rendering_finish), "r_finish", 0, "r_finish");
+  d.check(VH_NAMED(graphics_rendering_shadows), "Shadows", 1, "r_shadows");
+  d.check(VH_NAMED(graphics_rendering_optimizedshadows), "Optimized Shadows", 1, "r_useOptimizedShadows");
+  d.check(VH_NAMED(graphics_rendering_simpleinteraction), "Simple Interaction", 0, "r_useSimpleInteraction");
+  d.check(VH_NAMED(graphics_rendering_nv20), "NV20 Mono Lights", 1, "r_useNV20MonoLights");
+  d.check(VH_NAMED(graphics_rendering_mega), "Skip Blend Lights", 0, "r_skipBlendLights");
+  d.check(VH_NAMED(graphics_rendering_debris), "Debris Effect", 1, "bse_debris");
+  d.check(VH_NAMED(graphics_rendering_chkb[1]), "Force Load Images", 0, "r_forceLoadImages");
   page.end_frame(rendering, d);
 }
 
 void Main::build_sound_tab() {
   ui::Rows r(*this, tabstrip.page(5), {.x = 120, .top = kPanelTop, .width = 3435}, kPanelRows);
-  r.check(sound_chkb[0], "sound_chkb", 0, "No Sound", "s_noSound", 0);
-  r.check(sound_chkb[1], "sound_chkb", 1, "Force 22kHz", "s_force22kHz", 0);
-  r.check(sound_chkb[2], "sound_chkb", 2, "Reverse Channels", "s_reverse", 0);
-  r.check(sound_chkb[3], "sound_chkb", 3, "Play Default Sound", "s_playDefaultSound", 1);
-  r.check(sound_chkb[4], "sound_chkb", 4, "Frequency Shift", "s_frequencyShift", 1);
-  r.check(sound_chkb[5], "sound_chkb", 5, "Occlusion", "s_useOcclusion", 1);
-  r.check(sound_chkb[6], "sound_chkb", 6, "Quadratic Falloff", "s_quadraticFalloff", 0);
-  r.check(sound_chkb[7], "sound_chkb", 7, "Use EAX Reverb", "s_useEAXReverb", 0);
-  r.check(sound_chkb[8], "sound_chkb", 8, "Mute EAX Reverb", "s_muteEAXReverb", 0);
-  r.check(sound_chkb[9], "sound_chkb", 9, "Use EAX Occlusion", "s_useEAXOcclusion", 0);
-  r.check(sound_chkb[10], "sound_chkb", 10, "Use OpenAL", "s_useOpenAL", 0);
-  ui::CheckBox& deferred = r.check(sound_chkb[11], "sound_chkb", 11, "OpenAL Deferred Settings", "s_useDeferredSettings", 1);
+  r.check(VH_NAMED(sound_chkb[0]), "No Sound", 0, "s_noSound");
+  r.check(VH_NAMED(sound_chkb[1]), "Force 22kHz", 0, "s_force22kHz");
+  r.check(VH_NAMED(sound_chkb[2]), "Reverse Channels", 0, "s_reverse");
+  r.check(VH_NAMED(sound_chkb[3]), "Play Default Sound", 1, "s_playDefaultSound");
+  r.check(VH_NAMED(sound_chkb[4]), "Frequency Shift", 1, "s_frequencyShift");
+  r.check(VH_NAMED(sound_chkb[5]), "Occlusion", 1, "s_useOcclusion");
+  r.check(VH_NAMED(sound_chkb[6]), "Quadratic Falloff", 0, "s_quadraticFalloff");
+  r.check(VH_NAMED(sound_chkb[7]), "Use EAX Reverb", 0, "s_useEAXReverb");
+  r.check(VH_NAMED(sound_chkb[8]), "Mute EAX Reverb", 0, "s_muteEAXReverb");
+  r.check(VH_NAMED(sound_chkb[9]), "Use EAX Occlusion", 0, "s_useEAXOcclusion");
+  r.check(VH_NAMED(sound_chkb[10]), "Use OpenAL", 0, "s_useOpenAL");
+  ui::CheckBox& deferred = r.check(VH_NAMED(sound_chkb[11]), "OpenAL Deferred Settings", 1, "s_useDeferredSettings");
   deferred.set_font_size(kSmallFont);
   const ui::Layout& at = deferred.layout();
   deferred.set_position(at.x, at.y, at.width, kSmallCheckHeight);
   r.column({.x = 3735, .top = kPanelTop, .label_column = 2070, .width = 3435});
-  r.text(label_sound_tb[0], "label_sound_tb", 0, "Number of Speakers", sound_tb[0], "sound_tb", 0, "s_numberOfSpeakers", "2");
-  r.text(label_sound_tb[1], "label_sound_tb", 1, "Master Volume", sound_tb[1], "sound_tb", 1, "s_volume", "0.5");
-  r.text(label_sound_tb[2], "label_sound_tb", 2, "Music Volume", sound_tb[2], "sound_tb", 2, "s_musicVolume", "0.5");
-  r.text(label_sound_tb[3], "label_sound_tb", 3, "Max Channels Mixed", sound_tb[3], "sound_tb", 3, "s_maxChannelsMixed", "24");
-  r.text(label_sound_tb[4], "label_sound_tb", 4, "Global Fraction", sound_tb[4], "sound_tb", 4, "s_globalFraction", "0.8");
-  r.text(label_sound_tb[5], "label_sound_tb", 5, "Sub Fraction", sound_tb[5], "sound_tb", 5, "s_subFraction", "0.5");
-  r.text(label_sound_tb[6], "label_sound_tb", 6, "Speaker Fraction", sound_tb[6], "sound_tb", 6, "s_speakerFraction", "0.65");
-  r.text(label_sound_tb[7], "label_sound_tb", 7, "Radio Chatter Fraction", sound_tb[7], "sound_tb", 7, "s_radioChatterFraction", "0.9");
-  r.text(label_sound_tb[8], "label_sound_tb", 8, "Min Stereo Sounds", sound_tb[8], "sound_tb", 8, "s_minStereo", "12");
-  r.text(label_sound_tb[9], "label_sound_tb", 9, "Max Sounds Per Shader", sound_tb[9], "sound_tb", 9, "s_maxSoundsPerShader", "0");
-  r.text(label_sound_tb[10], "label_sound_tb", 10, "Door Distance Add", sound_tb[10], "sound_tb", 10, "s_doorDistanceAdd", "150");
-  r.text(label_sound_tb[11], "label_sound_tb", 11, "Spatialization Decay", sound_tb[11], "sound_tb", 11, "s_spatializationDecay", "2");
+  r.text(VH_NAMED(label_sound_tb[0]), "Number of Speakers", VH_NAMED(sound_tb[0]), "2", "s_numberOfSpeakers");
+  r.text(VH_NAMED(label_sound_tb[1]), "Master Volume", VH_NAMED(sound_tb[1]), "0.5", "s_volume");
+  r.text(VH_NAMED(label_sound_tb[2]), "Music Volume", VH_NAMED(sound_tb[2]), "0.5", "s_musicVolume");
+  r.text(VH_NAMED(label_sound_tb[3]), "Max Channels Mixed", VH_NAMED(sound_tb[3]), "24", "s_maxChannelsMixed");
+  r.text(VH_NAMED(label_sound_tb[4]), "Global Fraction", VH_NAMED(sound_tb[4]), "0.8", "s_globalFraction");
+  r.text(VH_NAMED(label_sound_tb[5]), "Sub Fraction", VH_NAMED(sound_tb[5]), "0.5", "s_subFraction");
+  r.text(VH_NAMED(label_sound_tb[6]), "Speaker Fraction", VH_NAMED(sound_tb[6]), "0.65", "s_speakerFraction");
+  r.text(VH_NAMED(label_sound_tb[7]), "Radio Chatter Fraction", VH_NAMED(sound_tb[7]), "0.9", "s_radioChatterFraction");
+  r.text(VH_NAMED(label_sound_tb[8]), "Min Stereo Sounds", VH_NAMED(sound_tb[8]), "12", "s_minStereo");
+  r.text(VH_NAMED(label_sound_tb[9]), "Max Sounds Per Shader", VH_NAMED(sound_tb[9]), "0", "s_maxSoundsPerShader");
+  r.text(VH_NAMED(label_sound_tb[10]), "Door Distance Add", VH_NAMED(sound_tb[10]), "150", "s_doorDistanceAdd");
+  r.text(VH_NAMED(label_sound_tb[11]), "Spatialization Decay", VH_NAMED(sound_tb[11]), "2", "s_spatializationDecay");
   r.column({.x = 7350, .top = kPanelTop, .width = 3435});
-  ui::Frame& voice = r.frame(frame_sound_voice, "frame_sound_voice", "Voice Chat");
+  ui::Frame& voice = r.frame(VH_NAMED(frame_sound_voice), "Voice Chat");
   ui::Rows v(*this, voice, r.inside(1380), kPanelRows);
-  v.check(sound_chkb[12], "sound_chkb", 12, "Normalize Voice", "s_normalizeVoice", 1);
-  v.check(sound_chkb[13], "sound_chkb", 13, "Voice Chat Echo", "s_voiceChatEcho", 0);
-  v.check(sound_chkb[14], "sound_chkb", 14, "Voice Chat Receive", "s_voiceChatReceive", 1);
-  v.check(sound_chkb[15], "sound_chkb", 15, "Voice Chat Send", "s_voiceChatSend", 1);
-  v.check(sound_chkb[16], "sound_chkb", 16, "Voice Chat Test", "s_voiceChatTest", 0);
-  v.text(label_sound_tb[12], "label_sound_tb", 12, "Mic Input Level", sound_tb[12], "sound_tb", 12, "s_micInputLevel", "6");
-  v.text(label_sound_tb[13], "label_sound_tb", 13, "Voice Latency", sound_tb[13], "sound_tb", 13, "s_voiceLatency", "100");
-  v.text(label_sound_tb[14], "label_sound_tb", 14, "Voice Volume", sound_tb[14], "sound_tb", 14, "s_voiceVolume", "1.0");
+  v.check(VH_NAMED(sound_chkb[12]), "Normalize Voice", 1, "s_normalizeVoice");
+  v.check(VH_NAMED(sound_chkb[13]), "Voice Chat Echo", 0, "s_voiceChatEcho");
+  v.check(VH_NAMED(sound_chkb[14]), "Voice Chat Receive", 1, "s_voiceChatReceive");
+  v.check(VH_NAMED(sound_chkb[15]), "Voice Chat Send", 1, "s_voiceChatSend");
+  v.check(VH_NAMED(sound_chkb[16]), "Voice Chat Test", 0, "s_voiceChatTest");
+  v.text(VH_NAMED(label_sound_tb[12]), "Mic Input Level", VH_NAMED(sound_tb[12]), "6", "s_micInputLevel");
+  v.text(VH_NAMED(label_sound_tb[13]), "Voice Latency", VH_NAMED(sound_tb[13]), "100", "s_voiceLatency");
+  v.text(VH_NAMED(label_sound_tb[14]), "Voice Volume", VH_NAMED(sound_tb[14]), "1.0", "s_voiceVolume");
   r.end_frame(voice, v);
 }
 
 void Main::build_misc_tab() {
   ui::Rows r(*this, tabstrip.page(6), {.x = 120, .top = kPanelTop, .label_column = 2055, .width = 4515}, kPanelRows);
-  r.list(label_misc[0], "label_misc", 0, "Demo Compression", misc_cmbb[0], "misc_cmbb", 0, "com_compressDemos", kDemoCompressionItems).set_font_size(kSmallFont);
-  r.check(misc_chkb[0], "misc_chkb", 0, "Preload Demos", "com_preloadDemos", 0);
-  r.check(misc_chkb[1], "misc_chkb", 1, "Purge All", "com_purgeAll", 0);
-  r.check(misc_chkb[2], "misc_chkb", 2, "Log Multiplayer Stats", "com_logMPStats", 0);
-  r.check(misc_chkb[3], "misc_chkb", 3, "Show Framerate", "com_showFPS", 0);
-  r.check(misc_chkb[4], "misc_chkb", 4, "Use SMP", "r_useSMP", 0);
-  r.check(misc_chkb[11], "misc_chkb", 11, "PunkBuster Client", "cl_punkbuster", 0);
-  r.text(label_misc[1], "label_misc", 1, "Game Access Password", misc_tb[0], "misc_tb", 0, "password", "");
-  r.text(label_misc[2], "label_misc", 2, "RCon Access Password", misc_tb[1], "misc_tb", 1, "net_clientRemoteConsolePassword", "");
-  r.text(label_misc[6], "label_misc", 6, "Private Password", misc_tb[4], "misc_tb", 4, "privatePassword", "");
-  r.list(label_misc[7], "label_misc", 7, "Report Usage Stats", misc_cmbb[2], "misc_cmbb", 2, "net_reportUsageStatistics", kUsageStatsItems);
+  r.list(VH_NAMED(label_misc[0]), "Demo Compression", VH_NAMED(misc_cmbb[0]), kDemoCompressionItems, "com_compressDemos").set_font_size(kSmallFont);
+  r.check(VH_NAMED(misc_chkb[0]), "Preload Demos", 0, "com_preloadDemos");
+  r.check(VH_NAMED(misc_chkb[1]), "Purge All", 0, "com_purgeAll");
+  r.check(VH_NAMED(misc_chkb[2]), "Log Multiplayer Stats", 0, "com_logMPStats");
+  r.check(VH_NAMED(misc_chkb[3]), "Show Framerate", 0, "com_showFPS");
+  r.check(VH_NAMED(misc_chkb[4]), "Use SMP", 0, "r_useSMP");
+  r.check(VH_NAMED(misc_chkb[11]), "PunkBuster Client", 0, "cl_punkbuster");
+  r.text(VH_NAMED(label_misc[1]), "Game Access Password", VH_NAMED(misc_tb[0]), "", "password");
+  r.text(VH_NAMED(label_misc[2]), "RCon Access Password", VH_NAMED(misc_tb[1]), "", "net_clientRemoteConsolePassword");
+  r.text(VH_NAMED(label_misc[6]), "Private Password", VH_NAMED(misc_tb[4]), "", "privatePassword");
+  r.list(VH_NAMED(label_misc[7]), "Report Usage Stats", VH_NAMED(misc_cmbb[2]), kUsageStatsItems, "net_reportUsageStatistics");
   for (ui::TextBox* box : {&misc_tb[0], &misc_tb[1], &misc_tb[4]}) box->set_password(true);
   r.column({.x = 4815, .top = kPanelTop, .width = 3270});
-  ui::Frame& console = r.frame(frame_misc_console, "frame_misc_console", "Console");
+  ui::Frame& console = r.frame(VH_NAMED(frame_misc_console), "Console");
   ui::Rows c(*this, console, r.inside(1560), kPanelRows);
-  c.check(misc_chkb[5], "misc_chkb", 5, "Allow Console", "com_allowConsole", 0);
-  c.check(misc_chkb[6], "misc_chkb", 6, "No Console Print", "con_noPrint", 1);
-  c.text(label_misc[3], "label_misc", 3, "Console Speed", misc_tb[2], "misc_tb", 2, "con_speed", "3");
-  c.text(label_misc[4], "label_misc", 4, "Notify Time", misc_tb[3], "misc_tb", 3, "con_notifyTime", "3");
-  c.list(label_misc[5], "label_misc", 5, "Timestamp Prints", misc_cmbb[1], "misc_cmbb", 1, "com_timestampPrints", kTimestampItems);
+  c.check(VH_NAMED(misc_chkb[5]), "Allow Console", 0, "com_allowConsole");
+  c.check(VH_NAMED(misc_chkb[6]), "No Console Print", 1, "con_noPrint");
+  c.text(VH_NAMED(label_misc[3]), "Console Speed", VH_NAMED(misc_tb[2]), "3", "con_speed");
+  c.text(VH_NAMED(label_misc[4]), "Notify Time", VH_NAMED(misc_tb[3]), "3", "con_notifyTime");
+  c.list(VH_NAMED(label_misc[5]), "Timestamp Prints", VH_NAMED(misc_cmbb[1]), kTimestampItems, "com_timestampPrints");
   r.end_frame(console, c);
-  ui::Frame& windows = r.frame(frame_misc_windows, "frame_misc_windows", "Windows Settings");
+  ui::Frame& windows = r.frame(VH_NAMED(frame_misc_windows), "Windows Settings");
   ui::Rows w(*this, windows, r.inside(), kPanelRows);
-  w.check(misc_chkb[7], "misc_chkb", 7, "Allow Multiple Instances", "win_allowMultipleInstances", 0);
-  w.check(misc_chkb[8], "misc_chkb", 8, "No Task Keys", "win_noTaskKeys", 0);
-  w.check(misc_chkb[9], "misc_chkb", 9, "Allow Alt+Tab", "win_allowAltTab", 0);
-  w.check(misc_chkb[10], "misc_chkb", 10, "Timer Update", "win_timerUpdate", 0);
+  w.check(VH_NAMED(misc_chkb[7]), "Allow Multiple Instances", 0, "win_allowMultipleInstances");
+  w.check(VH_NAMED(misc_chkb[8]), "No Task Keys", 0, "win_noTaskKeys");
+  w.check(VH_NAMED(misc_chkb[9]), "Allow Alt+Tab", 0, "win_allowAltTab");
+  w.check(VH_NAMED(misc_chkb[10]), "Timer Update", 0, "win_timerUpdate");
   r.end_frame(windows, w);
   r.column({.x = 8265, .top = kPanelTop, .width = 2520});
-  ui::Frame& avidemo = r.frame(frame_misc_avidemo, "frame_misc_avidemo", "aviDemo Settings");
+  ui::Frame& avidemo = r.frame(VH_NAMED(frame_misc_avidemo), "aviDemo Settings");
   ui::Rows a(*this, avidemo, r.inside(1335), kPanelRows);
-  a.text(label_misc_avi[0], "label_misc_avi", 0, "Width (pixels)", misc_avi[0], "misc_avi", 0, "com_aviDemoWidth", "256");
-  a.text(label_misc_avi[1], "label_misc_avi", 1, "Height (pixels)", misc_avi[1], "misc_avi", 1, "com_aviDemoHeight", "256");
-  a.text(label_misc_avi[2], "label_misc_avi", 2, "Samples", misc_avi[2], "misc_avi", 2, "com_aviDemoSamples", "16");
-  a.text(label_misc_avi[3], "label_misc_avi", 3, "Tics", misc_avi[3], "misc_avi", 3, "com_aviDemoTics", "2");
+  a.text(VH_NAMED(label_misc_avi[0]), "Width (pixels)", VH_NAMED(misc_avi[0]), "256", "com_aviDemoWidth");
+  a.text(VH_NAMED(label_misc_avi[1]), "Height (pixels)", VH_NAMED(misc_avi[1]), "256", "com_aviDemoHeight");
+  a.text(VH_NAMED(label_misc_avi[2]), "Samples", VH_NAMED(misc_avi[2]), "16", "com_aviDemoSamples");
+  a.text(VH_NAMED(label_misc_avi[3]), "Tics", VH_NAMED(misc_avi[3]), "2", "com_aviDemoTics");
   r.end_frame(avidemo, a);
 }
 
 void Main::build_user_variables_tab() {
   ui::Rows page(*this, tabstrip.page(7), {.x = 120, .top = kPanelTop, .width = 10665}, kPanelRows);
-  ui::Frame& frame = page.frame(frame_uv, "frame_uv", "User-Defined Variables");
+  ui::Frame& frame = page.frame(VH_NAMED(frame_uv), "User-Defined Variables");
   ui::Rows u(*this, frame, page.inside(930), kPanelRows);
-  u.text(label_uv[0], "label_uv", 0, "Var Name", uv_var[0], "uv_var", 0, "", "");
-  u.text(label_uv[1], "label_uv", 1, "Value", uv_var[1], "uv_var", 1, "", "");
-  u.plain(uv_button[0], "uv_button", 0, kButtonWidth).set_caption("Create Var");
-  u.plain(uv_button[1], "uv_button", 1, kButtonWidth).set_caption("Delete Var");
-  u.plain(uv_list, "uv_list", -1, -1, 2880);
-  u.plain(label_uv_note, "label_uv_note", -1).set_caption("Note: All user-defined variables must begin with \"ua_\".");
+  u.text(VH_NAMED(label_uv[0]), "Var Name", VH_NAMED(uv_var[0]), "", "");
+  u.text(VH_NAMED(label_uv[1]), "Value", VH_NAMED(uv_var[1]), "", "");
+  u.plain(VH_NAMED(uv_button[0]), kButtonWidth).set_caption("Create Var");
+  u.plain(VH_NAMED(uv_button[1]), kButtonWidth).set_caption("Delete Var");
+  u.plain(VH_NAMED(uv_list), -1, 2880);
+  u.plain(VH_NAMED(label_uv_note)).set_caption("Note: All user-defined variables must begin with \"ua_\".");
   page.end_frame(frame, u);
 }
 

@@ -41,7 +41,7 @@ GTR::GTR(App& app)
                          kStartPositions}) {
   build_client_tab({player_hud, kHudItems, "hud_barStyle", player_teamforcecolors, "00FF00", "FFFFFF", "0",
                     client_chkb, "Gimmik Mod", "cl_gimmikMod", {}, {}, {}});
-  build_client2_tab(label_game_weaponcfg_title, {});
+  build_client2_tab(VH_NAMED_ARRAY(label_game_weaponcfg_title), {});
   build_server_tab();
   ui::Frame* const resets[] = {&frame_brightskins, &frame_client_overlay, &frame_game_weaponcfgs,
                                &frame_server_timeout, &frame_server_overtime};
@@ -56,17 +56,17 @@ void GTR::build_server_tab() {
   auto& L = label_server;
   constexpr int kShort = 720, kListPitch = 345;
   const ui::RowSpec own_left[] = {
-      {.check = {&C[4], "server_chkb", 4, "First PU Random", 0, "g_firstPUrandomSpawn"}},
-      {.check = {&C[5], "server_chkb", 5, "Q4W Teleport Style", 0, "g_teleportStyle"}},
-      {.check = {&C[6], "server_chkb", 6, "Falling Damage", 1, "match_fallingDamage"}},
-      {.check = {&C[7], "server_chkb", 7, "Self Damage", 1, "match_selfDamage"}},
-      {.check = {&C[8], "server_chkb", 8, "Sudden Death Respawn", 1, "match_respawnOnSD"}},
-      {.field = {&L[0], "label_server", 0, "Round Limit", &T[0], "server_tb", 0, "7", "si_roundLimit"}, .width = kShort},
+      {.check = {VH_NAMED(server_chkb[4]), "First PU Random", 0, "g_firstPUrandomSpawn"}},
+      {.check = {VH_NAMED(server_chkb[5]), "Q4W Teleport Style", 0, "g_teleportStyle"}},
+      {.check = {VH_NAMED(server_chkb[6]), "Falling Damage", 1, "match_fallingDamage"}},
+      {.check = {VH_NAMED(server_chkb[7]), "Self Damage", 1, "match_selfDamage"}},
+      {.check = {VH_NAMED(server_chkb[8]), "Sudden Death Respawn", 1, "match_respawnOnSD"}},
+      {.field = {VH_NAMED(label_server[0]), "Round Limit", VH_NAMED(server_tb[0]), "7", "si_roundLimit"}, .width = kShort},
   };
   const ui::RowSpec own_middle[] = {
-      {.field = {&L[3], "label_server", 3, "Spawn Type", &server_cmbb[0], "server_cmbb", 0, nullptr, "g_spawnType"}, .pitch = kListPitch, .items = kSpawnTypeItems},
-      {.field = {&L[4], "label_server", 4, "Auto Config", &server_cmbb[1], "server_cmbb", 1, nullptr, "g_autoConfig"}, .pitch = kListPitch, .items = kAutoConfigItems},
-      {.field = {&L[11], "label_server", 11, "Trainee Mode", &server_cmbb[3], "server_cmbb", 3, nullptr, "g_traineeMode"}, .pitch = kListPitch, .items = kTraineeItems},
+      {.field = {VH_NAMED(label_server[3]), "Spawn Type", VH_NAMED(server_cmbb[0]), nullptr, "g_spawnType"}, .pitch = kListPitch, .items = kSpawnTypeItems},
+      {.field = {VH_NAMED(label_server[4]), "Auto Config", VH_NAMED(server_cmbb[1]), nullptr, "g_autoConfig"}, .pitch = kListPitch, .items = kAutoConfigItems},
+      {.field = {VH_NAMED(label_server[11]), "Trainee Mode", VH_NAMED(server_cmbb[3]), nullptr, "g_traineeMode"}, .pitch = kListPitch, .items = kTraineeItems},
   };
   const ServerTab tab{C, T, L, server_cmbb, own_left, 1, own_middle, 5, 3,
                       {.timeout_count = 4, .timeout_length = 5, .timeout_labels = 6, .overtime_type = 2,

@@ -5,6 +5,7 @@
 #include "catalogue/sections.h"
 #include "configfiles/config_format.h"
 #include "platform/version.h"
+#include "ui/layout_rows.h"
 #include "windows/q4max_window.h"
 
 namespace vh {
@@ -23,11 +24,10 @@ constexpr int kModeSection = 19;
 
 ModeCfg::ModeCfg(App& app) : FileDialog(app, kModeCfg) {
   // The mode name stands above the pattern's controls.
-  label_name.setup(*this, "label_name");
-  label_name.set_caption("Enter the name of the mode (optional):");
-  label_name.set_position(120, 120, 6030, 255);
-  mode_name.setup(*this, "mode_name");
-  mode_name.set_position(120, 390, 6030, 315);
+  ui::place(*this, nullptr, {
+      {VH_NAMED(label_name), "Enter the name of the mode (optional):", nullptr, 120, 120, 6030, 255},
+      {VH_NAMED(mode_name), nullptr, nullptr, 120, 390, 6030, 315},
+  });
   place_pattern(825, 2100, 2640);
   go.on_click = [this] { go_Click(); };
 }

@@ -78,13 +78,11 @@ constexpr int kPageBottom = 6615;
 constexpr int frame_height(int bottom) { return bottom + kRows.frame_bottom; }
 
 // One preview stack: 18 hidden pictures in one place.
-void previews(ui::Form& form, std::array<ui::Picture, kCrosshairCount>& pictures, const char* name,
-              ui::Container& parent, int x, int y) {
+void previews(ui::Form& form, ui::NamedArray<ui::Picture> pictures, ui::Container& parent, int x, int y) {
   for (int k = 0; k < kCrosshairCount; ++k) {
-    ui::Picture& picture = pictures[static_cast<size_t>(k)];
-    picture.setup(form, name, k, &parent);
+    ui::Picture& picture = *pictures[k];
+    ui::place(form, &parent, {pictures[k], nullptr, nullptr, x, y, kCrosshairImageWidth, kCrosshairImageHeight});
     picture.set_image(crosshair_image(k));
-    picture.set_position(x, y, kCrosshairImageWidth, kCrosshairImageHeight);
     picture.set_visible(false);
   }
 }
@@ -94,84 +92,83 @@ void previews(ui::Form& form, std::array<ui::Picture, kCrosshairCount>& pictures
 void Q4MAX::build_client_tab() {
   ui::TabPage& page = tabstrip.page(0);
   ui::Rows left(*this, page, {.x = 120, .top = kPageTop, .label_column = 1800, .check_width = 3000}, kRows);
-  left.check(game_blood, "game_blood", -1, "Blood", "cg_blood", 1);
-  left.check(game_gibs, "game_gibs", -1, "Gibs", "cg_gibs", 1);
-  left.check(game_grenadesmoke, "game_grenadesmoke", -1, "Grenade Smoke", "cg_smoke_GL", 1);
-  left.check(game_rocketsmoke, "game_rocketsmoke", -1, "Rocket Smoke", "cg_smoke_RL", 1);
-  left.check(game_weaponfov, "game_weaponfov", -1, "Weapon FOV Effect", "cg_weaponFovEffect", 1);
-  left.check(rendering_vertex, "rendering_vertex", -1, "Vertex Lighting", "r_vertexLight", 0);
-  left.check(sound_ambient, "sound_ambient", -1, "Ambient Sounds", "s_ambient", 1);
-  left.check(client_chkb[2], "client_chkb", 2, "Ambient Effects", "cg_ambientEffects", 1);
-  left.check(client_chkb[3], "client_chkb", 3, "Dead Bodies", "cg_deadBody", 1);
-  left.check(game_nochatbeep, "game_nochatbeep", -1, "No Chat Beep", "cg_noChatBeep", 0);
-  left.check(client_chkb[4], "client_chkb", 4, "Crosshair Blink", "g_crosshairBlink", 1);
-  left.check(client_chkb[0], "client_chkb", 0, "HUD FPS Counter", "hud_FPS", 0);
-  left.check(client_chkb[1], "client_chkb", 1, "Log XML Stats", "cg_logXMLStats", 1);
+  left.check(VH_NAMED(game_blood), "Blood", 1, "cg_blood");
+  left.check(VH_NAMED(game_gibs), "Gibs", 1, "cg_gibs");
+  left.check(VH_NAMED(game_grenadesmoke), "Grenade Smoke", 1, "cg_smoke_GL");
+  left.check(VH_NAMED(game_rocketsmoke), "Rocket Smoke", 1, "cg_smoke_RL");
+  left.check(VH_NAMED(game_weaponfov), "Weapon FOV Effect", 1, "cg_weaponFovEffect");
+  left.check(VH_NAMED(rendering_vertex), "Vertex Lighting", 0, "r_vertexLight");
+  left.check(VH_NAMED(sound_ambient), "Ambient Sounds", 1, "s_ambient");
+  left.check(VH_NAMED(client_chkb[2]), "Ambient Effects", 1, "cg_ambientEffects");
+  left.check(VH_NAMED(client_chkb[3]), "Dead Bodies", 1, "cg_deadBody");
+  left.check(VH_NAMED(game_nochatbeep), "No Chat Beep", 0, "cg_noChatBeep");
+  left.check(VH_NAMED(client_chkb[4]), "Crosshair Blink", 1, "g_crosshairBlink");
+  left.check(VH_NAMED(client_chkb[0]), "HUD FPS Counter", 0, "hud_FPS");
+  left.check(VH_NAMED(client_chkb[1]), "Log XML Stats", 1, "cg_logXMLStats");
   left.move_to(left.y() + 15);
-  left.list(label_player_hud, "label_player_hud", -1, "HUD Style", player_hud, "player_hud", -1, "hud_style", kHudItems, 1500);
-  left.text(label_player_lagopos, "label_player_lagopos", -1, "LagOMeter Position", player_lagopos, "player_lagopos", -1, "hud_lagometerPosition", "10 380", 1500);
+  left.list(VH_NAMED(label_player_hud), "HUD Style", VH_NAMED(player_hud), kHudItems, "hud_style", 1500);
+  left.text(VH_NAMED(label_player_lagopos), "LagOMeter Position", VH_NAMED(player_lagopos), "10 380", "hud_lagometerPosition", 1500);
 
   const int hitscan_top = left.y() + kGap;
-  ui::place_frame(*this, frame_client_hitscan, "frame_client_hitscan", page, "Hitscan Tints", "");
+  ui::place_frame(*this, VH_NAMED(frame_client_hitscan), page, "Hitscan Tints", "");
   ui::Rows hitscan(*this, frame_client_hitscan, {.x = 120, .top = kFrameTop, .label_column = 1150}, kRows);
-  hitscan.list(label_client[0], "label_client", 0, "Hitscan Tints", client_cmbb_0, "client_cmbb", 0, "cg_useHitscanTint", kHitscanItems, 2810).set_font_size(kSmallFont);
-  hitscan.text(label_client[1], "label_client", 1, "Enemy Tint", client_tb[0], "client_tb", 0, "cg_enemyHitscanTint", "120 1 1", 1300);
-  hitscan.text(label_client[2], "label_client", 2, "Team Tint", client_tb[1], "client_tb", 1, "cg_teamHitscanTint", "0 1 1", 1300);
+  hitscan.list(VH_NAMED(label_client[0]), "Hitscan Tints", ui::Named{client_cmbb_0, "client_cmbb", 0}, kHitscanItems, "cg_useHitscanTint", 2810).set_font_size(kSmallFont);
+  hitscan.text(VH_NAMED(label_client[1]), "Enemy Tint", VH_NAMED(client_tb[0]), "120 1 1", "cg_enemyHitscanTint", 1300);
+  hitscan.text(VH_NAMED(label_client[2]), "Team Tint", VH_NAMED(client_tb[1]), "0 1 1", "cg_teamHitscanTint", 1300);
   frame_client_hitscan.set_position(120, hitscan_top, 4200, frame_height(hitscan.y() - kPitch + kTextHeight));
 
-  ui::place_frame(*this, frame_player_autoaction, "frame_player_autoaction", page, "Auto Action", "ui_autoAction");
+  ui::place_frame(*this, VH_NAMED(frame_player_autoaction), page, "Auto Action", "ui_autoAction");
   ui::Rows auto_action(*this, frame_player_autoaction, {.x = 120, .top = kFrameTop}, kRows);
-  auto_action.check(player_autoaction[0], "player_autoaction", 0, "Demo", "ui_autoAction", 0, 1560);
-  auto_action.check(player_autoaction[1], "player_autoaction", 1, "Screenshot", "ui_autoAction", 0, 1560);
+  auto_action.check(VH_NAMED(player_autoaction[0]), "Demo", 0, "ui_autoAction", 1560);
+  auto_action.check(VH_NAMED(player_autoaction[1]), "Screenshot", 0, "ui_autoAction", 1560);
   frame_player_autoaction.set_position(4440, kPageTop, 1800, frame_height(auto_action.y() - kCheckPitch + kCheckHeight));
 
   constexpr int kRight = 6360, kRightWidth = 4360;
-  ui::place_frame(*this, frame_brightskins, "frame_brightskins", page, "Skins", "");
+  ui::place_frame(*this, VH_NAMED(frame_brightskins), page, "Skins", "");
   ui::Rows skins(*this, frame_brightskins, {.x = 120, .top = kFrameTop, .label_column = 1500}, kRows);
-  skins.check(player_forcemodels, "player_forcemodels", -1, "Force Models", "cg_forceModels", 1, 1800, kPitch);
-  skins.list(label_player_enemymodel, "label_player_enemymodel", -1, "Enemy Model", player_enemymodel, "player_enemymodel", -1, "cg_enemyModel", {}, 2600);
-  skins.list(label_player_teammodel, "label_player_teammodel", -1, "Team Model", player_teammodel, "player_teammodel", -1, "cg_teamModel", {}, 2600);
-  skins.check(player_forcecolors, "player_forcecolors", -1, "Force Colors", "cg_forceColors", 1, 1800, kPitch);
-  skins.text(label_player_enemycolor, "label_player_enemycolor", -1, "Enemy Color", player_enemycolor, "player_enemycolor", -1, "cg_enemyColor", "0 255 0", 2600);
-  skins.text(label_player_teamcolor, "label_player_teamcolor", -1, "Team Color", player_teamcolor, "player_teamcolor", -1, "cg_teamColor", "255 0 0", 2600);
+  skins.check(VH_NAMED(player_forcemodels), "Force Models", 1, "cg_forceModels", 1800, kPitch);
+  skins.list(VH_NAMED(label_player_enemymodel), "Enemy Model", VH_NAMED(player_enemymodel), {}, "cg_enemyModel", 2600);
+  skins.list(VH_NAMED(label_player_teammodel), "Team Model", VH_NAMED(player_teammodel), {}, "cg_teamModel", 2600);
+  skins.check(VH_NAMED(player_forcecolors), "Force Colors", 1, "cg_forceColors", 1800, kPitch);
+  skins.text(VH_NAMED(label_player_enemycolor), "Enemy Color", VH_NAMED(player_enemycolor), "0 255 0", "cg_enemyColor", 2600);
+  skins.text(VH_NAMED(label_player_teamcolor), "Team Color", VH_NAMED(player_teamcolor), "255 0 0", "cg_teamColor", 2600);
   const int skins_height = frame_height(skins.y() - kPitch + kTextHeight);
   frame_brightskins.set_position(kRight, kPageTop, kRightWidth, skins_height);
 
   // Two groups of three fields, each with its preview to the right.
   const int xhair_top = kPageTop + skins_height + kGap;
-  ui::place_frame(*this, frame_client_xhair2, "frame_client_xhair2", page, "Crosshairs", "");
+  ui::place_frame(*this, VH_NAMED(frame_client_xhair2), page, "Crosshairs", "");
   constexpr int kLabel = 1250, kField = 1300, kPictureX = 120 + kLabel + kField + 120;
   ui::Rows one(*this, frame_client_xhair2, {.x = 120, .top = kFrameTop, .label_column = kLabel}, kRows);
-  one.list(label_client[6], "label_client", 6, "Crosshair 1", client_cmbb_3, "client_cmbb", 3, "g_crosshairCustom", kCrosshair1Items, kField).set_font_size(kSmallFont);
-  one.text(label_client[7], "label_client", 7, "Color (RGBA)", client_tb[3], "client_tb", 3, "g_crosshairColor", "1 1 1 1", kField);
-  one.list(label_client[8], "label_client", 8, "Size", client_cmbb_4, "client_cmbb", 4, "g_crosshairSize", kSizeItems, 900);
+  one.list(VH_NAMED(label_client[6]), "Crosshair 1", ui::Named{client_cmbb_3, "client_cmbb", 3}, kCrosshair1Items, "g_crosshairCustom", kField).set_font_size(kSmallFont);
+  one.text(VH_NAMED(label_client[7]), "Color (RGBA)", VH_NAMED(client_tb[3]), "1 1 1 1", "g_crosshairColor", kField);
+  one.list(VH_NAMED(label_client[8]), "Size", ui::Named{client_cmbb_4, "client_cmbb", 4}, kSizeItems, "g_crosshairSize", 900);
   client_cmbb_4.set_text("100");
   // Both stand for the client window's crosshair colour and size, written inside double quotes.
   client_tb[3].set_dropped("\"");
   client_cmbb_4.set_dropped("\"");
-  previews(*this, game_xhair_image, "game_xhair_image", frame_client_xhair2, kPictureX, kFrameTop);
+  previews(*this, VH_NAMED_ARRAY(game_xhair_image), frame_client_xhair2, kPictureX, kFrameTop);
   const int two_top = kFrameTop + kCrosshairImageHeight + kGap;
   ui::Rows two(*this, frame_client_xhair2, {.x = 120, .top = two_top, .label_column = kLabel}, kRows);
-  two.list(label_client[3], "label_client", 3, "Crosshair 2", client_cmbb_1, "client_cmbb", 1, "g_crosshairCustom2", kCrosshair2Items, kField).set_font_size(kSmallFont);
-  two.text(label_client[4], "label_client", 4, "Color (RGBA)", client_tb[2], "client_tb", 2, "g_crosshairColor2", "1 1 1 1", kField);
-  two.list(label_client[5], "label_client", 5, "Size", client_cmbb_2, "client_cmbb", 2, "g_crosshairSize2", kSizeItems, 900);
-  previews(*this, game_xhair2_image, "game_xhair2_image", frame_client_xhair2, kPictureX, two_top);
+  two.list(VH_NAMED(label_client[3]), "Crosshair 2", ui::Named{client_cmbb_1, "client_cmbb", 1}, kCrosshair2Items, "g_crosshairCustom2", kField).set_font_size(kSmallFont);
+  two.text(VH_NAMED(label_client[4]), "Color (RGBA)", VH_NAMED(client_tb[2]), "1 1 1 1", "g_crosshairColor2", kField);
+  two.list(VH_NAMED(label_client[5]), "Size", ui::Named{client_cmbb_2, "client_cmbb", 2}, kSizeItems, "g_crosshairSize2", 900);
+  previews(*this, VH_NAMED_ARRAY(game_xhair2_image), frame_client_xhair2, kPictureX, two_top);
   frame_client_xhair2.set_position(kRight, xhair_top, kRightWidth, frame_height(two_top + kCrosshairImageHeight));
 }
 
 void Q4MAX::build_server_tab() {
   ui::TabPage& page = tabstrip.page(2);
   ui::Rows left(*this, page, {.x = 120, .top = kPageTop, .label_column = 1300}, kRows);
-  left.check(server_scorebot, "server_scorebot", -1, "Feed Score Bot", "g_feedScoreBot", 1, 1600, kPitch);
-  left.list(label_server_mode, "label_server_mode", -1, "Initial Mode", server_mode, "server_mode", -1, "si_mode", kModeItems, 1700);
-  left.text(label_server_refpass, "label_server_refpass", -1, "Ref Password", server_refpass, "server_refpass", -1, "ref_password", "", 1700);
-  left.list(label_server_brand, "label_server_brand", -1, "Brand", server_brand, "server_brand", -1, "si_brand", kBrandItems, 1700);
+  left.check(VH_NAMED(server_scorebot), "Feed Score Bot", 1, "g_feedScoreBot", 1600, kPitch);
+  left.list(VH_NAMED(label_server_mode), "Initial Mode", VH_NAMED(server_mode), kModeItems, "si_mode", 1700);
+  left.text(VH_NAMED(label_server_refpass), "Ref Password", VH_NAMED(server_refpass), "", "ref_password", 1700);
+  left.list(VH_NAMED(label_server_brand), "Brand", VH_NAMED(server_brand), kBrandItems, "si_brand", 1700);
   // Never shown: the gameplay field and the brand's written values.
   const int hidden_row = left.y();
-  left.text(label_server_gameplay, "label_server_gameplay", -1, "Gameplay", server_gameplay, "server_gameplay", -1, "si_gameplay", "", 900);
-  server_brand2.setup(*this, "server_brand2", -1, &page);
+  left.text(VH_NAMED(label_server_gameplay), "Gameplay", VH_NAMED(server_gameplay), "", "si_gameplay", 900);
+  ui::place(*this, &page, {VH_NAMED(server_brand2), nullptr, nullptr, 120 + 1300 + 900 + kGap, hidden_row, 1200, kListHeight});
   for (const char* word : kBrandWords) server_brand2.add_item(word);
-  server_brand2.set_position(120 + 1300 + 900 + kGap, hidden_row, 1200, kListHeight);
   for (ui::Control* hidden : std::initializer_list<ui::Control*>{&label_server_gameplay, &server_gameplay, &server_brand2})
     hidden->set_visible(false);
   server_refpass.set_password(true);
@@ -179,48 +176,48 @@ void Q4MAX::build_server_tab() {
 
   constexpr int kLeftWidth = 3540;
   const int auto_top = left.y() + kGap;
-  ui::place_frame(*this, frame_server_autoaction, "frame_server_autoaction", page, "Force Auto Action", "si_autoAction");
+  ui::place_frame(*this, VH_NAMED(frame_server_autoaction), page, "Force Auto Action", "si_autoAction");
   ui::Rows auto_action(*this, frame_server_autoaction, {.x = 120, .top = kFrameTop}, kRows);
-  auto_action.check(server_autoaction[0], "server_autoaction", 0, "Demo", "si_autoAction", 0, 1560);
-  auto_action.check(server_autoaction[1], "server_autoaction", 1, "Screenshot", "si_autoAction", 0, 1560);
+  auto_action.check(VH_NAMED(server_autoaction[0]), "Demo", 0, "si_autoAction", 1560);
+  auto_action.check(VH_NAMED(server_autoaction[1]), "Screenshot", 0, "si_autoAction", 1560);
   const int auto_height = frame_height(auto_action.y() - kCheckPitch + kCheckHeight);
   frame_server_autoaction.set_position(120, auto_top, kLeftWidth, auto_height);
 
   const int stats_top = auto_top + auto_height + kGap;
-  ui::place_frame(*this, frame_server_stats, "frame_server_stats", page, "XML Stats", "");
+  ui::place_frame(*this, VH_NAMED(frame_server_stats), page, "XML Stats", "");
   ui::Rows stats(*this, frame_server_stats, {.x = 120, .top = kFrameTop, .label_column = 1250}, kRows);
-  stats.check(server_chkb[0], "server_chkb", 0, "Log XML Stats", "sv_logXMLStats", 0, 1800, 300);
-  stats.text(label_server[0], "label_server", 0, "XSL Template", server_tb[0], "server_tb", 0, "fs_xslTemplate", "../../../basics/styl.xsl", 2050).set_font_size(kSmallFont);
+  stats.check(VH_NAMED(server_chkb[0]), "Log XML Stats", 0, "sv_logXMLStats", 1800, 300);
+  stats.text(VH_NAMED(label_server[0]), "XSL Template", VH_NAMED(server_tb[0]), "../../../basics/styl.xsl", "fs_xslTemplate", 2050).set_font_size(kSmallFont);
   server_tb[0].set_alignment(ui::Align::Left);
   frame_server_stats.set_position(120, stats_top, kLeftWidth, frame_height(stats.y() - kPitch + kTextHeight));
 
   // Middle column, at the bottom.
   constexpr int kMiddle = 3780, kMiddleWidth = 2220, kSmallFrame = frame_height(kFrameTop + kPitch + kTextHeight);
   constexpr int kVotingTop = kPageBottom - 120 - kSmallFrame, kTimeoutsTop = kVotingTop - kGap - kSmallFrame;
-  ui::place_frame(*this, frame_server_timeouts, "frame_server_timeouts", page, "Timeouts", "");
+  ui::place_frame(*this, VH_NAMED(frame_server_timeouts), page, "Timeouts", "");
   frame_server_timeouts.set_position(kMiddle, kTimeoutsTop, kMiddleWidth, kSmallFrame);
   ui::Rows timeouts(*this, frame_server_timeouts, {.x = 120, .top = kFrameTop, .label_column = 1500}, kRows);
-  timeouts.text(label_server[1], "label_server", 1, "Max Timeouts", server_tb[1], "server_tb", 1, "sv_maxTimeouts", "5", 480);
-  timeouts.text(label_server[2], "label_server", 2, "Max Length", server_tb[2], "server_tb", 2, "sv_timeoutMaxLength", "60", 480);
-  ui::place_frame(*this, frame_server_voting, "frame_server_voting", page, "Voting Options", "");
+  timeouts.text(VH_NAMED(label_server[1]), "Max Timeouts", VH_NAMED(server_tb[1]), "5", "sv_maxTimeouts", 480);
+  timeouts.text(VH_NAMED(label_server[2]), "Max Length", VH_NAMED(server_tb[2]), "60", "sv_timeoutMaxLength", 480);
+  ui::place_frame(*this, VH_NAMED(frame_server_voting), page, "Voting Options", "");
   frame_server_voting.set_position(kMiddle, kVotingTop, kMiddleWidth, kSmallFrame);
   ui::Rows voting(*this, frame_server_voting, {.x = 120, .top = kFrameTop, .label_column = 1500}, kRows);
-  voting.text(label_server_votelimit, "label_server_votelimit", -1, "Vote Limit", server_votelimit, "server_votelimit", -1, "vote_limit", "3", 480);
-  voting.text(label_server_votepercentage, "label_server_votepercentage", -1, "Pass %", server_votepercentage, "server_votepercentage", -1, "vote_percent", "51", 480);
+  voting.text(VH_NAMED(label_server_votelimit), "Vote Limit", VH_NAMED(server_votelimit), "3", "vote_limit", 480);
+  voting.text(VH_NAMED(label_server_votepercentage), "Pass %", VH_NAMED(server_votepercentage), "51", "vote_percent", 480);
 
   // Right column: two columns of boxes in each frame.
   constexpr int kRight = 6120, kRightWidth = 4560, kBoxWidth = 2100, kSecondColumn = 120 + kBoxWidth + 120;
   constexpr int kModesPitch = 270, kModesRows = 6;
-  ui::place_frame(*this, frame_server_modes, "frame_server_modes", page, "Voteable Modes", "si_modes");
+  ui::place_frame(*this, VH_NAMED(frame_server_modes), page, "Voteable Modes", "si_modes");
   ui::Rows modes_left(*this, frame_server_modes, {.x = 120, .top = kFrameTop}, kRows);
   ui::Rows modes_right(*this, frame_server_modes, {.x = kSecondColumn, .top = kFrameTop}, kRows);
   for (int i = 0; i < 12; ++i)
     (i < kModesRows ? modes_left : modes_right)
-        .check(server_modes[static_cast<size_t>(i)], "server_modes", i, kModeBoxes[i], "si_modes", 0, kBoxWidth, kModesPitch);
+        .check(VH_NAMED_AT(server_modes, i), kModeBoxes[i], 0, "si_modes", kBoxWidth, kModesPitch);
   const int others_top = kFrameTop + kModesRows * kModesPitch;
   ui::Rows others(*this, frame_server_modes, {.x = 120, .top = others_top, .label_column = 960}, kRows);
-  others.text(label_server_modes, "label_server_modes", -1, "Others", server_modes_other, "server_modes_other", -1,
-              "Other non-standard modes, space separated", "", kRightWidth - 240 - 960);
+  others.text(VH_NAMED(label_server_modes), "Others", VH_NAMED(server_modes_other),
+              "", "Other non-standard modes, space separated", kRightWidth - 240 - 960);
   label_server_modes.set_tool_tip("Other non-standard modes, space separated");
   server_modes_other.set_alignment(ui::Align::Left);
   const int modes_height = frame_height(others_top + kTextHeight);
@@ -228,72 +225,66 @@ void Q4MAX::build_server_tab() {
 
   constexpr int kFlagsPitch = 255, kFlagsRows = 13;
   const int flags_top = kPageTop + modes_height + kGap;
-  ui::place_frame(*this, frame_server_voteflags, "frame_server_voteflags", page, "Votes Allowed", "");
+  ui::place_frame(*this, VH_NAMED(frame_server_voteflags), page, "Votes Allowed", "");
   frame_server_voteflags.set_position(kRight, flags_top, kRightWidth, frame_height(kFrameTop + kFlagsRows * kFlagsPitch));
   ui::Rows flags_left(*this, frame_server_voteflags, {.x = 120, .top = kFrameTop}, kRows);
   ui::Rows flags_right(*this, frame_server_voteflags, {.x = kSecondColumn, .top = kFrameTop}, kRows);
   for (int i = 0; i < 26; ++i)
     (i < kFlagsRows ? flags_left : flags_right)
-        .check(server_voteflags[static_cast<size_t>(i)], "server_voteflags", i, kVoteFlags[i].caption, kVoteFlags[i].tip, 1,
-               kBoxWidth, kFlagsPitch);
+        .check(VH_NAMED_AT(server_voteflags, i), kVoteFlags[i].caption, 1, kVoteFlags[i].tip, kBoxWidth, kFlagsPitch);
 }
 
 void Q4MAX::build_modecfg_tab() {
   ui::TabPage& page = tabstrip.page(3);
   constexpr int kCheck = 2400, kSecond = 3480;
   ui::Rows left(*this, page, {.x = 120, .top = kPageTop, .label_column = 1500, .check_width = kCheck}, kRows);
-  left.check(modecfg_chkb[0], "modecfg_chkb", 0, "Armor Decay", "ArmorDecay", 1);
-  left.check(modecfg_chkb[1], "modecfg_chkb", 1, "Drop Powerups", "DropPowerups", 1);
-  left.check(modecfg_chkb[2], "modecfg_chkb", 2, "Drop Weapons", "DropWeapons", 0);
-  left.check(modecfg_chkb[3], "modecfg_chkb", 3, "Falling Damage", "FallDamage", 1);
-  left.check(modecfg_chkb[4], "modecfg_chkb", 4, "Footsteps", "Footsteps", 1);
-  left.check(modecfg_chkb[5], "modecfg_chkb", 5, "Instagib", "Instagib", 0);
-  left.check(modecfg_chkb[6], "modecfg_chkb", 6, "Overtime", "Overtime", 0);
+  left.check(VH_NAMED(modecfg_chkb[0]), "Armor Decay", 1, "ArmorDecay");
+  left.check(VH_NAMED(modecfg_chkb[1]), "Drop Powerups", 1, "DropPowerups");
+  left.check(VH_NAMED(modecfg_chkb[2]), "Drop Weapons", 0, "DropWeapons");
+  left.check(VH_NAMED(modecfg_chkb[3]), "Falling Damage", 1, "FallDamage");
+  left.check(VH_NAMED(modecfg_chkb[4]), "Footsteps", 1, "Footsteps");
+  left.check(VH_NAMED(modecfg_chkb[5]), "Instagib", 0, "Instagib");
+  left.check(VH_NAMED(modecfg_chkb[6]), "Overtime", 0, "Overtime");
   const int rows_top = left.y() + kGap / 2;
   left.move_to(rows_top);
-  left.list(label_modecfg[0], "label_modecfg", 0, "Armor System", modecfg_cmbb[0], "modecfg_cmbb", 0, "ArmorSystem", kArmorSystemItems, 1600);
-  left.list(label_modecfg[1], "label_modecfg", 1, "Game Type", modecfg_cmbb[1], "modecfg_cmbb", 1, "GameType", kGameTypeItems, 1600);
-  left.text(label_modecfg[2], "label_modecfg", 2, "Time Limit", modecfg_tb[0], "modecfg_tb", 0, "TimeLimit", "0", 700);
-  left.text(label_modecfg[3], "label_modecfg", 3, "Frag Limit", modecfg_tb[1], "modecfg_tb", 1, "FragLimit", "0", 700);
-  left.text(label_modecfg[4], "label_modecfg", 4, "Capture Limit", modecfg_tb[2], "modecfg_tb", 2, "CapLimit", "0", 700);
-  left.text(label_modecfg[5], "label_modecfg", 5, "Health", modecfg_tb[3], "modecfg_tb", 3, "Health", "125", 700);
-  left.text(label_modecfg[6], "label_modecfg", 6, "Armor", modecfg_tb[4], "modecfg_tb", 4, "Armor", "0", 700);
+  left.list(VH_NAMED(label_modecfg[0]), "Armor System", VH_NAMED(modecfg_cmbb[0]), kArmorSystemItems, "ArmorSystem", 1600);
+  left.list(VH_NAMED(label_modecfg[1]), "Game Type", VH_NAMED(modecfg_cmbb[1]), kGameTypeItems, "GameType", 1600);
+  left.text(VH_NAMED(label_modecfg[2]), "Time Limit", VH_NAMED(modecfg_tb[0]), "0", "TimeLimit", 700);
+  left.text(VH_NAMED(label_modecfg[3]), "Frag Limit", VH_NAMED(modecfg_tb[1]), "0", "FragLimit", 700);
+  left.text(VH_NAMED(label_modecfg[4]), "Capture Limit", VH_NAMED(modecfg_tb[2]), "0", "CapLimit", 700);
+  left.text(VH_NAMED(label_modecfg[5]), "Health", VH_NAMED(modecfg_tb[3]), "125", "Health", 700);
+  left.text(VH_NAMED(label_modecfg[6]), "Armor", VH_NAMED(modecfg_tb[4]), "0", "Armor", 700);
 
   ui::Rows second(*this, page, {.x = kSecond, .top = kPageTop, .check_width = kCheck}, kRows);
-  second.check(modecfg_chkb[7], "modecfg_chkb", 7, "Start Freeze", "StartFreeze", 0);
-  second.check(modecfg_chkb[8], "modecfg_chkb", 8, "Start Respawn", "StartRespawn", 0);
-  second.check(modecfg_chkb[9], "modecfg_chkb", 9, "Enemy Spectate", "EnemySpec", 1);
+  second.check(VH_NAMED(modecfg_chkb[7]), "Start Freeze", 0, "StartFreeze");
+  second.check(VH_NAMED(modecfg_chkb[8]), "Start Respawn", 0, "StartRespawn");
+  second.check(VH_NAMED(modecfg_chkb[9]), "Enemy Spectate", 1, "EnemySpec");
   ui::Rows right(*this, page, {.x = kSecond, .top = rows_top, .label_column = 1740}, kRows);
-  right.text(label_modecfg[7], "label_modecfg", 7, "Powerup Respawn", modecfg_tb[5], "modecfg_tb", 5, "PowerupRespawn", "", 700);
-  right.text(label_modecfg[8], "label_modecfg", 8, "Weapon Respawn", modecfg_tb[6], "modecfg_tb", 6, "WeaponRespawn", "", 700);
-  right.text(label_modecfg[9], "label_modecfg", 9, "Countdown", modecfg_tb[7], "modecfg_tb", 7, "Countdown", "10", 700);
+  right.text(VH_NAMED(label_modecfg[7]), "Powerup Respawn", VH_NAMED(modecfg_tb[5]), "", "PowerupRespawn", 700);
+  right.text(VH_NAMED(label_modecfg[8]), "Weapon Respawn", VH_NAMED(modecfg_tb[6]), "", "WeaponRespawn", 700);
+  right.text(VH_NAMED(label_modecfg[9]), "Countdown", VH_NAMED(modecfg_tb[7]), "10", "Countdown", 700);
 
   // Side by side at the bottom middle; one bit sum each, Health 1 and Armor 2.
   struct Damage {
-    ui::Frame& frame;
-    const char* frame_name;
+    ui::Named<ui::Frame> frame;
     const char* caption;
-    std::array<ui::CheckBox, 2>& boxes;
-    const char* name;
+    ui::NamedArray<ui::CheckBox> boxes;
     const char* tip;
     int x;
   };
   const Damage damages[] = {
-      {frame_modecfg_selfdamage, "frame_modecfg_selfdamage", "Self Damage", modecfg_selfdamage, "modecfg_selfdamage", "SelfDamage", kSecond},
-      {frame_modecfg_teamdamage, "frame_modecfg_teamdamage", "Team Damage", modecfg_teamdamage, "modecfg_teamdamage", "TeamDamage", kSecond + 1920},
+      {VH_NAMED(frame_modecfg_selfdamage), "Self Damage", VH_NAMED_ARRAY(modecfg_selfdamage), "SelfDamage", kSecond},
+      {VH_NAMED(frame_modecfg_teamdamage), "Team Damage", VH_NAMED_ARRAY(modecfg_teamdamage), "TeamDamage", kSecond + 1920},
   };
   constexpr int kDamageTop = 4920, kDamageHeight = frame_height(kFrameTop + kCheckPitch + kCheckHeight);
   for (const Damage& d : damages) {
-    ui::place_frame(*this, d.frame, d.frame_name, page, d.caption, "");
-    d.frame.set_position(d.x, kDamageTop, 1800, kDamageHeight);
-    ui::Rows boxes(*this, d.frame, {.x = 120, .top = kFrameTop}, kRows);
-    boxes.check(d.boxes[0], d.name, 0, "Health", d.tip, 1, 1560);
-    boxes.check(d.boxes[1], d.name, 1, "Armor", d.tip, 1, 1560);
+    ui::place_frame(*this, d.frame, page, d.caption, "", d.x, kDamageTop, 1800, kDamageHeight);
+    ui::Rows boxes(*this, *d.frame, {.x = 120, .top = kFrameTop}, kRows);
+    boxes.check(d.boxes[0], "Health", 1, d.tip, 1560);
+    boxes.check(d.boxes[1], "Armor", 1, d.tip, 1560);
   }
 
-  modecfg_gen.setup(*this, "modecfg_gen", -1, &page);
-  modecfg_gen.set_caption("Generate Mode Config >>");
-  modecfg_gen.set_position(8160, 5760, 2520, 375);
+  ui::place(*this, &page, {VH_NAMED(modecfg_gen), "Generate Mode Config >>", nullptr, 8160, 5760, 2520, 375});
 }
 
 }  // namespace vh

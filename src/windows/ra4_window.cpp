@@ -25,26 +25,26 @@ void RA4::build_client_tab() {
   ui::TabPage& page = tabstrip.page(0);
   ui::Rows left(*this, page, {.x = 120, .top = kPageTop, .label_column = 1680, .width = 4560}, kRows);
   left.set_check_width(2400);
-  left.check({&client_chkb[0], "client_chkb", 0, "Ambient Light Only", 0, "r_ambientOnly"});
-  left.check({&client_chkb[1], "client_chkb", 1, "Force Hitscan Tint", 0, "ra4_forceHitscanTint"});
-  left.field({&label_client[0], "label_client", 0, "HUD Style", &client_cmbb[0], "client_cmbb", 0, nullptr, "ra4_hudStyle"});
-  left.field({&label_client[1], "label_client", 1, "Scoreboard Style", &client_cmbb[1], "client_cmbb", 1, nullptr, "ra4_scoreBoardStyle"});
+  left.check({VH_NAMED(client_chkb[0]), "Ambient Light Only", 0, "r_ambientOnly"});
+  left.check({VH_NAMED(client_chkb[1]), "Force Hitscan Tint", 0, "ra4_forceHitscanTint"});
+  left.field({VH_NAMED(label_client[0]), "HUD Style", VH_NAMED(client_cmbb[0]), nullptr, "ra4_hudStyle"});
+  left.field({VH_NAMED(label_client[1]), "Scoreboard Style", VH_NAMED(client_cmbb[1]), nullptr, "ra4_scoreBoardStyle"});
   left.skip(kRows.frame_gap);
-  ui::Frame& trails = left.frame(frame_client_projectile, "frame_client_projectile", "Projectile Trails");
+  ui::Frame& trails = left.frame(VH_NAMED(frame_client_projectile), "Projectile Trails");
   ui::Rows t(*this, trails, left.inside(), kRows);
-  t.checks_across({{&client_chkb[2], "client_chkb", 2, "Rocket", 1, "ra4_projectileTrails"},
-                   {&client_chkb[3], "client_chkb", 3, "Grenade", 1, "ra4_projectileTrails"}},
+  t.checks_across({{VH_NAMED(client_chkb[2]), "Rocket", 1, "ra4_projectileTrails"},
+                   {VH_NAMED(client_chkb[3]), "Grenade", 1, "ra4_projectileTrails"}},
                   1200);
   left.end_frame(trails, t);
 
   ui::Rows right(*this, page, {.x = 4920, .top = kPageTop - 60, .width = 5820}, kRows);
-  ui::Frame& skins = right.frame(frame_brightskins, "frame_brightskins", "Skins");
+  ui::Frame& skins = right.frame(VH_NAMED(frame_brightskins), "Skins");
   ui::Rows s(*this, skins, right.inside(1500), kRows);
   // The model lists get the player models at start-up; a name of one's own may be typed.
-  s.field({&label_client[2], "label_client", 2, "Enemy Model", &client_cmbb[2], "client_cmbb", 2, nullptr, "g_forceEnemyModel"});
-  s.field({&label_client[3], "label_client", 3, "Enemy Color", &client_tb[0], "client_tb", 0, "0.0;0.0;0.0", "ra4_enemyColor"}, 1800);
-  s.field({&label_client[4], "label_client", 4, "Team Model", &client_cmbb[3], "client_cmbb", 3, nullptr, "g_forceTeamModel"});
-  s.field({&label_client[5], "label_client", 5, "Team Color", &client_tb[1], "client_tb", 1, "0.0;0.0;0.0", "ra4_teamColor"}, 1800);
+  s.field({VH_NAMED(label_client[2]), "Enemy Model", VH_NAMED(client_cmbb[2]), nullptr, "g_forceEnemyModel"});
+  s.field({VH_NAMED(label_client[3]), "Enemy Color", VH_NAMED(client_tb[0]), "0.0;0.0;0.0", "ra4_enemyColor"}, 1800);
+  s.field({VH_NAMED(label_client[4]), "Team Model", VH_NAMED(client_cmbb[3]), nullptr, "g_forceTeamModel"});
+  s.field({VH_NAMED(label_client[5]), "Team Color", VH_NAMED(client_tb[1]), "0.0;0.0;0.0", "ra4_teamColor"}, 1800);
   right.end_frame(skins, s);
   client_cmbb[2].set_text("0");
   client_cmbb[3].set_text("0");
@@ -54,8 +54,8 @@ void RA4::build_client_tab() {
 void RA4::build_server_tab() {
   ui::Rows c(*this, tabstrip.page(2), {.x = 120, .top = kPageTop, .label_column = 1680, .width = 5160}, kRows);
   c.set_check_width(2400);
-  c.check({&server_chkb[0], "server_chkb", 0, "Banlist As Whitelist", 0, "si_banlistAsWhitelist"});
-  c.field({&label_server[0], "label_server", 0, "Server Script", &server_tb[0], "server_tb", 0, "scripts/server.script", "ra4_serverScript"});
+  c.check({VH_NAMED(server_chkb[0]), "Banlist As Whitelist", 0, "si_banlistAsWhitelist"});
+  c.field({VH_NAMED(label_server[0]), "Server Script", VH_NAMED(server_tb[0]), "scripts/server.script", "ra4_serverScript"});
 }
 
 void RA4::Form_Load() { fill_binds_editor(); }

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "configfiles/import_dialog.h"
+#include "ui/layout_rows.h"
 #include "windows/about.h"
 
 namespace vh {
@@ -14,7 +15,7 @@ const std::vector<std::string> kModePanelTips = {"CVar",  "Default value", "Data
                                                  "Flags (see the Help menu)", "Description"};
 
 SettingsWindow::SettingsWindow(App& app, std::string name) : ui::Form(app.host(), std::move(name)), app_(app) {
-  tabstrip.setup(*this, "tabstrip");
+  VH_NAMED(tabstrip).setup(*this, nullptr);
   add_status_bar(StatusBar2);
   add_status_bar(StatusBar1);
   accepts_drops = true;

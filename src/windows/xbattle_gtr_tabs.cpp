@@ -60,163 +60,148 @@ void BattleWindow::build_client_tab(const ClientTab& t) {
 
   constexpr int kPitch = 270;  // the client tab's check boxes
   ui::Rows left(*this, page, {.x = 120, .top = kPageTop, .label_column = 1680, .width = 2520, .check_pitch = kPitch}, kRows);
-  left.check({&game_blood, "game_blood", -1, "Blood", 1, "cl_blood"});
-  left.check({&game_gibs, "game_gibs", -1, "Gibs", 1, "cl_gibs"});
-  left.check({&game_grenadetrail, "game_grenadetrail", -1, "Grenade Smoke Trail", 1, "cl_grenadeTrail"});
-  left.check({&game_nailtrail, "game_nailtrail", -1, "Nail Smoke Trail", 1, "cl_nailTrail"});
-  left.check({&game_rockettrail, "game_rockettrail", -1, "Rocket Smoke Trail", 1, "cl_rocketTrail"});
-  left.check({&game_tinyrail, "game_tinyrail", -1, "Tiny Rail Trail", 0, "cl_tinyRailTrail"});
-  if (xb) left.check({&chkb[4], "client_chkb", 4, "Muzzle Flash", 1, "cl_muzzleFlash"});
-  left.check({&player_weaponbob, "player_weaponbob", -1, "Weapon Bobbing", 1, "cl_weaponBobbing"});
-  left.check({&player_viewbob, "player_viewbob", -1, "View Bobbing", 1, "cl_viewBobbing"});
-  left.check({&sound_althitsounds, "sound_althitsounds", -1, "Q3-style Hit Sounds", 0, "s_altHitSounds"});
+  left.check({VH_NAMED(game_blood), "Blood", 1, "cl_blood"});
+  left.check({VH_NAMED(game_gibs), "Gibs", 1, "cl_gibs"});
+  left.check({VH_NAMED(game_grenadetrail), "Grenade Smoke Trail", 1, "cl_grenadeTrail"});
+  left.check({VH_NAMED(game_nailtrail), "Nail Smoke Trail", 1, "cl_nailTrail"});
+  left.check({VH_NAMED(game_rockettrail), "Rocket Smoke Trail", 1, "cl_rocketTrail"});
+  left.check({VH_NAMED(game_tinyrail), "Tiny Rail Trail", 0, "cl_tinyRailTrail"});
+  if (xb) left.check({VH_NAMED(t.client_chkb[4]), "Muzzle Flash", 1, "cl_muzzleFlash"});
+  left.check({VH_NAMED(player_weaponbob), "Weapon Bobbing", 1, "cl_weaponBobbing"});
+  left.check({VH_NAMED(player_viewbob), "View Bobbing", 1, "cl_viewBobbing"});
+  left.check({VH_NAMED(sound_althitsounds), "Q3-style Hit Sounds", 0, "s_altHitSounds"});
   if (xb) {
-    left.check({&chkb[5], "client_chkb", 5, "Ambient Sounds", 1, "s_ambient"});
-    left.check({&chkb[6], "client_chkb", 6, "Ammo Check on Switch", 1, "cl_ammoCheck"});
-    left.check({&chkb[7], "client_chkb", 7, "Q3-Style Zoom", 0, "cl_q3Zoom"});
+    left.check({VH_NAMED(t.client_chkb[5]), "Ambient Sounds", 1, "s_ambient"});
+    left.check({VH_NAMED(t.client_chkb[6]), "Ammo Check on Switch", 1, "cl_ammoCheck"});
+    left.check({VH_NAMED(t.client_chkb[7]), "Q3-Style Zoom", 0, "cl_q3Zoom"});
   }
-  left.check({&player_ammocolor, "player_ammocolor", -1, "Color Ammo", 1, "hud_ammoColor"});
-  if (xb) left.check({&chkb[1], "client_chkb", 1, "Alt Simple Items", 0, "cl_altSimpleItems"});
-  left.check({&player_showjumps, "player_showjumps", -1, "Show Jumps", 0, "hud_showJumps"});
-  left.check({&player_showspeed, "player_showspeed", -1, "Show Speed", 0, "hud_showSpeed"});
-  left.check({&player_showteamhealth, "player_showteamhealth", -1, "Show Team Health", 0, "hud_showTeamHealth"});
-  left.field({&label_player_lagopos, "label_player_lagopos", -1, "LagOMeter Position", &player_lagopos, "player_lagopos", -1, "10 380", "hud_lagometerPosition"});
-  left.field({&label_rendering_ambientonly, "label_rendering_ambientonly", -1, "Ambient Light Only", &rendering_ambientonly, "rendering_ambientonly", -1, "0", "r_ambientLightOnly"});
+  left.check({VH_NAMED(player_ammocolor), "Color Ammo", 1, "hud_ammoColor"});
+  if (xb) left.check({VH_NAMED(t.client_chkb[1]), "Alt Simple Items", 0, "cl_altSimpleItems"});
+  left.check({VH_NAMED(player_showjumps), "Show Jumps", 0, "hud_showJumps"});
+  left.check({VH_NAMED(player_showspeed), "Show Speed", 0, "hud_showSpeed"});
+  left.check({VH_NAMED(player_showteamhealth), "Show Team Health", 0, "hud_showTeamHealth"});
+  left.field({VH_NAMED(label_player_lagopos), "LagOMeter Position", VH_NAMED(player_lagopos), "10 380", "hud_lagometerPosition"});
+  left.field({VH_NAMED(label_rendering_ambientonly), "Ambient Light Only", VH_NAMED(rendering_ambientonly), "0", "r_ambientLightOnly"});
 
   ui::Rows mid(*this, page, {.x = 2820, .top = kPageTop, .label_column = 1740, .width = 4080, .check_pitch = kPitch, .check_width = 2700}, kRows);
   constexpr int kListPitch = 345;
-  auto list = [&](ui::Label& label, const char* label_name, int label_index, const char* caption, ui::ItemList& l,
-                  const char* name, int index, Items items, const char* tip) {
-    mid.field({&label, label_name, label_index, caption, &l, name, index, nullptr, tip}, -1, kListPitch);
-    fill(l, items);
+  auto list = [&](ui::Named<ui::Label> label, const char* caption, ui::Named<ui::ItemList> l, Items items,
+                  const char* tip) {
+    mid.field({label, caption, l, nullptr, tip}, -1, kListPitch);
+    fill(*l, items);
   };
-  list(label_player_ammobar, "label_player_ammobar", -1, "Ammo Bar", player_ammobar, "player_ammobar", -1, kAmmoBarItems, "hud_ammoBar");
-  list(label_player_ammovisible, "label_player_ammovisible", -1, "Ammo Visible", player_ammovisible, "player_ammovisible", -1, kVisibleItems, "hud_ammoVisible");
-  list(label_player_hud, "label_player_hud", -1, "HUD", t.player_hud, "player_hud", -1, t.hud_items, t.hud_tip);
-  list(label_player_weaponhighlight, "label_player_weaponhighlight", -1, "Weapon Hightlight", player_weaponhighlight, "player_weaponhighlight", -1, kHighlightItems, "hud_weaponHighlight");
-  list(label_player_weaponswitch, "label_player_weaponswitch", -1, "Weapon Position", player_weaponswitch, "player_weaponswitch", -1, kWeaponSwitchItems, "hud_weaponSwitch");
-  list(label_player_weaponvisible, "label_player_weaponvisible", -1, "Weapon Visible", player_weaponvisible, "player_weaponvisible", -1, kVisibleItems, "hud_weaponVisible");
-  list(label_player_drawtimer, "label_player_drawtimer", -1, "Draw Timer", player_drawtimer, "player_drawtimer", -1, kDrawTimerItems, "hud_drawTimer");
+  list(VH_NAMED(label_player_ammobar), "Ammo Bar", VH_NAMED(player_ammobar), kAmmoBarItems, "hud_ammoBar");
+  list(VH_NAMED(label_player_ammovisible), "Ammo Visible", VH_NAMED(player_ammovisible), kVisibleItems, "hud_ammoVisible");
+  list(VH_NAMED(label_player_hud), "HUD", VH_NAMED(t.player_hud), t.hud_items, t.hud_tip);
+  list(VH_NAMED(label_player_weaponhighlight), "Weapon Hightlight", VH_NAMED(player_weaponhighlight), kHighlightItems, "hud_weaponHighlight");
+  list(VH_NAMED(label_player_weaponswitch), "Weapon Position", VH_NAMED(player_weaponswitch), kWeaponSwitchItems, "hud_weaponSwitch");
+  list(VH_NAMED(label_player_weaponvisible), "Weapon Visible", VH_NAMED(player_weaponvisible), kVisibleItems, "hud_weaponVisible");
+  list(VH_NAMED(label_player_drawtimer), "Draw Timer", VH_NAMED(player_drawtimer), kDrawTimerItems, "hud_drawTimer");
   if (xb) {
-    list(t.label_client[1], "label_client", 1, "Rail Colors", t.client_cmbb[0], "client_cmbb", 0, kRailColorItems, "cl_teamRails");
-    list(t.label_client[4], "label_client", 4, "Alt Enemy Sounds", t.client_cmbb[1], "client_cmbb", 1, kEnemySoundItems, "s_altEnemySounds");
+    list(VH_NAMED(t.label_client[1]), "Rail Colors", VH_NAMED(t.client_cmbb[0]), kRailColorItems, "cl_teamRails");
+    list(VH_NAMED(t.label_client[4]), "Alt Enemy Sounds", VH_NAMED(t.client_cmbb[1]), kEnemySoundItems, "s_altEnemySounds");
     for (ui::DropDown& l : t.client_cmbb) l.set_font_size(kSmallFont);
   }
-  mid.check({&player_editmaplocations, "player_editmaplocations", -1, "Edit Map Locations", 0, "cl_editMapLocations"});
-  mid.check({&game_jpeg, "game_jpeg", -1, "Use JPEG Screenshots", 1, "cl_useScreenShotJPEG"});
-  mid.check({&chkb[0], "client_chkb", 0, t.gimmick_caption, 0, t.gimmick_tip});
+  mid.check({VH_NAMED(player_editmaplocations), "Edit Map Locations", 0, "cl_editMapLocations"});
+  mid.check({VH_NAMED(game_jpeg), "Use JPEG Screenshots", 1, "cl_useScreenShotJPEG"});
+  mid.check({VH_NAMED(t.client_chkb[0]), t.gimmick_caption, 0, t.gimmick_tip});
   mid.skip(kRows.frame_gap);
-  ui::Frame& overlay = mid.frame(frame_client_overlay, "frame_client_overlay", "Team Overlay");
+  ui::Frame& overlay = mid.frame(VH_NAMED(frame_client_overlay), "Team Overlay");
   ui::Rows o(*this, overlay, mid.inside(1500), kRows);
   o.set_check_width(1800);
-  o.field({&label_player_teamoverlay, "label_player_teamoverlay", -1, "Draw Overlay", &player_teamoverlay, "player_teamoverlay", -1, nullptr, "hud_drawTeamOverlay"}, -1, kListPitch);
+  o.field({VH_NAMED(label_player_teamoverlay), "Draw Overlay", VH_NAMED(player_teamoverlay), nullptr, "hud_drawTeamOverlay"}, -1, kListPitch);
   fill(player_teamoverlay, kOverlayItems);
-  o.field({&label_player_overlayalpha, "label_player_overlayalpha", -1, "Alpha", &player_overlayalpha, "player_overlayalpha", -1, "1 0.5", "hud_teamOverlayAlpha"}, 900);
-  o.check({&player_drawself, "player_drawself", -1, "Draw Self", 1, "hud_teamOverlayDrawSelf"});
+  o.field({VH_NAMED(label_player_overlayalpha), "Alpha", VH_NAMED(player_overlayalpha), "1 0.5", "hud_teamOverlayAlpha"}, 900);
+  o.check({VH_NAMED(player_drawself), "Draw Self", 1, "hud_teamOverlayDrawSelf"});
   mid.end_frame(overlay, o);
 
   ui::Rows right(*this, page, {.x = 7020, .top = kPageTop - 60, .width = 3720}, kRows);
-  ui::Frame& skins = right.frame(frame_brightskins, "frame_brightskins", "Skins");
+  ui::Frame& skins = right.frame(VH_NAMED(frame_brightskins), "Skins");
   ui::Rows s(*this, skins, right.inside(2220), kRows);
-  auto color = [&](ui::Label& label, const char* label_name, int label_index, const char* caption, ui::TextBox& box,
-                   const char* name, int index, const char* start, const char* tip) {
-    s.field({&label, label_name, label_index, caption, &box, name, index, start, tip}, 1140);
+  auto color = [&](ui::Named<ui::Label> label, const char* caption, ui::Named<ui::TextBox> box, const char* start,
+                   const char* tip) {
+    s.field({label, caption, box, start, tip}, 1140);
   };
-  color(label_player_enemylegs, "label_player_enemylegs", -1, "Enemy Legs Color", player_enemylegs, "player_enemylegs", -1, t.enemy_color, "cl_enemyColorLegs");
-  color(label_player_enemyarms, "label_player_enemyarms", -1, "Enemy Arms Color", player_enemyarms, "player_enemyarms", -1, t.enemy_color, "cl_enemyColorArms");
-  color(label_player_enemytorso, "label_player_enemytorso", -1, "Enemy Torso Color", player_enemytorso, "player_enemytorso", -1, t.enemy_color, "cl_enemyColorTorso");
-  if (xb) color(t.label_client[2], "label_client", 2, "Enemy Rail Color", t.client_tb[1], "client_tb", 1, "FF0000", "cl_enemyColorRail");
-  color(Label1, "Label1", -1, "Enemy Color Intensity", player_enemyintensity, "player_enemyintensity", -1, t.intensity, "cl_enemyColorIntensity");
-  color(label_player_teamlegs, "label_player_teamlegs", -1, "Team Legs Color", player_teamlegs, "player_teamlegs", -1, t.team_color, "cl_teamColorLegs");
-  color(label_player_teamarms, "label_player_teamarms", -1, "Team Arms Color", player_teamarms, "player_teamarms", -1, t.team_color, "cl_teamColorArms");
-  color(label_player_teamtorso, "label_player_teamtorso", -1, "Team Torso Color", player_teamtorso, "player_teamtorso", -1, t.team_color, "cl_teamColorTorso");
-  if (xb) color(t.label_client[3], "label_client", 3, "Team Rail Color", t.client_tb[2], "client_tb", 2, "0000FF", "cl_teamColorRail");
-  color(label_player_teamintensity, "label_player_teamintensity", -1, "Team Color Intensity", player_teamintensity, "player_teamintensity", -1, t.intensity, "cl_teamColorIntensity");
+  color(VH_NAMED(label_player_enemylegs), "Enemy Legs Color", VH_NAMED(player_enemylegs), t.enemy_color, "cl_enemyColorLegs");
+  color(VH_NAMED(label_player_enemyarms), "Enemy Arms Color", VH_NAMED(player_enemyarms), t.enemy_color, "cl_enemyColorArms");
+  color(VH_NAMED(label_player_enemytorso), "Enemy Torso Color", VH_NAMED(player_enemytorso), t.enemy_color, "cl_enemyColorTorso");
+  if (xb) color(VH_NAMED(t.label_client[2]), "Enemy Rail Color", VH_NAMED(t.client_tb[1]), "FF0000", "cl_enemyColorRail");
+  color(VH_NAMED(Label1), "Enemy Color Intensity", VH_NAMED(player_enemyintensity), t.intensity, "cl_enemyColorIntensity");
+  color(VH_NAMED(label_player_teamlegs), "Team Legs Color", VH_NAMED(player_teamlegs), t.team_color, "cl_teamColorLegs");
+  color(VH_NAMED(label_player_teamarms), "Team Arms Color", VH_NAMED(player_teamarms), t.team_color, "cl_teamColorArms");
+  color(VH_NAMED(label_player_teamtorso), "Team Torso Color", VH_NAMED(player_teamtorso), t.team_color, "cl_teamColorTorso");
+  if (xb) color(VH_NAMED(t.label_client[3]), "Team Rail Color", VH_NAMED(t.client_tb[2]), "0000FF", "cl_teamColorRail");
+  color(VH_NAMED(label_player_teamintensity), "Team Color Intensity", VH_NAMED(player_teamintensity), t.intensity, "cl_teamColorIntensity");
   s.skip(kRows.frame_gap);
-  ui::Frame& force = s.frame(frame_forceteamcolors, "frame_forceteamcolors", "Force Team Colors");
+  ui::Frame& force = s.frame(VH_NAMED(frame_forceteamcolors), "Force Team Colors");
   ui::Rows f(*this, force, s.inside(), kRows);
   auto& fc = t.player_teamforcecolors;
   constexpr int kForceBox = 1260;
-  f.checks_across({{&fc[0], "player_teamforcecolors", 0, "Legs", 1, "cl_teamForceColors"},
-                   {&fc[1], "player_teamforcecolors", 1, "Arms", 1, "cl_teamForceColors"}},
+  f.checks_across({{VH_NAMED(t.player_teamforcecolors[0]), "Legs", 1, "cl_teamForceColors"},
+                   {VH_NAMED(t.player_teamforcecolors[1]), "Arms", 1, "cl_teamForceColors"}},
                   kForceBox, kPitch);
   if (fc.size() > 3)
-    f.checks_across({{&fc[2], "player_teamforcecolors", 2, "Torso", 1, "cl_teamForceColors"},
-                     {&fc[3], "player_teamforcecolors", 3, "Rail", 1, "cl_teamForceColors"}},
+    f.checks_across({{VH_NAMED(t.player_teamforcecolors[2]), "Torso", 1, "cl_teamForceColors"},
+                     {VH_NAMED(t.player_teamforcecolors[3]), "Rail", 1, "cl_teamForceColors"}},
                     kForceBox, kPitch);
   else
-    f.checks_across({{&fc[2], "player_teamforcecolors", 2, "Torso", 1, "cl_teamForceColors"}}, kForceBox, kPitch);
+    f.checks_across({{VH_NAMED(t.player_teamforcecolors[2]), "Torso", 1, "cl_teamForceColors"}}, kForceBox, kPitch);
   s.end_frame(force, f);
   right.end_frame(skins, s);
-  ui::Frame& autoaction = right.frame(frame_player_autoaction, "frame_player_autoaction", "Auto Action", "cl_autoAction");
+  ui::Frame& autoaction = right.frame(VH_NAMED(frame_player_autoaction), "Auto Action", "cl_autoAction");
   ui::Rows a(*this, autoaction, {.x = kRows.inset, .top = kRows.frame_top, .width = 1800, .check_pitch = kPitch}, kRows);
-  a.check({&player_autoaction[0], "player_autoaction", 0, "Stats Dump", 0, "cl_autoAction"});
-  a.check({&player_autoaction[1], "player_autoaction", 1, "Screenshot", 0, "cl_autoAction"});
-  a.check({&player_autoaction[2], "player_autoaction", 2, "Demo", 0, "cl_autoAction"});
+  a.check({VH_NAMED(player_autoaction[0]), "Stats Dump", 0, "cl_autoAction"});
+  a.check({VH_NAMED(player_autoaction[1]), "Screenshot", 0, "cl_autoAction"});
+  a.check({VH_NAMED(player_autoaction[2]), "Demo", 0, "cl_autoAction"});
   right.end_frame(autoaction, a);
 }
 
-ui::Rows BattleWindow::build_client2_tab(std::span<ui::Label> titles, std::span<ui::TextBox> maccel) {
+ui::Rows BattleWindow::build_client2_tab(ui::NamedArray<ui::Label> titles, ui::NamedArray<ui::TextBox> maccel) {
   ui::TabPage& page = tabstrip.page(1);
   ui::Rows left(*this, page, {.x = 120, .top = kPageTop - 60, .width = 3000}, kRows);
-  ui::Frame& skipfx = left.frame(frame_game_skipfx, "frame_game_skipfx", "Skip World Effects", "r_skipWorldFX");
+  ui::Frame& skipfx = left.frame(VH_NAMED(frame_game_skipfx), "Skip World Effects", "r_skipWorldFX");
   ui::Rows x(*this, skipfx, {.x = kRows.inset, .top = kRows.frame_top, .width = 1980}, kRows);
   const char* captions[] = {"Glow FX", "Item Spawn FX", "Jump Pad FX", "Teleporter FX", "Fog/Spark FX"};
   for (int i = 0; i < 5; ++i)
-    x.check({&game_skipfx[static_cast<size_t>(i)], "game_skipfx", i, captions[i], 0, "r_skipWorldFX"});
-  game_skipfx_total.setup(*this, "game_skipfx_total", -1, &skipfx);
-  game_skipfx_total.set_caption("0");
-  game_skipfx_total.set_position(2220, kRows.frame_top, 540, 255);
-  game_skipfx_total.set_visible(false);
+    x.check({VH_NAMED_AT(game_skipfx, i), captions[i], 0, "r_skipWorldFX"});
+  ui::place(*this, &skipfx, {VH_NAMED(game_skipfx_total), "0", nullptr, 2220, kRows.frame_top, 540, 255}).set_visible(false);
   left.end_frame(skipfx, x);
 
   ui::Frame& grid = frame_game_weaponcfgs;
-  grid.setup(*this, "frame_game_weaponcfgs", -1, &page);
-  grid.set_caption("Weapon Configs");
-  place_check(*this, grid, {&game_weaponcfgs, "game_weaponcfgs", -1, "Enable Weapon Configs", 0, "cl_weaponConfigs"},
+  ui::place(*this, &page, {VH_NAMED(frame_game_weaponcfgs), "Weapon Configs"});
+  place_check(*this, grid, {VH_NAMED(game_weaponcfgs), "Enable Weapon Configs", 0, "cl_weaponConfigs"},
               kGridLabelX, 300, 2580);
-  Label2.setup(*this, "Label2", -1, &grid);
-  Label2.set_caption("Note: A value of \"-1\" indicates no change from current value.");
-  Label2.set_position(kGridLabelX, 600, 7200, 255);
-  for (size_t c = 0; c < titles.size(); ++c) {
-    ui::Label& title = titles[c];
-    title.setup(*this, "label_game_weaponcfg_title", static_cast<int>(c), &grid);
-    title.set_caption(kWeaponTitles[c]);
+  ui::place(*this, &grid, {VH_NAMED(Label2), "Note: A value of \"-1\" indicates no change from current value.", nullptr, kGridLabelX, 600, 7200, 255});
+  for (size_t c = 0; c < titles.members.size(); ++c) {
+    ui::Control& title = ui::place(*this, &grid, {titles[static_cast<int>(c)], kWeaponTitles[c], nullptr, kGridX[c], kGridTitleY, kGridWidth[c], kGridTitleHeight});
     title.set_alignment(ui::Align::Center);
     title.set_font_size(kSmallFont);
-    title.set_position(kGridX[c], kGridTitleY, kGridWidth[c], kGridTitleHeight);
   }
   for (int k = 0; k < 10; ++k) {
     const auto i = static_cast<size_t>(k);
     const int y = kGridTop + k * kGridPitch;
     const std::string tip = "cl_weaponConfig" + std::to_string(k);
-    ui::Label& label = label_game_weaponcfg[i];
-    label.setup(*this, "label_game_weaponcfg", k, &grid);
-    label.set_caption(kWeaponRows[i].label);
-    label.set_font_size(kSmallFont);
-    label.set_position(kGridLabelX, y + 30, kGridLabelWidth, 255);
-    auto field = [&](ui::Control& c, const char* name, size_t column) {
-      c.setup(*this, name, k, &grid);
-      c.set_tool_tip(tip);
-      c.set_position(kGridX[column], y, kGridWidth[column], c.kind() == ui::Kind::TextBox ? 285 : 315);
+    ui::place(*this, &grid, {VH_NAMED_AT(label_game_weaponcfg, k), kWeaponRows[i].label, nullptr, kGridLabelX, y + 30, kGridLabelWidth, 255}).set_font_size(kSmallFont);
+    auto field = [&](ui::Named<ui::Control> c, size_t column) {
+      ui::place(*this, &grid, {c, nullptr, tip.c_str(), kGridX[column], y, kGridWidth[column], c->kind() == ui::Kind::TextBox ? 285 : 315});
     };
-    field(game_weaponcfg_fov[i], "game_weaponcfg_fov", 0);
+    field(VH_NAMED_AT(game_weaponcfg_fov, k), 0);
     game_weaponcfg_fov[i].set_text("-1");
-    field(game_weaponcfg_sens[i], "game_weaponcfg_sens", 1);
+    field(VH_NAMED_AT(game_weaponcfg_sens, k), 1);
     game_weaponcfg_sens[i].set_text("-1");
-    field(game_weaponcfg_showgun[i], "game_weaponcfg_showgun", 2);
+    field(VH_NAMED_AT(game_weaponcfg_showgun, k), 2);
     game_weaponcfg_showgun[i].set_text("-1");
-    field(game_weaponcfg_xhaircustomfile[i], "game_weaponcfg_xhaircustomfile", 3);  // filled by the load
+    field(VH_NAMED_AT(game_weaponcfg_xhaircustomfile, k), 3);  // filled by the load
     game_weaponcfg_xhaircustomfile[i].set_font_size(kSmallFont);
-    field(game_weaponcfg_xhairsize[i], "game_weaponcfg_xhairsize", 4);
+    field(VH_NAMED_AT(game_weaponcfg_xhairsize, k), 4);
     fill(game_weaponcfg_xhairsize[i], kCrosshairSizeItems);
     game_weaponcfg_xhairsize[i].set_text(k == 0 ? "48" : "24");
-    field(game_weaponcfg_xhaircolor[i], "game_weaponcfg_xhaircolor", 5);
+    field(VH_NAMED_AT(game_weaponcfg_xhaircolor, k), 5);
     game_weaponcfg_xhaircolor[i].set_text(kWeaponRows[i].color);
     game_weaponcfg_xhaircolor[i].set_font_size(kSmallFont);
-    if (!maccel.empty()) {
-      field(maccel[i], "game_weaponcfg_maccel", 6);
-      maccel[i].set_text("-1");
+    if (!maccel.members.empty()) {
+      field(maccel[k], 6);
+      maccel[k]->set_text("-1");
     }
   }
   const int right = left.x() + left.width() + kRows.inset;
@@ -224,52 +209,52 @@ ui::Rows BattleWindow::build_client2_tab(std::span<ui::Label> titles, std::span<
   return left;
 }
 
-void BattleWindow::build_timeouts_overtime(ui::Rows& column, std::span<ui::TextBox> tb, std::span<ui::Label> label,
-                                           std::span<ui::DropDown> cmbb, const OvertimeFields& f) {
+void BattleWindow::build_timeouts_overtime(ui::Rows& column, ui::NamedArray<ui::TextBox> tb,
+                                           ui::NamedArray<ui::Label> label, ui::NamedArray<ui::DropDown> cmbb,
+                                           const OvertimeFields& f) {
   constexpr int kShort = 720;
-  ui::Frame& timeouts = column.frame(frame_server_timeout, "frame_server_timeout", "Timeouts");
+  ui::Frame& timeouts = column.frame(VH_NAMED(frame_server_timeout), "Timeouts");
   ui::Rows t(*this, timeouts, column.inside(900), kRows);
-  t.field({&label[f.timeout_labels], "label_server", f.timeout_labels, "Count", &tb[f.timeout_count], "server_tb", f.timeout_count, "3", "match_timeoutCount"}, kShort);
-  t.field({&label[f.timeout_labels + 1], "label_server", f.timeout_labels + 1, "Length", &tb[f.timeout_length], "server_tb", f.timeout_length, "60", "match_timeoutLength"}, kShort);
+  t.field({label[f.timeout_labels], "Count", tb[f.timeout_count], "3", "match_timeoutCount"}, kShort);
+  t.field({label[f.timeout_labels + 1], "Length", tb[f.timeout_length], "60", "match_timeoutLength"}, kShort);
   column.end_frame(timeouts, t);
-  ui::Frame& overtime = column.frame(frame_server_overtime, "frame_server_overtime", "Overtime");
+  ui::Frame& overtime = column.frame(VH_NAMED(frame_server_overtime), "Overtime");
   ui::Rows o(*this, overtime, column.inside(900), kRows);
-  o.field({&label[f.overtime_labels], "label_server", f.overtime_labels, "Type", &cmbb[f.overtime_type], "server_cmbb", f.overtime_type, nullptr, "match_overtime"});
-  fill(cmbb[f.overtime_type], kOvertimeItems);
-  o.field({&label[f.overtime_labels + 1], "label_server", f.overtime_labels + 1, "Count", &tb[f.overtime_count], "server_tb", f.overtime_count, "0", "match_overtimeCount"}, kShort);
-  o.field({&label[f.overtime_labels + 2], "label_server", f.overtime_labels + 2, "Length", &tb[f.overtime_length], "server_tb", f.overtime_length, "5", "match_overtimeLength"}, kShort);
+  o.field({label[f.overtime_labels], "Type", cmbb[f.overtime_type], nullptr, "match_overtime"});
+  fill(*cmbb[f.overtime_type], kOvertimeItems);
+  o.field({label[f.overtime_labels + 1], "Count", tb[f.overtime_count], "0", "match_overtimeCount"}, kShort);
+  o.field({label[f.overtime_labels + 2], "Length", tb[f.overtime_length], "5", "match_overtimeLength"}, kShort);
   column.end_frame(overtime, o);
 }
 
 void BattleWindow::build_force_autoaction(ui::Rows& column) {
-  ui::Frame& frame = column.frame(frame_server_autoaction, "frame_server_autoaction", "Force Autoaction", "si_autoAction");
+  ui::Frame& frame = column.frame(VH_NAMED(frame_server_autoaction), "Force Autoaction", "si_autoAction");
   ui::Rows a(*this, frame, column.inside(), kRows);
   constexpr int kBox = 1560;
-  a.checks_across({{&server_autoaction[0], "server_autoaction", 0, "Stats Dump", 0, "si_autoAction"},
-                   {&server_autoaction[1], "server_autoaction", 1, "Screenshot", 0, "si_autoAction"}},
+  a.checks_across({{VH_NAMED(server_autoaction[0]), "Stats Dump", 0, "si_autoAction"},
+                   {VH_NAMED(server_autoaction[1]), "Screenshot", 0, "si_autoAction"}},
                   kBox);
-  a.checks_across({{&server_autoaction[2], "server_autoaction", 2, "Demo", 0, "si_autoAction"}}, kBox);
+  a.checks_across({{VH_NAMED(server_autoaction[2]), "Demo", 0, "si_autoAction"}}, kBox);
   column.end_frame(frame, a);
 }
 
 ui::Rows BattleWindow::build_server_left(const ServerTab& t) {
-  auto& C = t.server_chkb;
-  auto& T = t.server_tb;
-  auto& L = t.label_server;
+  const auto T = VH_NAMED_ARRAY(t.server_tb);
+  const auto L = VH_NAMED_ARRAY(t.label_server);
   constexpr int kShort = 720;
   const int r = t.respawn;
   ui::Rows left(*this, tabstrip.page(3), {.x = 120, .top = kPageTop, .label_column = 1680, .width = 3120}, kRows);
   left.set_check_width(2400);
-  left.check({&C[0], "server_chkb", 0, "Free Models", 0, "si_freeModels"});
-  left.check({&C[1], "server_chkb", 1, "Lock Marine Team", 0, "g_lockMarine"});
-  left.check({&C[2], "server_chkb", 2, "Lock Strogg Team", 0, "g_lockStrogg"});
-  left.check({&C[3], "server_chkb", 3, "Only Armor Team Dmg", 1, "g_onlyArmorTD"}).set_font_size(kSmallFont);
+  left.check({VH_NAMED(t.server_chkb[0]), "Free Models", 0, "si_freeModels"});
+  left.check({VH_NAMED(t.server_chkb[1]), "Lock Marine Team", 0, "g_lockMarine"});
+  left.check({VH_NAMED(t.server_chkb[2]), "Lock Strogg Team", 0, "g_lockStrogg"});
+  left.check({VH_NAMED(t.server_chkb[3]), "Only Armor Team Dmg", 1, "g_onlyArmorTD"}).set_font_size(kSmallFont);
   left.rows(t.left);
-  left.check({&C[9], "server_chkb", 9, "Alt Min Respawn Limit", 0, "g_altMinRespawnLimit"});
-  left.field({&L[r], "label_server", r, "Max Respawn Time", &T[r], "server_tb", r, "10", "g_maxRespawnTime"}, kShort);
-  left.check({&C[10], "server_chkb", 10, "ScoreBot Support", 1, "si_scoreBotSupport"});
-  left.field({&L[r + 1], "label_server", r + 1, "ScoreBot Refresh", &T[r + 1], "server_tb", r + 1, "10", "si_scoreBotRefreshRate"}, kShort);
-  L[r + 1].set_alignment(ui::Align::Right);
+  left.check({VH_NAMED(t.server_chkb[9]), "Alt Min Respawn Limit", 0, "g_altMinRespawnLimit"});
+  left.field({L[r], "Max Respawn Time", T[r], "10", "g_maxRespawnTime"}, kShort);
+  left.check({VH_NAMED(t.server_chkb[10]), "ScoreBot Support", 1, "si_scoreBotSupport"});
+  left.field({L[r + 1], "ScoreBot Refresh", T[r + 1], "10", "si_scoreBotRefreshRate"}, kShort);
+  L[r + 1]->set_alignment(ui::Align::Right);
   return left;
 }
 
@@ -278,9 +263,9 @@ ui::Rows BattleWindow::build_server_middle(const ServerTab& t) {
   mid.rows(t.middle);
   t.server_cmbb[0].set_font_size(kSmallFont);
   const int l = t.refpass_label, b = t.refpass_tb;
-  mid.field({&t.label_server[l], "label_server", l, "Ref Password", &t.server_tb[b], "server_tb", b, "", "net_serverRefereePassword"}, -1, 345);
+  mid.field({VH_NAMED_AT(t.label_server, l), "Ref Password", VH_NAMED_AT(t.server_tb, b), "", "net_serverRefereePassword"}, -1, 345);
   mid.skip(kRows.frame_gap);
-  build_timeouts_overtime(mid, t.server_tb, t.label_server, t.server_cmbb, t.overtime);
+  build_timeouts_overtime(mid, VH_NAMED_ARRAY(t.server_tb), VH_NAMED_ARRAY(t.label_server), VH_NAMED_ARRAY(t.server_cmbb), t.overtime);
   return mid;
 }
 

@@ -145,7 +145,7 @@ class BattleWindow : public ModeWindow {
   // Tab 1: the "Skip World Effects" frame at the top of the left column, which continues below it
   // (the returned column), and the weapon grid with its column titles and mouse accel fields
   // (none in the GTR window).
-  ui::Rows build_client2_tab(std::span<ui::Label> titles, std::span<ui::TextBox> maccel);
+  ui::Rows build_client2_tab(ui::NamedArray<ui::Label> titles, ui::NamedArray<ui::TextBox> maccel);
   // The frames "Timeouts" and "Overtime" in a column of the server tab.
   struct OvertimeFields {
     int timeout_count, timeout_length;    // server_tb members
@@ -154,8 +154,8 @@ class BattleWindow : public ModeWindow {
     int overtime_count, overtime_length;  // server_tb members
     int overtime_labels;                  // label_server of "Type", "Count", "Length"
   };
-  void build_timeouts_overtime(ui::Rows& column, std::span<ui::TextBox> server_tb,
-                               std::span<ui::Label> label_server, std::span<ui::DropDown> server_cmbb,
+  void build_timeouts_overtime(ui::Rows& column, ui::NamedArray<ui::TextBox> server_tb,
+                               ui::NamedArray<ui::Label> label_server, ui::NamedArray<ui::DropDown> server_cmbb,
                                const OvertimeFields& f);
   void build_force_autoaction(ui::Rows& column);
   // Tab 3's columns both windows have, left to right, each to be continued with the window's own

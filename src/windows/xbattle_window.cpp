@@ -104,7 +104,7 @@ XBattle::XBattle(App& app)
                          kStartPositions}) {
   build_client_tab({player_hud, kHudItems, "cl_hud", player_teamforcecolors, "FF0000", "0000FF", "1", client_chkb,
                     "Gimmick Mod", "cl_gimmickMod", client_cmbb, client_tb, label_client});
-  ui::Rows left = build_client2_tab(label_game_weaponcfg_title, game_weaponcfg_maccel);
+  ui::Rows left = build_client2_tab(VH_NAMED_ARRAY(label_game_weaponcfg_title), VH_NAMED_ARRAY(game_weaponcfg_maccel));
   build_client2_extras(left);
   build_server_tab();
   ui::Frame* const resets[] = {&frame_brightskins,    &frame_client_overlay,  &frame_game_weaponcfgs,
@@ -117,27 +117,27 @@ XBattle::XBattle(App& app)
 }
 
 void XBattle::build_client2_extras(ui::Rows& left) {
-  ui::Frame& nomip = left.frame(frame_client_nomip, "frame_client_nomip", "No Mip", "cl_nomip");
+  ui::Frame& nomip = left.frame(VH_NAMED(frame_client_nomip), "No Mip", "cl_nomip");
   ui::Rows n(*this, nomip, {.x = kRows.inset, .top = kRows.frame_top, .width = 1980}, kRows);
-  n.check({&client_nomip[0], "client_nomip", 0, "LG Shaft", 0, "cl_nomip"});
-  n.check({&client_nomip[1], "client_nomip", 1, "Rail Trail", 0, "cl_nomip"});
+  n.check({VH_NAMED(client_nomip[0]), "LG Shaft", 0, "cl_nomip"});
+  n.check({VH_NAMED(client_nomip[1]), "Rail Trail", 0, "cl_nomip"});
   left.end_frame(nomip, n);
 
-  ui::Frame& stats = left.frame(frame_client_stats, "frame_client_stats", "Stats");
+  ui::Frame& stats = left.frame(VH_NAMED(frame_client_stats), "Stats");
   ui::Rows s(*this, stats, left.inside(1140), kRows);
-  s.field({&label_player_statsuser, "label_player_statsuser", -1, "Username", &player_statsuser, "player_statsuser", -1, "", "cl_statsUsername"});
-  s.field({&label_client[0], "label_client", 0, "Password", &client_tb[0], "client_tb", 0, "", "cl_statsPassword"});
+  s.field({VH_NAMED(label_player_statsuser), "Username", VH_NAMED(player_statsuser), "", "cl_statsUsername"});
+  s.field({VH_NAMED(label_client[0]), "Password", VH_NAMED(client_tb[0]), "", "cl_statsPassword"});
   left.end_frame(stats, s);
 
-  ui::Frame& follow = left.frame(frame_client_follow, "frame_client_follow", "Follow");
+  ui::Frame& follow = left.frame(VH_NAMED(frame_client_follow), "Follow");
   ui::Rows f(*this, follow, left.inside(), kRows);
   f.set_check_width(1980);
-  f.check({&client_chkb[2], "client_chkb", 2, "Follow Killer", 0, "cl_followKiller"});
-  f.check({&client_chkb[3], "client_chkb", 3, "Follow PU", 0, "cl_followPU"});
-  ui::Frame& item = f.frame(frame_client_follow_item, "frame_client_follow_item", "Follow Item", "cl_followItem");
+  f.check({VH_NAMED(client_chkb[2]), "Follow Killer", 0, "cl_followKiller"});
+  f.check({VH_NAMED(client_chkb[3]), "Follow PU", 0, "cl_followPU"});
+  ui::Frame& item = f.frame(VH_NAMED(frame_client_follow_item), "Follow Item", "cl_followItem");
   ui::Rows i(*this, item, {.x = kRows.inset, .top = kRows.frame_top, .width = 1980}, kRows);
-  i.check({&client_followitem[0], "client_followitem", 0, "Red Armor", 0, "cl_followItem"});
-  i.check({&client_followitem[1], "client_followitem", 1, "Mega Health", 0, "cl_followItem"});
+  i.check({VH_NAMED(client_followitem[0]), "Red Armor", 0, "cl_followItem"});
+  i.check({VH_NAMED(client_followitem[1]), "Mega Health", 0, "cl_followItem"});
   f.end_frame(item, i);
   left.end_frame(follow, f.y() - kRows.frame_gap);
 }
@@ -148,64 +148,62 @@ void XBattle::build_server_tab() {
   auto& L = label_server;
   constexpr int kShort = 720, kListPitch = 345;
   const ui::RowSpec own_left[] = {
-      {.check = {&C[4], "server_chkb", 4, "Allow Shaft in Water", 0, "g_allowShaftInWater"}},
-      {.check = {&C[5], "server_chkb", 5, "Allow Late Joining", 0, "match_lateJoin"}},
-      {.check = {&C[6], "server_chkb", 6, "Instagib", 0, "g_instaGib"}},
-      {.check = {&C[7], "server_chkb", 7, "Falling Damage", 1, "match_fallingDamage"}},
-      {.check = {&C[8], "server_chkb", 8, "Self Damage", 1, "match_selfDamage"}},
-      {.field = {&L[15], "label_server", 15, "First Powerup", &server_cmbb[5], "server_cmbb", 5, nullptr, "g_PUbehavior"}, .pitch = kListPitch, .items = kFirstPowerupItems},
-      {.field = {&L[0], "label_server", 0, "Round Limit", &T[0], "server_tb", 0, "7", "si_roundLimit"}, .width = kShort},
-      {.field = {&L[1], "label_server", 1, "Smooth Box Jumps", &T[1], "server_tb", 1, "1", "pm_smoothBoxJumps"}, .width = kShort},
+      {.check = {VH_NAMED(server_chkb[4]), "Allow Shaft in Water", 0, "g_allowShaftInWater"}},
+      {.check = {VH_NAMED(server_chkb[5]), "Allow Late Joining", 0, "match_lateJoin"}},
+      {.check = {VH_NAMED(server_chkb[6]), "Instagib", 0, "g_instaGib"}},
+      {.check = {VH_NAMED(server_chkb[7]), "Falling Damage", 1, "match_fallingDamage"}},
+      {.check = {VH_NAMED(server_chkb[8]), "Self Damage", 1, "match_selfDamage"}},
+      {.field = {VH_NAMED(label_server[15]), "First Powerup", VH_NAMED(server_cmbb[5]), nullptr, "g_PUbehavior"}, .pitch = kListPitch, .items = kFirstPowerupItems},
+      {.field = {VH_NAMED(label_server[0]), "Round Limit", VH_NAMED(server_tb[0]), "7", "si_roundLimit"}, .width = kShort},
+      {.field = {VH_NAMED(label_server[1]), "Smooth Box Jumps", VH_NAMED(server_tb[1]), "1", "pm_smoothBoxJumps"}, .width = kShort},
   };
   const ui::RowSpec own_middle[] = {
-      {.field = {&L[4], "label_server", 4, "Spawn Type", &server_cmbb[0], "server_cmbb", 0, nullptr, "g_spawnType"}, .pitch = kListPitch, .items = kSpawnTypeItems},
-      {.field = {&L[5], "label_server", 5, "Weapon Switch", &server_cmbb[1], "server_cmbb", 1, nullptr, "g_fastWeaponSwitch"}, .pitch = kListPitch, .items = kWeaponSwitchItems},
-      {.field = {&L[6], "label_server", 6, "Auto Config", &server_cmbb[2], "server_cmbb", 2, nullptr, "g_autoConfig"}, .pitch = kListPitch, .items = kAutoConfigItems},
+      {.field = {VH_NAMED(label_server[4]), "Spawn Type", VH_NAMED(server_cmbb[0]), nullptr, "g_spawnType"}, .pitch = kListPitch, .items = kSpawnTypeItems},
+      {.field = {VH_NAMED(label_server[5]), "Weapon Switch", VH_NAMED(server_cmbb[1]), nullptr, "g_fastWeaponSwitch"}, .pitch = kListPitch, .items = kWeaponSwitchItems},
+      {.field = {VH_NAMED(label_server[6]), "Auto Config", VH_NAMED(server_cmbb[2]), nullptr, "g_autoConfig"}, .pitch = kListPitch, .items = kAutoConfigItems},
   };
   const ServerTab tab{C, T, L, server_cmbb, own_left, 2, own_middle, 7, 4,
                       {.timeout_count = 5, .timeout_length = 6, .timeout_labels = 8, .overtime_type = 3,
                        .overtime_count = 7, .overtime_length = 8, .overtime_labels = 10}};
   ui::Rows left = build_server_left(tab);
   left.skip(kRows.frame_gap);
-  ui::Frame& team = left.frame(frame_server_team, "frame_server_team", "Team Settings");
+  ui::Frame& team = left.frame(VH_NAMED(frame_server_team), "Team Settings");
   ui::Rows t(*this, team, {.x = kRows.inset, .top = kRows.frame_top, .width = 2280}, kRows);
-  t.check({&C[12], "server_chkb", 12, "All Captain", 1, "team_allCaptain"});
-  t.check({&C[13], "server_chkb", 13, "No Controls", 1, "team_noControls"});
-  t.check({&C[14], "server_chkb", 14, "No Team Ready", 1, "team_noTeamReady"});
+  t.check({VH_NAMED(server_chkb[12]), "All Captain", 1, "team_allCaptain"});
+  t.check({VH_NAMED(server_chkb[13]), "No Controls", 1, "team_noControls"});
+  t.check({VH_NAMED(server_chkb[14]), "No Team Ready", 1, "team_noTeamReady"});
   left.end_frame(team, t);
 
   ui::Rows mid = build_server_middle(tab);
-  ui::Frame& statslog = mid.frame(frame_server_statslog, "frame_server_statslog", "Stats Log");
+  ui::Frame& statslog = mid.frame(VH_NAMED(frame_server_statslog), "Stats Log");
   ui::Rows s(*this, statslog, mid.inside(900), kRows);
   s.set_check_width(2100);
-  s.field({&L[13], "label_server", 13, "Path", &T[9], "server_tb", 9, "", "fs_statsPath"});
-  s.field({&L[14], "label_server", 14, "Method", &server_cmbb[4], "server_cmbb", 4, nullptr, "g_statsLog"}, -1, kListPitch);
+  s.field({VH_NAMED(label_server[13]), "Path", VH_NAMED(server_tb[9]), "", "fs_statsPath"});
+  s.field({VH_NAMED(label_server[14]), "Method", VH_NAMED(server_cmbb[4]), nullptr, "g_statsLog"}, -1, kListPitch);
   for (const char* item : kStatsLogItems) server_cmbb[4].add_item(item);
-  s.check({&C[11], "server_chkb", 11, "Log Empty Games", 1, "g_statsLogEmptyGames"});
+  s.check({VH_NAMED(server_chkb[11]), "Log Empty Games", 1, "g_statsLogEmptyGames"});
   mid.end_frame(statslog, s);
 
   ui::Rows right = build_server_right();
-  ui::Frame& votes = right.frame(frame_server_vote, "frame_server_vote", "Votes Allowed", "g_voteFlags");
+  ui::Frame& votes = right.frame(VH_NAMED(frame_server_vote), "Votes Allowed", "g_voteFlags");
   constexpr int kVotePitch = 240;
   ui::Rows v_left(*this, votes, {.x = kRows.inset, .top = kRows.frame_top, .width = 1920}, kRows);
   ui::Rows v_right(*this, votes, {.x = 2100, .top = kRows.frame_top, .width = 1800}, kRows);
   auto vote = [&](ui::Rows& column, int i) {
     const Vote& v = kVotes[i];
-    column.check({&server_vote[static_cast<size_t>(i)], "server_vote", i, v.caption, v.start, v.tip}, -1, kVotePitch);
+    column.check({VH_NAMED_AT(server_vote, i), v.caption, v.start, v.tip}, -1, kVotePitch);
   };
   vote(v_left, 28);
   for (int i = 0; i <= 12; ++i) vote(v_left, i);
   for (int i = 13; i <= 27; ++i) vote(v_right, i);
   const int types_top = std::max(v_left.y(), v_right.y()) + 30;
   ui::Frame& types = frame_server_vote_gametype;
-  types.setup(*this, "frame_server_vote_gametype", -1, &votes);
-  types.set_caption("Game Type");
-  types.set_tool_tip("vote_allow_gametype");
+  ui::place(*this, &votes, {VH_NAMED(frame_server_vote_gametype), "Game Type", "vote_allow_gametype"});
   constexpr int kTypeWidth = 1140;
   for (int i = 0; i < 9; ++i) {
     const GameType& g = kGameTypes[i];
     ui::CheckBox& box = server_vote_gametype[static_cast<size_t>(i)];
-    place_check(*this, types, {&box, "server_vote_gametype", i, g.caption, g.visible ? 1 : 0, g.tip},
+    place_check(*this, types, {VH_NAMED_AT(server_vote_gametype, i), g.caption, g.visible ? 1 : 0, g.tip},
                 kRows.inset + g.column * (kTypeWidth + 60), kRows.frame_top + g.row * kVotePitch, kTypeWidth,
                 kVotePitch);
     box.set_visible(g.visible);

@@ -1,6 +1,8 @@
 // Rows of label, field and unit, check boxes and frames placed in twips by a window's row style.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
 #include <tuple>
 
 #include "support/scripted_host.h"
@@ -48,8 +50,8 @@ TEST_F(LayoutRows, LabelsFieldsAndUnitsStandWhereTheStyleSays) {
     RowsForm f(host);
     Rows rows(f, f.page, {.x = 240, .top = 480, .label_column = 1800, .width = 3800, .label_width = 1695, .pitch = 420},
               c.style);
-    rows.field({&f.label_a, "label_a", -1, "Timeout", &f.a, "a", -1, "60", "tip_a", &f.unit, "unit", "ms"}, 855);
-    rows.field({&f.label_b, "label_b", -1, "Mode", &f.b, "b", -1, nullptr, ""});
+    rows.field({VH_NAMED(f.label_a), "Timeout", VH_NAMED(f.a), "60", "tip_a", VH_NAMED(f.unit), "ms"}, 855);
+    rows.field({VH_NAMED(f.label_b), "Mode", VH_NAMED(f.b), nullptr, ""});
     EXPECT_EQ(place(f.label_a), c.label_a);
     EXPECT_EQ(place(f.a), c.a);
     EXPECT_EQ(place(f.unit), c.unit);
@@ -75,7 +77,7 @@ TEST_F(LayoutRows, StartTextsAreCentredAsTheStyleSays) {
   for (const Case& c : cases) {
     RowsForm f(host);
     Rows rows(f, f.page, {.x = 0, .top = 0, .label_column = 1000}, RowStyle{.centre = c.centre});
-    rows.field({&f.label_a, "label_a", -1, "A", &f.a, "a", -1, c.start, ""}, 900);
+    rows.field({VH_NAMED(f.label_a), "A", VH_NAMED(f.a), c.start, ""}, 900);
     EXPECT_EQ(f.a.alignment(), c.align) << c.start;
   }
 }
@@ -83,11 +85,11 @@ TEST_F(LayoutRows, StartTextsAreCentredAsTheStyleSays) {
 TEST_F(LayoutRows, AFrameTakesTheHeightOfItsRowsAndTheColumnGoesOnBelowIt) {
   constexpr RowStyle kStyle{.field_pitch = 330, .check_pitch = 255, .frame_bottom = 75};
   Rows column(form, form.page, {.x = 120, .top = 420, .width = 3000}, kStyle);
-  Frame& frame = column.frame(form.frame, "frame", "Follow");
+  Frame& frame = column.frame(VH_NAMED(form.frame), "Follow");
   Rows inner(form, frame, column.inside(), kStyle);
   EXPECT_EQ(inner.width(), 3000 - 2 * 120);
-  inner.check({&form.check, "check", -1, "Follow Killer", 1, "cl_followKiller"}, 1980);
-  inner.field({&form.label_a, "label_a", -1, "Count", &form.a, "a", -1, "3", ""}, 720);
+  inner.check({VH_NAMED(form.check), "Follow Killer", 1, "cl_followKiller"}, 1980);
+  inner.field({VH_NAMED(form.label_a), "Count", VH_NAMED(form.a), "3", ""}, 720);
   column.end_frame(frame, inner);
   EXPECT_EQ(place(form.check), std::make_tuple(120, 270, 1980, 255));
   EXPECT_EQ(form.check.value(), 1);
@@ -96,10 +98,10 @@ TEST_F(LayoutRows, AFrameTakesTheHeightOfItsRowsAndTheColumnGoesOnBelowIt) {
   EXPECT_EQ(column.y(), 420 + 270 + 255 + 330 + 75 + 60);
   // A check box beside the last control of its row, and a smaller pitch than the box's height.
   Rows row(form, form.page, {.x = 0, .top = 0, .label_column = 600}, kStyle);
-  row.field({&form.label_b, "label_b", -1, "B", &form.b, "b", -1, nullptr, ""}, 900);
-  row.check_beside(form.beside, "beside", -1, "Beside", "", 0, 1200);
+  row.field({VH_NAMED(form.label_b), "B", VH_NAMED(form.b), nullptr, ""}, 900);
+  row.check_beside(VH_NAMED(form.beside), "Beside", 0, "", 1200);
   EXPECT_EQ(place(form.beside), std::make_tuple(600 + 900 + 60, 0, 1200, 255));
-  row.check(form.tight, "tight", -1, "Tight", "", 0, 1000, 240);
+  row.check(VH_NAMED(form.tight), "Tight", 0, "", 1000, 240);
   EXPECT_EQ(place(form.tight), std::make_tuple(0, 330, 1000, 240));
 }
 
@@ -107,11 +109,11 @@ TEST_F(LayoutRows, RowsAGapApartFollowEachRowsHeight) {
   constexpr RowStyle kGapped{.text_height = 330, .check_height = 285, .label_height = 195, .button_height = 315,
                              .label_drop = 75, .row_gap = 60};
   Rows rows(form, form.page, {.x = 120, .top = 435, .label_column = 1275, .width = 5250}, kGapped);
-  rows.field({&form.label_a, "label_a", -1, "Name", &form.a, "a", -1, "", ""});
-  rows.check(form.check, "check", -1, "Always Run", "", 1);
-  rows.plain(form.button, "button", -1, 1200);
-  rows.plain(form.list, "list", -1, -1, 2880);
-  rows.plain(form.label_b, "label_b", -1);
+  rows.field({VH_NAMED(form.label_a), "Name", VH_NAMED(form.a), "", ""});
+  rows.check(VH_NAMED(form.check), "Always Run", 1, "");
+  rows.plain(VH_NAMED(form.button), 1200);
+  rows.plain(VH_NAMED(form.list), -1, 2880);
+  rows.plain(VH_NAMED(form.label_b));
   EXPECT_EQ(place(form.label_a), std::make_tuple(120, 435 + 75, 1275 - 60, 195));
   EXPECT_EQ(place(form.a), std::make_tuple(120 + 1275, 435, 5250 - 1275, 330));
   EXPECT_EQ(place(form.check), std::make_tuple(120, 435 + 390, 5250, 285));
@@ -119,6 +121,30 @@ TEST_F(LayoutRows, RowsAGapApartFollowEachRowsHeight) {
   EXPECT_EQ(place(form.list), std::make_tuple(120, 1170 + 375, 5250, 2880));
   EXPECT_EQ(place(form.label_b), std::make_tuple(120, 1545 + 2940, 5250, 195));
   EXPECT_EQ(rows.bottom(), 4485 + 255);
+}
+
+TEST_F(LayoutRows, ControlsAreSetUpUnderTheNamesTheirMembersAreSpeltWith) {
+  struct Members {
+    std::array<CheckBox, 3> misc_chkb;
+    Label label_single;
+  } m;
+  Rows rows(form, form.page, {.x = 0, .top = 0, .width = 1000});
+  rows.check(VH_NAMED(m.misc_chkb[2]), "Two", 0, "");
+  rows.plain(VH_NAMED(m.label_single));
+  const int i = 1;
+  rows.check(VH_NAMED_AT(m.misc_chkb, i), "One", 0, "");
+  const auto boxes = VH_NAMED_ARRAY(m.misc_chkb);
+  rows.check(boxes[0], "Zero", 0, "");
+  const std::tuple<const Control*, std::string, int> expected[] = {
+      {&m.misc_chkb[2], "misc_chkb", 2}, {&m.label_single, "label_single", -1},
+      {&m.misc_chkb[1], "misc_chkb", 1}, {&m.misc_chkb[0], "misc_chkb", 0}};
+  for (const auto& [control, name, index] : expected) {
+    EXPECT_EQ(control->name(), name);
+    EXPECT_EQ(control->index(), index) << name;
+    EXPECT_EQ(control->parent(), &form.page) << name;
+  }
+  static_assert(spelling("misc_chkb[12]").index == 12 && spelling("misc_chkb[12]").name == "misc_chkb");
+  static_assert(spelling("tab.label_single").index == -1 && spelling("tab.label_single").name == "label_single");
 }
 
 }  // namespace
