@@ -32,7 +32,9 @@ enum class When {
 // The command word of a run's lines.
 enum class Word { SetCommand, Sets };
 
-// The entries of a section from the one named first to the one named last.
+// The entries of a section from the one named first to the one named last; a null first is the
+// section's first entry, a null last its last, so a whole section is written with every entry
+// it will ever have.
 struct Run {
   int section;
   const char* first;
@@ -64,44 +66,44 @@ struct Block {
 
 // The client part (mask bit 2048).
 const Block kClientPart[] = {
-    {"// Binds", {}, Only::WithLines, 0, Source::ClientBinds},             // A1
-    {"// User Variables", {}, Only::WithLines, 0, Source::UserVariables},  // A2
-    {"// Player", {{1, "ui_name", "g_forceStroggModel"}}},                 // A3
-    {"// Input", {{2, "in_mouse", "in_anglespeedkey"}}},                   // A4
-    {"// Connection",                                                      // A5
+    {"// Binds", {}, Only::WithLines, 0, Source::ClientBinds},              // A1
+    {"// User Variables", {}, Only::WithLines, 0, Source::UserVariables},   // A2
+    {"// Player", {{1, nullptr, nullptr}}},                                 // A3
+    {"// Input", {{2, nullptr, nullptr}}},                                  // A4
+    {"// Connection",                                                       // A5
      {{3, "net_clientMaxRate", "net_clientLagOMeter"}, {3, "demo_prediction", "net_httpProxyPassword"}}},
-    {"// SOCKS Settings", {{3, "net_socksEnabled", "net_socksPassword"}}},            // A6
-    {"// Game", {{4, "g_decals", "g_simpleItems"}}},                                  // A7
-    {"// Image", {{5, "image_anisotropy", "image_useNormalCompression"}}},            // A8
-    {"// Rendering", {{6, "r_mode", "r_forceLoadImages"}}},                           // A9
-    {"// Sound", {{7, "s_noSound", "s_voiceVolume"}}},                                // A10
-    {"// Misc", {{8, "com_compressDemos", "net_reportUsageStatistics"}}},             // A11
+    {"// SOCKS Settings", {{3, "net_socksEnabled", "net_socksPassword"}}},  // A6
+    {"// Game", {{4, nullptr, nullptr}}},                                   // A7
+    {"// Image", {{5, nullptr, nullptr}}},                                  // A8
+    {"// Rendering", {{6, nullptr, nullptr}}},                              // A9
+    {"// Sound", {{7, nullptr, nullptr}}},                                  // A10
+    {"// Misc", {{8, nullptr, nullptr}}},                                   // A11
 };
 
 // The server part (mask bit 1024).
 const Block kServerPart[] = {
-    {"// Server Settings",  // B1
+    {"// Server Settings",                                                                              // B1
      {{9, "net_LANServer", "si_maxPlayers"}, {9, "gui_configServerRate", "gui_configServerRate"}}},
-    {"// Server Info", {{9, "si_name", "si_shuffle"}}},                                  // B2
-    {"// Network Settings", {{9, "net_serverMaxClientRate", "net_clientMaxPrediction"}}},  // B3
-    {"// Master Servers",                                                                // B4
+    {"// Server Info", {{9, "si_name", "si_shuffle"}}},                                                 // B2
+    {"// Network Settings", {{9, "net_serverMaxClientRate", "net_clientMaxPrediction"}}},               // B3
+    {"// Master Servers",                                                                               // B4
      {{9, "net_master0", "net_master0", When::NotDefault}, {9, "net_master1", "net_master4"}}},
-    {"// Game Settings",  // B5
+    {"// Game Settings",                                                                                // B5
      {{10, "g_spectatorChat", "si_allowVoting"},
       {10, "si_weaponStay", "si_weaponStay", When::UnlessServerWith256},
       {10, "pm_useCylinder", "net_serverRemoteConsolePassword"},
       {10, "si_voteFlags", "si_voteFlags", When::UnlessServerWith256Or64},
       {10, "g_privatePassword", "si_voiceChat"}}},
-    {"// View Bobbing", {{1, "pm_bobpitch", "pm_crouchbob"}}, Only::ServerConfig, mask::kClient},  // B6
-    {"// Misc Settings",  // B7
+    {"// View Bobbing", {{1, "pm_bobpitch", "pm_crouchbob"}}, Only::ServerConfig, mask::kClient},       // B6
+    {"// Misc Settings",                                                                                // B7
      {{11, "win_allowMultipleInstances", "com_updateLoadSize"},
       {11, "r_useSMP", "r_useSMP", When::ServerConfig},
       {11, "com_forceGenericSIMD", "com_minTics"},
       {11, "demo_snapshotDelay", "demo_snapshotDelay"}}},
-    {"// Logging",  // B8
+    {"// Logging",                                                                                      // B8
      {{11, "g_gamelog", "g_gamelog", When::UnlessServerWith256}, {11, "logFile", "logFileName"}}},
     {"// Public Server Info", {{11, ".Admin", ".Host", When::NotEmpty, Word::Sets}}, Only::WithLines},  // B9
-    {"// Server Downloading",  // B10
+    {"// Server Downloading",                                                                           // B10
      {{11, "net_serverDownload", "net_serverDlTable"}, {11, "si_serverURL", "si_serverURL", When::Always, Word::Sets}}},
 };
 
@@ -132,31 +134,31 @@ struct AutoexecBlock {
   Source source = Source::Catalogue;
 };
 const AutoexecBlock kAutoexecBlocks[] = {
-    {mask::kClient, "// User Variables", {}, Source::UserVariables},                        // 1
-    {mask::kClient, "// Player", {{1, "ui_name", "g_forceStroggModel"}}},                   // 2
-    {mask::kClient, "// Input", {{2, "in_mouse", "in_anglespeedkey"}}},                     // 3
-    {mask::kClient, "// Connection", {{3, "net_clientMaxRate", "net_httpProxyPassword"}}},  // 4
-    {mask::kClient, "// Game", {{4, "g_decals", "g_simpleItems"}}},                         // 5
-    {mask::kClient, "// Image", {{5, "image_anisotropy", "image_useNormalCompression"}}},   // 6
-    {mask::kClient, "// Rendering", {{6, "r_mode", "r_forceLoadImages"}}},                  // 7
-    {mask::kClient, "// Sound", {{7, "s_noSound", "s_voiceVolume"}}},                       // 8
-    {mask::kClient, "// Misc", {{8, "com_compressDemos", "net_reportUsageStatistics"}}},    // 9
-    {mask::kServer, "// Server Settings",                                                   // 10
+    {mask::kClient, "// User Variables", {}, Source::UserVariables},                  // 1
+    {mask::kClient, "// Player", {{1, nullptr, nullptr}}},                            // 2
+    {mask::kClient, "// Input", {{2, nullptr, nullptr}}},                             // 3
+    {mask::kClient, "// Connection", {{3, nullptr, nullptr}}},                        // 4
+    {mask::kClient, "// Game", {{4, nullptr, nullptr}}},                              // 5
+    {mask::kClient, "// Image", {{5, nullptr, nullptr}}},                             // 6
+    {mask::kClient, "// Rendering", {{6, nullptr, nullptr}}},                         // 7
+    {mask::kClient, "// Sound", {{7, nullptr, nullptr}}},                             // 8
+    {mask::kClient, "// Misc", {{8, nullptr, nullptr}}},                              // 9
+    {mask::kServer, "// Server Settings",                                             // 10
      {{9, "net_LANServer", "net_clientMaxPrediction"}, {9, "net_master1", "gui_configServerRate"}}},
-    {mask::kServer, "// Game Settings", {{10, "g_spectatorChat", "si_voiceChat"}}},         // 11
-    {mask::kServer, "// Misc Settings",                                                     // 12
+    {mask::kServer, "// Game Settings", {{10, nullptr, nullptr}}},                    // 11
+    {mask::kServer, "// Misc Settings",                                               // 12
      {{11, "win_allowMultipleInstances", "com_minTics"},
       {11, "demo_snapshotDelay", "demo_snapshotDelay"},
       {11, "g_gamelog", "logFileName"},
       {11, ".Admin", ".Host", When::NotEmpty}}},
-    {mask::kQ4maxClient, nullptr, {{13, "cg_blood", "g_crosshairSize2"}}},                               // 13
-    {mask::kQ4maxServer, "// Q4MAX Server Settings", {{14, "g_feedScoreBot", "sv_timeoutMaxLength"}}},  // 14
-    {mask::kXBattleClient, "// X-Battle Settings", {{15, "cl_blood", "cl_nomip"}}},                      // 15
-    {mask::kXBattleServer, "// X-Battle Server Settings", {{16, "si_freeModels", "team_noTeamReady"}}},  // 16
-    {mask::kRA4Client, nullptr, {{20, "r_ambientOnly", "ra4_teamColor"}}},                               // 17
-    {mask::kRA4Server, "// RA4 Server Settings", {{21, "si_banlistAsWhitelist", "ra4_serverScript"}}},  // 18
-    {mask::kGTRClient, "// GTR Settings", {{22, "cl_blood", "cl_weaponConfig9"}}},                       // 19
-    {mask::kGTRServer, "// GTR Server Settings", {{23, "si_freeModels", "si_autoAction"}}},              // 20
+    {mask::kQ4maxClient, nullptr, {{13, nullptr, nullptr}}},                          // 13
+    {mask::kQ4maxServer, "// Q4MAX Server Settings", {{14, nullptr, nullptr}}},       // 14
+    {mask::kXBattleClient, "// X-Battle Settings", {{15, nullptr, nullptr}}},         // 15
+    {mask::kXBattleServer, "// X-Battle Server Settings", {{16, nullptr, nullptr}}},  // 16
+    {mask::kRA4Client, nullptr, {{20, nullptr, nullptr}}},                            // 17
+    {mask::kRA4Server, "// RA4 Server Settings", {{21, nullptr, nullptr}}},           // 18
+    {mask::kGTRClient, "// GTR Settings", {{22, nullptr, nullptr}}},                  // 19
+    {mask::kGTRServer, "// GTR Server Settings", {{23, nullptr, nullptr}}},           // 20
 };
 
 class ScriptWriter {
@@ -189,7 +191,9 @@ class ScriptWriter {
 
   // The lines of a run; with archive_filter only entries whose flags are below 32.
   void run_lines(const Run& run, bool archive_filter, std::vector<std::string>& out) const {
-    run_lines(run, run_index(run.section, run.first), run_index(run.section, run.last), archive_filter, out);
+    const int first = run.first ? run_index(run.section, run.first) : 1;
+    const int last = run.last ? run_index(run.section, run.last) : catalogue().count(run.section);
+    run_lines(run, first, last, archive_filter, out);
   }
 
   void run_lines(const Run& run, int first, int last, bool archive_filter, std::vector<std::string>& out) const {
@@ -255,7 +259,7 @@ class ScriptWriter {
       line("// CVars");
     }
     std::vector<std::string> entries;
-    run_lines({m.section, nullptr, nullptr}, 1, catalogue().count(m.section), false, entries);
+    run_lines({m.section, nullptr, nullptr}, false, entries);
     for (const auto& l : entries) line(l);
     blank_pair();
   }
