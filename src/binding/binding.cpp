@@ -91,6 +91,13 @@ int forward_index(const Row& r, const Entry& f) {
   return catalogue().index_of(f.section, f.name ? f.name : r.cvar);
 }
 
+int keyword_position(std::span<const KeywordPosition> words, const std::string& value, int no_match) {
+  const std::string upper = to_upper_ascii(value);
+  for (const KeywordPosition& k : words)
+    if (upper == k.word) return k.position;
+  return no_match;
+}
+
 std::vector<Row> resolve_rows(std::span<const Row> table) {
   std::vector<Row> rows(table.begin(), table.end());
   for (Row& r : rows) {

@@ -131,6 +131,14 @@ std::vector<ui::Control*> weapon_config_controls(ui::Form& window, int row, int 
 // Validates a value by the entry's import type; returns the value to apply.
 std::string cvar_validate(int section, int index, std::string value);
 
+// A word that stands for a list position (several words may share one).
+struct KeywordPosition {
+  const char* word;
+  int position;
+};
+// The position of the first word equal to the value upper-cased; no_match when none is.
+int keyword_position(std::span<const KeywordPosition> words, const std::string& value, int no_match);
+
 // Half-even rounding of a numeric text to a whole number; false if not numeric or beyond 64 bits.
 bool to_whole_number(const std::string& value, long long& result);
 

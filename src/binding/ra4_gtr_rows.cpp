@@ -23,24 +23,13 @@ constexpr Params kSkipFx{.group_size = 5, .total_label = "game_skipfx_total"};
 constexpr Params kWeapon{.fields = 6};
 
 // g_autoConfig: the value upper-cased is compared exactly with the keywords; no match: "GTR".
-struct Keyword {
-  const char* word;
-  int position;
-};
-constexpr Keyword kAutoConfigWords[] = {{"QUAKE4", 0}, {"Q4", 0}, {"GTR", 1},    {"CPM", 2},
+constexpr KeywordPosition kAutoConfigWords[] = {{"QUAKE4", 0}, {"Q4", 0}, {"GTR", 1},    {"CPM", 2},
                                         {"Q4W", 3},    {"QW", 4}, {"SERVER", 5}, {"VOTEABLE", 6}};
 ui::DropDown& auto_config_list(App& app) {
   return *static_cast<ui::DropDown*>(app.form(WindowId::GTR).find("server_cmbb", 1));
 }
 void apply_auto_config(App& app, const std::string& value) {
-  const std::string upper = to_upper_ascii(value);
-  int position = 1;
-  for (const Keyword& k : kAutoConfigWords)
-    if (upper == k.word) {
-      position = k.position;
-      break;
-    }
-  auto_config_list(app).set_list_index(position);
+  auto_config_list(app).set_list_index(keyword_position(kAutoConfigWords, value, 1));
 }
 std::string gather_auto_config(App& app) { return auto_config_list(app).text(); }
 constexpr Params kAutoConfig{.gather_hook = gather_auto_config, .apply_hook = apply_auto_config};

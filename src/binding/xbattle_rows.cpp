@@ -2,7 +2,6 @@
 // GTR entry of the same setting.
 #include "app/app.h"
 #include "binding/binding.h"
-#include "common/text.h"
 #include "ui/control.h"
 #include "ui/form.h"
 #include "ui/lists.h"
@@ -41,24 +40,13 @@ constexpr Params kForceAutoAction{.group_size = 3};
 constexpr Params kGameTypes{.group_size = 9};
 
 // g_autoConfig: the value upper-cased is compared exactly with the keywords; no match: "Quake4".
-struct Keyword {
-  const char* word;
-  int position;
-};
-constexpr Keyword kAutoConfigWords[] = {{"QUAKE4", 0}, {"Q4", 0},       {"XBATTLE", 1}, {"CLANBASE", 2},
+constexpr KeywordPosition kAutoConfigWords[] = {{"QUAKE4", 0}, {"Q4", 0},       {"XBATTLE", 1}, {"CLANBASE", 2},
                                         {"KUH3LIGA", 3}, {"K3L", 3}, {"SERVER", 4},  {"VOTEABLE", 5}};
 ui::DropDown& auto_config_list(App& app) {
   return *static_cast<ui::DropDown*>(app.form(WindowId::XBattle).find("server_cmbb", 2));
 }
 void apply_auto_config(App& app, const std::string& value) {
-  const std::string upper = to_upper_ascii(value);
-  int position = 0;
-  for (const Keyword& k : kAutoConfigWords)
-    if (upper == k.word) {
-      position = k.position;
-      break;
-    }
-  auto_config_list(app).set_list_index(position);
+  auto_config_list(app).set_list_index(keyword_position(kAutoConfigWords, value, 0));
 }
 std::string gather_auto_config(App& app) { return auto_config_list(app).text(); }
 constexpr Params kAutoConfig{.forward_first = true, .forwards = kTo<23>, .gather_hook = gather_auto_config,

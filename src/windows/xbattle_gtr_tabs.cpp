@@ -56,7 +56,6 @@ void fill(ui::ItemList& list, Items items) {
 void BattleWindow::build_client_tab(const ClientTab& t) {
   ui::TabPage& page = tabstrip.page(0);
   const bool xb = !t.client_cmbb.empty();  // the X-Battle window's extra rows
-  auto& chkb = t.client_chkb;
 
   constexpr int kPitch = 270;  // the client tab's check boxes
   ui::Rows left(*this, page, {.x = 120, .top = kPageTop, .label_column = 1680, .width = 2520, .check_pitch = kPitch}, kRows);
