@@ -14,7 +14,6 @@ void PbPages::setup(ui::Form& form, ui::TabStrip& tabstrip_pb) {
 }
 
 void PbPages::setup_page1(ui::Form& form, ui::TabPage& page) {
-  auto& L = label_pb_page1;
   ui::Rows checks(form, page, {.x = 240, .top = 480, .pitch = 360}, kServerRows);
   checks.check({VH_NAMED(pb_cqc), "Client Query Capability", 1, "PB_SV_CQC"}, 3135);
   pb_cqc.set_font_size(6.75);
@@ -118,7 +117,6 @@ void PbPages::setup_page2(ui::Form& form, ui::TabPage& page) {
 }
 
 void PbPages::setup_page3(ui::Form& form, ui::TabPage& page) {
-  auto& L = label_pb_page3;
   ui::Rows left(form, page, {.x = 240, .top = 600, .label_column = 1800, .label_width = 1695, .pitch = 420}, kServerRows);
   left.check({VH_NAMED(pb_chkb[3]), "RCon Reload", 0, "PB_SV_RconReload"}, 3015);
   left.field({VH_NAMED(label_pb_page3[0]), "File White List", VH_NAMED(pb_tb[2]), "", "PB_SV_FileWhitelist"}, 2655);
@@ -126,7 +124,6 @@ void PbPages::setup_page3(ui::Form& form, ui::TabPage& page) {
   left.field({VH_NAMED(label_pb_page3[2]), "UCon Timeout", VH_NAMED(pb_tb[4]), "300", "PB_SV_UConTimeout"}, 735);
 
   ui::place_frame(form, VH_NAMED(frame_pb_http), page, "Http Web Tool", "", 4920, 600, 5295, 3015);
-  auto& H = label_pb_http;
   // Left column in screen order: address, port, password, maps, maps path, refresh; then "Show GUID".
   ui::Rows web(form, frame_pb_http, {.x = 120, .top = 300, .label_column = 1140, .label_width = 1095, .pitch = 390}, kServerRows);
   web.field({VH_NAMED(label_pb_http[0]), "Address", VH_NAMED(pb_http[0]), "", "PB_SV_HttpAddr"}, 1335);

@@ -19,7 +19,6 @@ void Server::build_server_tab() {
   ui::TabPage& page = tabstrip.page(0);
   auto& L = label_server;
   auto& T = server_tb;
-  auto& C = server_chkb;
 
   ui::place_frame(*this, VH_NAMED(frame_settings), page, "Server Settings", "", 240, 480, 4575, 3495);
   ui::Rows settings_left(*this, frame_settings, {.x = 240, .top = 360, .pitch = 360}, kServerRows);
@@ -71,7 +70,6 @@ void Server::build_server_tab() {
 
   ui::place_frame(*this, VH_NAMED(frame_masters), page, "Master Servers", "", 4920, 4080, 5775, 2415);
   auto& M = server_master;
-  auto& ML = label_server_master;
   const std::string master0 = catalogue().entry(9, 30).default_value;
   ui::Rows masters(*this, frame_masters, {.x = 240, .top = 360, .label_column = 1800, .label_width = 1695, .pitch = 390}, kServerRows);
   masters.field({VH_NAMED(label_server_master[0]), "Master Server 0", VH_NAMED(server_master[0]), master0.c_str(), "net_master0"}, 3495);
@@ -86,7 +84,6 @@ void Server::build_server_tab() {
 
 void Server::build_game_tab() {
   ui::TabPage& page = tabstrip.page(1);
-  auto& L = label_game;
   auto& T = game_tb;
   auto& C = game_chkb;
 
@@ -131,9 +128,7 @@ void Server::build_game_tab() {
 
 void Server::build_misc_tab() {
   ui::TabPage& page = tabstrip.page(2);
-  auto& L = label_misc;
   auto& T = misc_tb;
-  auto& C = misc_chkb;
 
   ui::Rows left_checks(*this, page, {.x = 360, .top = 600, .pitch = 360}, kServerRows);
   left_checks.check({VH_NAMED(misc_chkb[0]), "Allow Multiple Instances", 0, "win_allowMultipleInstances"}, 2895);
@@ -162,8 +157,6 @@ void Server::build_misc_tab() {
   add_items(misc_cmbb[0], {"Off", "Buffered", "Continuous"});
 
   ui::place_frame(*this, VH_NAMED(frame_misc_custominfo), page, "Public Server Info", "", 6720, 2880, 3975, 3495);
-  auto& IL = label_misc_custominfo;
-  auto& I = misc_custominfo;
   ui::Rows info(*this, frame_misc_custominfo, {.x = 240, .top = 360, .label_column = 1440, .label_width = 1335, .pitch = 375}, kServerRows);
   info.field({VH_NAMED(label_misc_custominfo[0]), "Admin", VH_NAMED(misc_custominfo[0]), "", ".Admin"}, 2055);
   info.field({VH_NAMED(label_misc_custominfo[1]), "Location", VH_NAMED(misc_custominfo[1]), "", ".Location"}, 2055);
@@ -175,8 +168,6 @@ void Server::build_misc_tab() {
   info.field({VH_NAMED(label_misc_custominfo[7]), "Host", VH_NAMED(misc_custominfo[7]), "", ".Host"}, 2055);
 
   ui::place_frame(*this, VH_NAMED(frame_download), page, "Download Settings", "", 360, 4320, 4815, 2055);
-  auto& DL = label_misc_download;
-  auto& D = misc_download_tb;
   ui::Rows download(*this, frame_download, {.x = 240, .top = 360, .label_column = 1740, .label_width = 1695, .pitch = 420}, kServerRows);
   download.field({VH_NAMED(label_misc_download[0]), "Download Method", VH_NAMED(misc_download_cmbb), nullptr, "net_serverDownload"}, 2655);
   download.field({VH_NAMED(label_misc_download[1]), "Dl Base URL", VH_NAMED(misc_download_tb[0]), "", "net_serverDlBaseURL"}, 2655);
