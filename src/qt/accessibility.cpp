@@ -155,7 +155,7 @@ struct Around {
 
 // A label of the container that no control there names as its own label or unit.
 bool free_label(const ui::Control& label, const Around& around) {
-  return label.kind() == Kind::Label && !caption_of(label).isEmpty() && placed(label) && !around.taken.count(&label);
+  return label.kind() == Kind::Label && placed(label) && !around.taken.count(&label) && !caption_of(label).isEmpty();
 }
 
 bool blocks(const ui::Control& other, const ui::Control& control) {

@@ -412,11 +412,11 @@ void FormWindow::apply_common(Item& item) {
     item.fore_color = fore;
     widget->setPalette(palette);
   }
-  item.outer->setVisible(control.visible());
-
   const ui::Layout& layout = control.layout();
   if (item.absolute && item.area) {
-    QSize size = item.outer->sizeHint().expandedTo(QSize(1, 1));
+    // The hint only for a side the layout leaves open: a combo box's hint measures every item.
+    QSize size = layout.width > 0 && layout.height > 0 ? QSize(px(layout.width), px(layout.height))
+                                                       : item.outer->sizeHint().expandedTo(QSize(1, 1));
     if (layout.width > 0) size.setWidth(px(layout.width));
     if (layout.height > 0) size.setHeight(px(layout.height));
     if (auto* label = qobject_cast<QLabel*>(item.widget); label && label->wordWrap()) {
@@ -439,6 +439,8 @@ void FormWindow::apply_common(Item& item) {
       item.outer->setMaximumHeight(QWIDGETSIZE_MAX);
     }
   }
+  // Shown once placed: a widget shown before it has a size is first sized to its hint.
+  item.outer->setVisible(control.visible());
 }
 
 void FormWindow::list_changed(ui::ItemList& list, ui::ListChange change) {

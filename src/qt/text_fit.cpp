@@ -17,6 +17,7 @@
 #include <QStyleOptionComboBox>
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "qt/text.h"
 
@@ -55,8 +56,12 @@ class FontFacts : public QObject {
   const QString& narrow_family() {
     if (!known_) {
       family_.clear();
+      // A face listed under its own name is installed; asking the database resolves aliases
+      // first, which costs as much as loading a font.
+      const QStringList listed = QFontDatabase::families();
       for (const char* face : kNarrowFaces)
-        if (QFontDatabase::hasFamily(QString::fromLatin1(face))) {
+        if (listed.contains(QString::fromLatin1(face), Qt::CaseInsensitive) ||
+            QFontDatabase::hasFamily(QString::fromLatin1(face))) {
           family_ = QString::fromLatin1(face);
           break;
         }
@@ -139,8 +144,9 @@ int popup_width(const QComboBox& combo, const QString& text) {
 }
 
 // Whether the widget's text would show in full at the font. A label that wraps its words is
-// measured with the font set, since its height comes from its own layout of the text.
-bool shows_in_full(QWidget& widget, const QFont& font) {
+// measured with the font set, since its height comes from its own layout of the text. For a list,
+// hardest is the item that last failed to fit: it is measured first at the next font.
+bool shows_in_full(QWidget& widget, const QFont& font, int& hardest) {
   auto* label = qobject_cast<QLabel*>(&widget);
   if (label && label->wordWrap()) {
     if (widget.font() != font) widget.setFont(font);
@@ -154,39 +160,62 @@ bool shows_in_full(QWidget& widget, const QFont& font) {
     FontFacts& facts = FontFacts::of_application();
     const QString key = font.key();
     const int room = combo_field(*combo, font).width() - kComboTextMargin;
+    if (hardest >= 0 && hardest < combo->count() && facts.advance(font, key, combo->itemText(hardest)) > room)
+      return false;
     for (int i = 0; i < combo->count(); ++i)
-      if (facts.advance(font, key, combo->itemText(i)) > room) return false;
+      if (i != hardest && facts.advance(font, key, combo->itemText(i)) > room) {
+        hardest = i;
+        return false;
+      }
   }
   return true;
 }
 
-// The first font at which the widget shows its text in full, tried in order: the base, the
-// narrow face, then smaller sizes of each; each made only when the ones before did not fit.
+// The first font at which the widget shows its text in full, in this order: the base, the narrow
+// face, then each smaller size of the base and of the narrow face in turn. A text is no wider in
+// the narrow face than in the base at one size, nor at a smaller size than at a larger one, so
+// the narrow face's largest fitting size is found by halving, and only the base at that size can
+// come before it. Each font made costs more than measuring many texts in it.
 std::optional<QFont> first_fitting(QWidget& widget, const QFont& base) {
-  if (shows_in_full(widget, base)) return base;
-  QFont narrow = base;
-  const QString face = FontFacts::of_application().narrow_family();
+  int hardest = -1;
+  const auto fits_at = [&widget, &hardest](const QFont& font) { return shows_in_full(widget, font, hardest); };
+  if (fits_at(base)) return base;
+  const QString face = narrow_face();
   const bool have_narrow = !face.isEmpty();
-  if (have_narrow) {
-    narrow.setFamilies({face});
-    if (shows_in_full(widget, narrow)) return narrow;
+  std::vector<double> sizes = {base.pointSizeF()};  // sizes[0]: the base's own
+  if (sizes[0] > 0) {
+    const double least = std::max(sizes[0] * kLeastScale, kLeastSize);
+    for (double smaller = sizes[0] - kStep; smaller >= least - 1e-9; smaller -= kStep) sizes.push_back(smaller);
   }
-  const double size = base.pointSizeF();
-  if (size <= 0) return std::nullopt;
-  const double least = std::max(size * kLeastScale, kLeastSize);
-  for (double smaller = size - kStep; smaller >= least - 1e-9; smaller -= kStep) {
+  const auto font_at = [&](bool narrow, size_t i) {
     QFont font = base;
-    font.setPointSizeF(smaller);
-    if (shows_in_full(widget, font)) return font;
-    if (!have_narrow) continue;
-    font = narrow;
-    font.setPointSizeF(smaller);
-    if (shows_in_full(widget, font)) return font;
+    if (narrow) font.setFamilies({face});
+    if (i > 0) font.setPointSizeF(sizes[i]);
+    return font;
+  };
+  // The first index from `from` at which fonts of the face fit, or sizes.size().
+  const auto first_size = [&](bool narrow, size_t from) {
+    size_t low = from, high = sizes.size();
+    while (low < high) {
+      const size_t middle = low + (high - low) / 2;
+      if (fits_at(font_at(narrow, middle))) high = middle;
+      else low = middle + 1;
+    }
+    return low;
+  };
+  if (!have_narrow) {
+    const size_t i = first_size(false, 1);
+    return i < sizes.size() ? std::optional<QFont>(font_at(false, i)) : std::nullopt;
   }
-  return std::nullopt;
+  const size_t i = first_size(true, 0);
+  if (i == sizes.size()) return std::nullopt;
+  if (i > 0 && fits_at(font_at(false, i))) return font_at(false, i);
+  return font_at(true, i);
 }
 
 }  // namespace
+
+QString narrow_face() { return FontFacts::of_application().narrow_family(); }
 
 bool fits(const QLabel& label) {
   if (label.text().isEmpty()) return true;
@@ -216,6 +245,13 @@ bool fits_popup(const QComboBox& combo, const QString& text) {
   return popup_width(combo, text) <= shown;
 }
 
+void size_popup(QComboBox& combo) {
+  if (combo.isEditable()) return;
+  int widest = 0;
+  for (int i = 0; i < combo.count(); ++i) widest = std::max(widest, popup_width(combo, combo.itemText(i)));
+  if (combo.view()->minimumWidth() != widest) combo.view()->setMinimumWidth(widest);
+}
+
 void fit_text(QWidget& widget, const QFont& base, const QString& tool_tip) {
   // A container's font would reach its children.
   if (widget.width() <= 1 || !(qobject_cast<QLabel*>(&widget) || qobject_cast<QAbstractButton*>(&widget) ||
@@ -227,9 +263,6 @@ void fit_text(QWidget& widget, const QFont& base, const QString& tool_tip) {
   if (widget.font() != chosen) widget.setFont(chosen);
   auto* combo = qobject_cast<QComboBox*>(&widget);
   if (!combo || combo->isEditable()) return;
-  int widest = 0;
-  for (int i = 0; i < combo->count(); ++i) widest = std::max(widest, popup_width(*combo, combo->itemText(i)));
-  if (combo->view() && combo->view()->minimumWidth() != widest) combo->view()->setMinimumWidth(widest);
   QString tip = tool_tip;
   const QString current = combo->currentText();
   if (!current.isEmpty() && !fits_closed(*combo, current)) tip = tip.isEmpty() ? current : tip + u'\n' + current;

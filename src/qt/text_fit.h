@@ -2,7 +2,7 @@
 // Texts drawn in full at the sizes the windows give their controls. Those sizes were drawn for the
 // old toolkit's fonts and metrics; where the font shown runs wider, a narrower face of it or a
 // slightly smaller size stands in, and a list that still cannot show an item in its closed box
-// opens a popup as wide as its longest item and names the chosen item in its tool tip.
+// names the chosen item in its tool tip; its popup opens as wide as its longest item.
 #include <QFont>
 #include <QString>
 
@@ -20,6 +20,12 @@ bool fits(const QGroupBox& group);
 // The item's text in the closed box, and in its popup.
 bool fits_closed(const QComboBox& combo, const QString& text);
 bool fits_popup(const QComboBox& combo, const QString& text);
+
+// Makes the popup list of a fixed list at least as wide as its widest item; run as it opens.
+void size_popup(QComboBox& combo);
+
+// The narrower face of like design that stands in first, empty where none is installed.
+QString narrow_face();
 
 // Gives the widget the first of base, a narrower face at base's size, or a smaller size of
 // either that shows its text in full; tool_tip is the control's own, to which a list adds its

@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <functional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -103,7 +104,7 @@ class Area : public Base, public Placer {
   QSize sizeHint() const override { return extend(Base::sizeHint(), false); }
   // The rows may shrink to their minimum, so a scroll area around the container keeps its
   // scroll bars for what cannot shrink.
-  QSize minimumSizeHint() const override { return extend(Base::minimumSizeHint(), true); }
+  QSize minimumSizeHint() const override { return extend(base_minimum(), true); }
 
  protected:
   void resizeEvent(QResizeEvent* event) override {
@@ -190,6 +191,24 @@ class Area : public Base, public Placer {
     }
   }
 
+  // A group box measures its title for each hint asked: kept while what it measures stays.
+  QSize base_minimum() const {
+    if constexpr (std::is_base_of_v<QGroupBox, Base>) {
+      QString key = this->title();
+      key += QChar(0);
+      key += this->font().key();
+      if (key != minimum_key_ || this->style() != minimum_style_ || this->isFlat() != minimum_flat_) {
+        minimum_key_ = std::move(key);
+        minimum_style_ = this->style();
+        minimum_flat_ = this->isFlat();
+        minimum_ = Base::minimumSizeHint();
+      }
+      return minimum_;
+    } else {
+      return Base::minimumSizeHint();
+    }
+  }
+
   QSize extend(QSize size, bool minimum) const {
     if (clamp_) return size;
     const QRect fixed = taken();
@@ -215,6 +234,10 @@ class Area : public Base, public Placer {
   QPoint origin_;
   QSize slack_{0, 0};
   bool clamp_ = false;
+  mutable QString minimum_key_;
+  mutable const QStyle* minimum_style_ = nullptr;
+  mutable bool minimum_flat_ = false;
+  mutable QSize minimum_;
 };
 
 // A tab widget whose pages place their children from its own top-left corner, tab row

@@ -1,16 +1,52 @@
 // Lists: fixed drop-down lists, editable combo boxes and list boxes.
 #include "qt/views/lists.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <memory>
 
 #include "qt/text.h"
+#include "qt/text_fit.h"
 #include "ui/fslists.h"
 
 namespace vh::qt {
+
+void ModelCombo::showPopup() {
+  catch_up();
+  size_popup(*this);
+  QComboBox::showPopup();
+}
+
+QSize ModelCombo::sizeHint() const {
+  catch_up();
+  return QComboBox::sizeHint();
+}
+
+QSize ModelCombo::minimumSizeHint() const {
+  catch_up();
+  return QComboBox::minimumSizeHint();
+}
+
+void ModelCombo::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange && !isEditable() && !findChild<QAbstractItemView*>()) {
+    font_due_ = true;
+    QWidget::changeEvent(event);  // repainted and re-laid out as any widget
+    return;
+  }
+  QComboBox::changeEvent(event);
+}
+
+void ModelCombo::catch_up() const {
+  if (!font_due_) return;
+  font_due_ = false;
+  QEvent change(QEvent::FontChange);
+  const_cast<ModelCombo*>(this)->QComboBox::changeEvent(&change);
+}
 
 ItemRows::ItemRows(ViewHost& host, const ui::ItemList& list, QObject* parent)
     : QAbstractListModel(parent), host_(host), list_(list), paths_(list.kind() == ui::Kind::FileList) {}
@@ -185,9 +221,16 @@ class ComboBoxView : public ListView {
   QWidget* create(ui::Control& control, QWidget* parent, Item& /*item*/) override {
     auto& list = static_cast<ui::ComboBox&>(control);
     auto* combo = new_model_combo(parent);
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
+    // Made editable by its own edit, which already has a completer (removed at once): Qt's
+    // setEditable would build a completer over the items and the popup list before either is
+    // wanted. The popup list is made when it is first shown.
+    auto* edit = new QLineEdit(combo);
+    edit->setPalette(combo->palette());
+    if (!placeholder_) placeholder_ = std::make_unique<QCompleter>();
+    edit->setCompleter(placeholder_.get());
+    combo->setLineEdit(edit);
     combo->setCompleter(nullptr);
+    combo->setInsertPolicy(QComboBox::NoInsert);
     combo->lineEdit()->setMaxLength(kNoLimit);
     QObject::connect(combo->lineEdit(), &QLineEdit::textChanged, combo, [this, &list, combo](const QString& text) {
       if (!host_.alive()) return;
@@ -209,6 +252,9 @@ class ComboBoxView : public ListView {
     host_.press_default();  // Enter chooses nothing in the list: it is the window's
     return true;
   }
+
+ private:
+  std::unique_ptr<QCompleter> placeholder_;
 };
 
 class ListBoxView : public ListView {

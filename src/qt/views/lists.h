@@ -66,10 +66,28 @@ ChoiceList* new_choice_list(ViewHost& host, List& list, QWidget* parent) {
   return view;
 }
 
+// A combo box whose popup list is made when first wanted and sized to its widest item each time
+// it opens. A font change of a fixed list before its popup list is made reaches the box (which
+// would make the list to give it the font) only when the list or the box's size is wanted.
+class ModelCombo : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+  void showPopup() override;
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void catch_up() const;
+  mutable bool font_due_ = false;
+};
+
 // A combo box showing a list of the model, marked for assistive technology before anything can
 // ask for its interface.
 inline QComboBox* new_model_combo(QWidget* parent) {
-  auto* combo = new QComboBox(parent);
+  auto* combo = new ModelCombo(parent);
   combo->setProperty(kModelComboProperty, true);
   return combo;
 }
