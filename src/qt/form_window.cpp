@@ -109,7 +109,7 @@ FormWindow::FormWindow(QtHost& host, ui::Form& form) : host_(host), form_(&form)
   if (form.has_close_box) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   setWindowFlags(flags);
   setObjectName(from_cp1252(form.name()));
-  QFont font(from_cp1252(form.font_name));
+  QFont font(host_.font_family(form.font_name));
   if (form.font_size > 0) font.setPointSizeF(form.font_size);
   setFont(font);
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFont>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QPixmap>
 #include <QMessageBox>
@@ -66,6 +67,21 @@ QtHost::QtHost(QApplication& application) : application_(application) {
     QFont::insertSubstitutions(QString::fromLatin1(font.family), QString::fromLatin1(font.stand_ins).split(u','));
   register_pictures(*this);
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(*image("program_icon"))));
+}
+
+QString QtHost::font_family(const std::string& name) const {
+  auto it = families_.find(name);
+  if (it != families_.end()) return it->second;
+  const QString family = from_cp1252(name);
+  QString chosen = family;
+  const QStringList installed = QFontDatabase::families();
+  if (!installed.contains(family, Qt::CaseInsensitive))
+    for (const QString& stand_in : QFont::substitutes(family))
+      if (installed.contains(stand_in, Qt::CaseInsensitive)) {
+        chosen = stand_in;
+        break;
+      }
+  return families_.emplace(name, chosen).first->second;
 }
 
 QtHost::~QtHost() {

@@ -47,6 +47,10 @@ class QtHost : public ui::Host {
   void register_image(const std::string& name, std::function<QImage()> draw);
   const QImage* image(const std::string& name) const;
 
+  // The family a window's font names, where it is installed, else its first stand-in installed
+  // (asking for a family that is not installed makes the font database sort every font).
+  QString font_family(const std::string& name) const;
+
   // The window of a form; nullptr until the form is first shown and after it closes.
   QWidget* window(const ui::Form& form) const;
   // The widget of a control (a tab page's is its scroll area); nullptr when it has none.
@@ -70,6 +74,7 @@ class QtHost : public ui::Host {
   std::vector<std::pair<const ui::Form*, QEventLoop*>> modal_loops_;
   mutable std::unordered_map<std::string, QImage> images_;
   mutable std::unordered_map<std::string, std::function<QImage()>> drawings_;
+  mutable std::unordered_map<std::string, QString> families_;
   QMargins frame_margins_;
   bool ended_ = false;
 };

@@ -46,9 +46,25 @@ void Control::set_tool_tip(std::string tip) {
   changed();
 }
 
+const std::string& Control::help() const {
+  if (help_source_) {
+    const std::function<std::string()> source = std::move(help_source_);
+    help_source_ = nullptr;
+    help_ = source();
+  }
+  return help_;
+}
+
 void Control::set_help(std::string help) {
-  if (help == help_) return;
+  const bool pending = static_cast<bool>(help_source_);
+  help_source_ = nullptr;
+  if (!pending && help == help_) return;
   help_ = std::move(help);
+  changed();
+}
+
+void Control::set_help_source(std::function<std::string()> source) {
+  help_source_ = std::move(source);
   changed();
 }
 

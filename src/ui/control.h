@@ -48,8 +48,10 @@ class Control {
   const std::string& tool_tip() const { return tool_tip_; }
   void set_tool_tip(std::string tip);
   // The help of the setting the control edits, in words (what assistive technology reads).
-  const std::string& help() const { return help_; }
+  const std::string& help() const;
   void set_help(std::string help);
+  // The help made by source when first asked (most never are).
+  void set_help_source(std::function<std::string()> source);
   bool visible() const { return visible_; }
   void set_visible(bool visible);
   bool enabled() const { return enabled_; }
@@ -99,7 +101,8 @@ class Control {
   Control* unit_ = nullptr;
   std::string caption_;
   std::string tool_tip_;
-  std::string help_;
+  mutable std::string help_;
+  mutable std::function<std::string()> help_source_;
   bool visible_ = true;
   bool enabled_ = true;
   bool locked_ = false;

@@ -45,7 +45,7 @@ void describe(ui::Control& control, int section, int index) {
     case ui::Kind::TabStrip:
       return;
     default:
-      control.set_help(help_in_words(section, index));
+      control.set_help_source([section, index] { return help_in_words(section, index); });
   }
 }
 
