@@ -1,5 +1,6 @@
 // The running program against what a user gets: start-up against the reference window, process
-// against process; the first switch to each other window, each in a fresh process; and opening
+// against process (the program's processes are varnhold_bench_child, bench/child); the first
+// switch to each other window, each in a fresh process; and opening
 // a large config in the running program against the same opening headless. Times come from the
 // offscreen platform and, where Xvfb is installed, from X11 under an Xvfb of our own;
 // instruction counts (callgrind, offscreen) where valgrind is installed.
@@ -21,6 +22,7 @@
 #include "app/app.h"
 #include "bench_processes.h"
 #include "bench_support.h"
+#include "switch_targets.h"
 #include "configfiles/config_reader.h"
 #include "platform/textfile.h"
 #include "qt/qt_host.h"
@@ -54,108 +56,6 @@ constexpr const char* kReferenceWindow = nullptr;
 constexpr const char* kNoReference = "no reference window: ../shared/bench/bare_window.cpp was not beside the project";
 
 // ---------------------------------------------------------------------------------------------
-// The child processes, started from this program's file. Each builds the program as main()
-// does and ends the way the reference window does: after its first frame, out of the event loop.
-
-constexpr char kChildFlag[] = "--bench-child";
-
-struct SwitchTarget {
-  const char* label;
-  const char* menu_text;  // the client window's menu item
-  std::function<vh::ui::Form&(vh::App&)> form;
-};
-
-const std::vector<SwitchTarget>& switch_targets() {
-  static const std::vector<SwitchTarget> targets = {
-      {"Server", "&Server Mode", [](vh::App& app) -> vh::ui::Form& { return app.server(); }},
-      {"Q4MAX", "Q4&MAX Mode", [](vh::App& app) -> vh::ui::Form& { return app.q4max(); }},
-      {"X-Battle", "&X-Battle Mode", [](vh::App& app) -> vh::ui::Form& { return app.xbattle(); }},
-      {"GTR", "&GTR Mode", [](vh::App& app) -> vh::ui::Form& { return app.gtr(); }},
-      {"RA4", "&RA4 Mode", [](vh::App& app) -> vh::ui::Form& { return app.ra4(); }},
-  };
-  return targets;
-}
-
-// Sees the first paint of a widget of one window (of any window without one).
-class PaintWatch : public QObject {
- public:
-  explicit PaintWatch(QWidget* const* window = nullptr) : window_(window) { qApp->installEventFilter(this); }
-  ~PaintWatch() override { qApp->removeEventFilter(this); }
-  bool painted = false;
-
-  // Processes events until the window was painted and what it painted was flushed (at most 10 s).
-  bool wait() {
-    const Clock::time_point start = Clock::now();
-    while (!painted && seconds_since(start) < 10) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    QCoreApplication::processEvents();
-    return painted;
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && watched->isWidgetType() &&
-        (!window_ || (*window_ && static_cast<QWidget*>(watched)->window() == *window_)))
-      painted = true;
-    return false;
-  }
-
- private:
-  QWidget* const* window_;
-};
-
-}  // namespace
-
-// Outside the anonymous namespace so that callgrind's --toggle-collect finds it by this name:
-// from the menu click to the other window painted.
-__attribute__((noinline)) double vh_bench_measured_switch(vh::qt::QtHost& host, vh::App& app, QAction& item,
-                                                          vh::ui::Form& target) {
-  QWidget* window = nullptr;
-  PaintWatch watch(&window);
-  const Clock::time_point start = Clock::now();
-  item.trigger();
-  window = host.window(target);
-  const bool painted = watch.wait();
-  const double seconds = seconds_since(start);
-  (void)app;
-  return painted ? seconds : -1;
-}
-
-namespace {
-
-// "start": the program up to its client window's first frame. "switch N": then the first switch
-// to target N by its menu item, whose time it prints in milliseconds.
-int run_child(int argc, char** argv, const std::string& mode, int target) {
-  qInstallMessageHandler(quiet_platform);
-  vh::platform::ignore_file_size_signal();
-  QApplication application(argc, argv);
-  vh::qt::QtHost host(application);
-  vh::App app(host);
-  std::optional<PaintWatch> first_frame;  // only where a switch follows: start-up as main() has it
-  if (mode == "switch") first_frame.emplace();
-  app.start();
-  int status = 0;
-  QTimer::singleShot(0, &application, [&] {
-    QCoreApplication::processEvents();
-    if (mode == "switch") {
-      // The client window painted first, as a user sees it before choosing the menu.
-      first_frame->wait();
-      QWidget* client = host.window(app.main());
-      const SwitchTarget& t = switch_targets()[static_cast<size_t>(target)];
-      QAction* item = nullptr;
-      for (QAction* action : client ? client->findChildren<QAction*>() : QList<QAction*>())
-        if (action->text() == QString::fromLatin1(t.menu_text)) item = action;
-      const double seconds = item ? vh_bench_measured_switch(host, app, *item, t.form(app)) : -1;
-      if (seconds < 0) status = 1;
-      std::printf("%.6f\n", seconds * 1000);
-      std::fflush(stdout);
-    }
-    QCoreApplication::quit();
-  });
-  const int exit_code = QApplication::exec();
-  return status != 0 ? status : exit_code;
-}
-
-// ---------------------------------------------------------------------------------------------
 // The platforms the processes run on.
 
 struct Platform {
@@ -183,7 +83,7 @@ std::vector<std::string> environment(const Platform& platform, std::string& why_
 }
 
 std::vector<std::string> program(const std::string& mode, int target = -1) {
-  std::vector<std::string> args = {vh::bench::self_path(), kChildFlag, mode};
+  std::vector<std::string> args = {VARNHOLD_BENCH_CHILD, mode};
   if (target >= 0) args.push_back(std::to_string(target));
   return args;
 }
@@ -276,7 +176,7 @@ void BM_FirstSwitch(benchmark::State& state) {
   const Platform& platform = kPlatforms[state.range(0)];
   const bool cold = state.range(1) == 1;
   const int target = static_cast<int>(state.range(2));
-  state.SetLabel(std::string(switch_targets()[static_cast<size_t>(target)].label) + " " + platform.name +
+  state.SetLabel(std::string(vh::bench::kSwitchTargets[target].label) + " " + platform.name +
                  (cold ? " page cache dropped" : " page cache kept"));
   if (cold && !vh::bench::may_drop_page_cache())
     return state.SkipWithError("no write access to /proc/sys/vm/drop_caches: no cold figures");
@@ -389,8 +289,6 @@ BENCHMARK(BM_OpenLargeConfig)
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc >= 3 && std::strcmp(argv[1], kChildFlag) == 0)
-    return run_child(argc, argv, argv[2], argc >= 4 ? std::atoi(argv[3]) : -1);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(quiet_platform);
   QApplication application(argc, argv);

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -222,9 +221,18 @@ bool fits(const QLabel& label) {
   if (label.wordWrap()) {
     // The longest word must fit across, the wrapped lines down.
     const QFontMetrics metrics(label.font());
-    static const QRegularExpression spaces(QStringLiteral("\\s+"));
-    for (const QString& word : label.text().split(spaces, Qt::SkipEmptyParts))
-      if (metrics.horizontalAdvance(word) > label.contentsRect().width()) return false;
+    const QString text = label.text();
+    const auto blank = [](QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };  // ASCII white space
+    for (qsizetype at = 0; at < text.size();) {
+      if (blank(text[at])) {
+        ++at;
+        continue;
+      }
+      qsizetype end = at;
+      while (end < text.size() && !blank(text[end])) ++end;
+      if (metrics.horizontalAdvance(text.mid(at, end - at)) > label.contentsRect().width()) return false;
+      at = end;
+    }
     return label.heightForWidth(label.width()) <= label.height();
   }
   return label_fits(label, label.font());
