@@ -118,8 +118,8 @@ TEST_F(Program, PlacesFollowTheLayoutWithTheNarrowerQ4maxFields) {
   };
   const Case cases[] = {
       {&app.main().binds, {3720, 480, 6975, 6015}, {1320, 480, 2295, 315}, {3840, 360, 2895, 5325}},
-      {&app.q4max().binds, {240, 600, 10335, 5895}, {1320, 840, 3615, 315}, {5280, 360, 4815, 5325}},
-      {&app.gtr().binds, {240, 600, 10335, 5895}, {1320, 840, 3735, 315}, {5280, 360, 4815, 5325}},
+      {&app.q4max().binds, {240, 600, 10335, 5910}, {1320, 840, 3615, 315}, {5280, 360, 4815, 5325}},
+      {&app.gtr().binds, {240, 600, 10335, 5910}, {1320, 840, 3735, 315}, {5280, 360, 4815, 5325}},
   };
   auto same = [](const ui::Layout& a, const ui::Layout& b) {
     return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
