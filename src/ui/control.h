@@ -20,7 +20,7 @@ enum class Kind {
   Picture, ImageStack, TabStrip, DriveList, FolderList, FileList, Line
 };
 
-// Placement hints for the front end. Twips; -1 leaves the position to the automatic layout.
+// Where the control stands in its container, in twips; -1 until it is placed, and every control is.
 struct Layout {
   int x = -1, y = -1, width = -1, height = -1;
 };
@@ -68,7 +68,7 @@ class Control {
   const Layout& layout() const { return layout_; }
   void set_layout(Layout layout);
   void set_position(int x, int y, int width = -1, int height = -1);
-  // The label that names this control in the automatic layout (caption to its left).
+  // The label that names this control, its caption beside it.
   Control* label() const { return label_; }
   void set_label(Control* label) { label_ = label; }
   // A unit label that stands right of this control in the automatic layout ("ms", "Bytes/sec").

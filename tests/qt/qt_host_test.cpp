@@ -55,26 +55,37 @@ class TestForm : public ui::Form {
     frame.set_position(120, 120, 4500, 2000);
     name_label.setup(*this, "name_label", -1, &frame);
     name_label.set_caption("&Name");
+    name_label.set_position(120, 330, 900, 255);
     ui::setup_array(name, *this, "name", &frame);
     name[0].set_label(&name_label);
+    name[0].set_position(1080, 300, 1800, 285);
     flag.setup(*this, "flag", -1, &frame);
     flag.set_caption("&Flag");
+    flag.set_position(120, 720, 1800, 255);
     choice.setup(*this, "choice", -1, &frame);
     for (const char* item : {"a", "b", "c"}) choice.add_item(item);
+    choice.set_position(120, 1080, 1800, 315);
 
     combo.setup(*this, "combo", -1, &tabs.page(1));
     for (const char* item : {"one", "two"}) combo.add_item(item);
+    combo.set_position(120, 480, 1800, 315);
     list.setup(*this, "list", -1, &tabs.page(1));
     for (const char* item : {"x", "y", "z"}) list.add_item(item);
+    list.set_position(120, 900, 1800, 900);
     ui::setup_array(option, *this, "option", &tabs.page(1));
     option[0].set_caption("Left");
+    option[0].set_position(120, 1920, 1200, 255);
     option[1].set_caption("Right");
+    option[1].set_position(1440, 1920, 1200, 255);
     for (auto& o : option) o.set_group(1);
     secret.setup(*this, "secret", -1, &tabs.page(1));
+    secret.set_position(3000, 1140, 1500, 285);
     notes.setup(*this, "notes", -1, &tabs.page(1));
     notes.set_multiline(true);
+    notes.set_position(3000, 1500, 1500, 600);
     picture.setup(*this, "picture", -1, &tabs.page(1));
     picture.set_image("dot");
+    picture.set_position(3000, 2160, 300, 300);
     fixed.setup(*this, "fixed", -1, &tabs.page(1));
     fixed.set_caption("Fixed");
     fixed.set_position(3000, 720, 1500, 300);
@@ -651,16 +662,11 @@ TEST_F(QtFrontEnd, WindowHasTheFormsSizeCaptionAndBars) {
   form->bar1.set_text(2, "Integer");
   EXPECT_EQ(panel("StatusBar1_panel(2)")->text(), "Integer");
 
-  // Fixed places in twips; a row label beside its field.
+  // Places in twips.
   auto* ok = widget<QPushButton>(form->ok);
   EXPECT_EQ(ok->pos(), QPoint(200, 193));
   EXPECT_FALSE(ok->autoDefault() && !form->ok.is_default);
   EXPECT_FALSE(widget<QPushButton>(form->cancel)->autoDefault());
-  auto* label = widget<QLabel>(form->name_label);
-  auto* edit = widget<QLineEdit>(form->name[0]);
-  EXPECT_LE(label->geometry().right(), edit->geometry().left());
-  EXPECT_GE(label->geometry().center().y(), edit->geometry().top());
-  EXPECT_LE(label->geometry().center().y(), edit->geometry().bottom());
 
   TestForm dialog(host, "Dialog");
   dialog.has_close_box = false;
@@ -669,20 +675,13 @@ TEST_F(QtFrontEnd, WindowHasTheFormsSizeCaptionAndBars) {
   EXPECT_FALSE(host.window(dialog)->windowFlags() & Qt::WindowCloseButtonHint);
 }
 
-TEST_F(QtFrontEnd, RowsKeepClearOfFixedControls) {
+TEST_F(QtFrontEnd, PlacesOnAPageCountFromItsTabControlsCorner) {
   form->tabs.set_tab(1);
   form->show();
   QCoreApplication::processEvents();
   auto* fixed = widget<QLabel>(form->fixed);
   const QPoint page_offset = widget<QScrollArea>(form->tabs.page(1))->mapTo(widget<QTabWidget>(form->tabs), QPoint());
   EXPECT_EQ(fixed->geometry(), QRect(QPoint(200, 48) - page_offset, QSize(100, 20)));
-  auto* page = fixed->parentWidget();
-  for (const ui::Control* row : {static_cast<const ui::Control*>(&form->combo), static_cast<const ui::Control*>(&form->list)}) {
-    QWidget* w = host.widget(*row);
-    const QRect rect(w->mapTo(page, QPoint(0, 0)), w->size());
-    EXPECT_FALSE(rect.intersects(fixed->geometry())) << row->full_name();
-    EXPECT_GT(rect.width(), 20) << row->full_name();
-  }
 }
 
 TEST_F(QtFrontEnd, ShowingModallyReturnsWhenTheFormIsHiddenOrClosed) {

@@ -171,10 +171,7 @@ class DropDownView : public ListView {
   using ListView::ListView;
 
   QWidget* create(ui::Control& control, QWidget* parent, Item& /*item*/) override {
-    QComboBox* combo = new_choice_combo(host_, static_cast<ui::DropDown&>(control), parent);
-    // In the rows a list is never narrower than its longest item.
-    if (automatic(control)) combo->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-    return combo;
+    return new_choice_combo(host_, static_cast<ui::DropDown&>(control), parent);
   }
 };
 
