@@ -71,9 +71,6 @@ class Control {
   // The label that names this control, its caption beside it.
   Control* label() const { return label_; }
   void set_label(Control* label) { label_ = label; }
-  // A unit label that stands right of this control in the automatic layout ("ms", "Bytes/sec").
-  Control* unit() const { return unit_; }
-  void set_unit(Control* unit) { unit_ = unit; }
 
   // Events the front end raises; the form attaches the handlers.
   std::function<void()> on_mouse_move;
@@ -96,7 +93,6 @@ class Control {
   int index_ = -1;
   Container* parent_ = nullptr;
   Control* label_ = nullptr;
-  Control* unit_ = nullptr;
   std::string caption_;
   std::string tool_tip_;
   std::string help_;
@@ -177,8 +173,6 @@ class TextBox : public Control {
   void set_max_length(int length) { max_length_ = length; }
   bool password() const { return password_; }
   void set_password(bool password) { password_ = password; }
-  bool multiline() const { return multiline_; }
-  void set_multiline(bool multiline) { multiline_ = multiline; }
   // The text is a file name in the file system's bytes rather than in the code page.
   bool holds_path() const { return holds_path_; }
   void set_holds_path(bool holds_path) { holds_path_ = holds_path; }
@@ -188,7 +182,6 @@ class TextBox : public Control {
   std::string dropped_;
   int max_length_ = 0;  // 0 = no limit
   bool password_ = false;
-  bool multiline_ = false;
   bool holds_path_ = false;
 };
 

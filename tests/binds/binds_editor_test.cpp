@@ -8,6 +8,7 @@
 #include "binds/bind_commands.h"
 #include "binds/binds_editor.h"
 #include "binds/key_names.h"
+#include "support/menus.h"
 #include "support/scripted_host.h"
 #include "windows/main_window.h"
 #include "windows/mode_windows.h"
@@ -41,7 +42,7 @@ struct Program : ::testing::Test {
   }
   std::vector<ModeWindow*> mode_windows() { return {&app.q4max(), &app.xbattle(), &app.gtr(), &app.ra4()}; }
 
-  static void load_mode_defaults(ui::Form& form) { form.find_menu("menu_file")->find("item_default")->click(); }
+  static void load_mode_defaults(ui::Form& form) { test::find_menu(form, "menu_file")->find("item_default")->click(); }
 };
 
 // What the front end does for one typed character: offer it to the box, then insert it.

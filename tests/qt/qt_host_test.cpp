@@ -16,7 +16,6 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -35,6 +34,8 @@
 #include "qt/text.h"
 #include "qt/views/lists.h"
 #include "ui/form.h"
+#include "support/menus.h"
+#include "ui/layout_rows.h"
 
 namespace vh::qt {
 namespace {
@@ -56,7 +57,7 @@ class TestForm : public ui::Form {
     name_label.setup(*this, "name_label", -1, &frame);
     name_label.set_caption("&Name");
     name_label.set_position(120, 330, 900, 255);
-    ui::setup_array(name, *this, "name", &frame);
+    VH_NAMED_ARRAY(name).setup(*this, &frame);
     name[0].set_label(&name_label);
     name[0].set_position(1080, 300, 1800, 285);
     flag.setup(*this, "flag", -1, &frame);
@@ -72,7 +73,7 @@ class TestForm : public ui::Form {
     list.setup(*this, "list", -1, &tabs.page(1));
     for (const char* item : {"x", "y", "z"}) list.add_item(item);
     list.set_position(120, 900, 1800, 900);
-    ui::setup_array(option, *this, "option", &tabs.page(1));
+    VH_NAMED_ARRAY(option).setup(*this, &tabs.page(1));
     option[0].set_caption("Left");
     option[0].set_position(120, 1920, 1200, 255);
     option[1].set_caption("Right");
@@ -80,9 +81,6 @@ class TestForm : public ui::Form {
     for (auto& o : option) o.set_group(1);
     secret.setup(*this, "secret", -1, &tabs.page(1));
     secret.set_position(3000, 1140, 1500, 285);
-    notes.setup(*this, "notes", -1, &tabs.page(1));
-    notes.set_multiline(true);
-    notes.set_position(3000, 1500, 1500, 600);
     picture.setup(*this, "picture", -1, &tabs.page(1));
     picture.set_image("dot");
     picture.set_position(3000, 2160, 300, 300);
@@ -149,7 +147,7 @@ class TestForm : public ui::Form {
   ui::ComboBox combo;
   ui::ListBox list;
   std::array<ui::OptionButton, 2> option;
-  ui::TextBox secret, notes;
+  ui::TextBox secret;
   ui::Picture picture;
   ui::Label fixed;
   ui::Button ok, cancel;
@@ -491,7 +489,7 @@ TEST_F(QtFrontEnd, MenusShowCaptionsSeparatorsAndDisabledItems) {
   actions[4]->trigger();
   EXPECT_EQ(form->events["item_help_Click"], 0);
 
-  form->find_menu("menu_file")->find("item_help")->enabled = true;
+  test::find_menu(*form, "menu_file")->find("item_help")->enabled = true;
   form->notify_form();
   EXPECT_TRUE(action("item_help")->isEnabled());
 }
@@ -516,11 +514,10 @@ TEST_F(QtFrontEnd, TypedCharactersGoThroughTheKeyHandler) {
   EXPECT_EQ(form->events["ok_Click"], 1) << "Enter presses the default button";
 }
 
-TEST_F(QtFrontEnd, TextBoxesShowPasswordLengthLockAndLines) {
+TEST_F(QtFrontEnd, TextBoxesShowPasswordLengthAndLock) {
   form->secret.set_password(true);
   form->secret.set_max_length(4);
   form->secret.set_locked(true);
-  form->notes.set_text("one\r\ntwo");
   form->show();
   auto* secret = widget<QLineEdit>(form->secret);
   EXPECT_EQ(secret->echoMode(), QLineEdit::Password);
@@ -530,11 +527,6 @@ TEST_F(QtFrontEnd, TextBoxesShowPasswordLengthLockAndLines) {
   EXPECT_FALSE(secret->isReadOnly());
   type(secret, "abcdef");
   EXPECT_EQ(form->secret.text(), "abcd");
-
-  auto* notes = widget<QPlainTextEdit>(form->notes);
-  EXPECT_EQ(notes->toPlainText(), "one\ntwo");
-  notes->appendPlainText("three");
-  EXPECT_EQ(form->notes.text(), "one\r\ntwo\r\nthree");
 
   form->name[0].set_text(std::string(40000, 'x'));  // no 16-bit cap on plain boxes
   EXPECT_EQ(widget<QLineEdit>(form->name[0])->text().size(), 40000);
@@ -561,7 +553,6 @@ TEST_F(QtFrontEnd, ASingleLineBoxKeepsTheFirstLineOfAPaste) {
   form->show();
   auto* name = widget<QLineEdit>(form->name[0]);
   auto* combo = widget<QComboBox>(form->combo)->lineEdit();
-  auto* notes = widget<QPlainTextEdit>(form->notes);
   for (const char* pasted : {"x\nquit", "x\r\nquit", "x\rquit"}) {
     QGuiApplication::clipboard()->setText(QString::fromLatin1(pasted));
     name->setCursorPosition(1);
@@ -573,9 +564,6 @@ TEST_F(QtFrontEnd, ASingleLineBoxKeepsTheFirstLineOfAPaste) {
     EXPECT_EQ(form->combo.text(), "x");
     form->name[0].set_text("ab");
   }
-  QGuiApplication::clipboard()->setText("x\nquit");
-  notes->paste();
-  EXPECT_EQ(form->notes.text(), "x\r\nquit") << "a multi-line box keeps every line";
 }
 
 TEST_F(QtFrontEnd, HoverFocusAndDoubleClickReachTheirControls) {

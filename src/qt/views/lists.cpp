@@ -43,11 +43,6 @@ void ItemRows::removed(int at) {
   endRemoveRows();
 }
 
-void ItemRows::renamed(int at) {
-  const QModelIndex row = index(at);
-  emit dataChanged(row, row);
-}
-
 void ItemRows::refilled() {
   beginResetModel();
   rows_ = list_.list_count();
@@ -86,7 +81,7 @@ void fill_list(Item& item) {
   }
 }
 
-// Rows added, one removed or renamed, or all cleared; filled anew from the model when the rows
+// Rows added, one removed, or all cleared; filled anew from the model when the rows
 // shown do not match the change.
 void follow_list(Item& item, ui::ListChange change) {
   const auto& list = static_cast<const ui::ItemList&>(*item.control);
@@ -112,11 +107,6 @@ void follow_list(Item& item, ui::ListChange change) {
       if (shown != count + 1 || at < 0 || at >= shown) break;
       if (view) view->rows().removed(at);
       else combo->removeItem(at);
-      return;
-    case K::Replaced:
-      if (shown != count || at < 0 || at >= shown) break;
-      if (view) view->rows().renamed(at);
-      else combo->setItemText(at, from_cp1252(list.item(at)));
       return;
     case K::Cleared:
     case K::Position:
