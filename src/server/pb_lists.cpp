@@ -103,8 +103,8 @@ void PbLists::setup(ui::Form& form, ui::TabStrip& tabstrip_pb) {
   VH_NAMED_ARRAY(pb_stuff_delete).setup(form, nullptr);
   VH_NAMED_ARRAY(pb_stuff_clear).setup(form, nullptr);
   VH_NAMED_ARRAY(pb_stuff_tb).setup(form, nullptr);
-  ui::Named{pb_stuff_cmbb0, "pb_stuff_cmbb", 0}.setup(form, nullptr);
-  ui::Named{pb_stuff_cmbb1, "pb_stuff_cmbb", 1}.setup(form, nullptr);
+  VH_NAMED(pb_stuff_cmbb0).setup(form, nullptr);
+  VH_NAMED(pb_stuff_cmbb1).setup(form, nullptr);
   VH_NAMED_ARRAY(label_pb_stuff).setup(form, nullptr);
   VH_NAMED_ARRAY(label_pb_rcon).setup(form, nullptr);
 
