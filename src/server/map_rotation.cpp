@@ -9,6 +9,13 @@ namespace vh {
 
 namespace {
 
+// One row of the map chooser: what it shows and the map's file name.
+struct MapTitle {
+  const char* display;
+  const char* file;
+};
+
+// The 52 maps of the chooser, in position order ("Other..." first).
 constexpr MapTitle kMaps[] = {
     {"Other...", ""},
     {"q4dm11v1 - The Fragging Yard 1v1", "q4dm11v1"},
@@ -70,8 +77,6 @@ constexpr const char* kGameTypes[] = {"", "singleplayer", "DM", "Team DM", "CTF"
 std::string without_quotes(const std::string& text) { return replace_char(text, "\"", ""); }
 
 }  // namespace
-
-std::span<const MapTitle> map_table() { return kMaps; }
 
 void MapRotation::setup(ui::Form& form, ui::Container& page) {
   using namespace server_layout;
