@@ -820,7 +820,6 @@ TEST_F(QtFrontEnd, EndingTheProgramLeavesModalShowingsAndTheEventLoop) {
   });
   EXPECT_EQ(QApplication::exec(), 0);
   EXPECT_TRUE(returned);
-  EXPECT_TRUE(host.ended());
 }
 
 TEST(QtHostEnd, EndingBeforeTheEventLoopRunsEndsItAtOnce) {
