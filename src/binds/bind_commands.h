@@ -64,7 +64,7 @@ struct BindsLayoutRow {
 };
 
 inline constexpr std::array<BindsLayoutRow, 10> binds_layout = {{
-    {BindsControl::frame,                  {3720, 480, 6975, 6015}, Twips{240, 600, 10335, 5895}},
+    {BindsControl::frame,                  {3720, 480, 6975, 6015}, Twips{240, 600, 10335, 5910}},
     {BindsControl::label_binds_0,          {240, 600, 975, 255},    Twips{240, 960, 975, 255}},
     {BindsControl::label_binds_1,          {240, 1080, 975, 255},   Twips{240, 1320, 975, 255}},
     {BindsControl::binds_key,              {1320, 480, 2295, 315},  Twips{1320, 840, 3735, 315}},

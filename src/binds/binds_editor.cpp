@@ -54,8 +54,9 @@ void BindsEditor::setup(ui::Form& form, ui::Container& page, BindsWindow window)
   binds_commands_preset2.click_on_every_set = true;
   binds_commands_preset2.on_click = [this] { binds_commands_preset2_Click(); };
 
-  // Never shown; it only pairs a command with each description.
+  // Never shown; it only pairs a command with each description, and stands under them.
   VH_NAMED(binds_commands_preset).setup(form, &frame);
+  place(binds_commands_preset, window, BindsControl::binds_commands_preset2);
   binds_commands_preset.set_visible(false);
 
   VH_NAMED(binds_command).setup(form, &frame);

@@ -83,25 +83,6 @@ std::optional<double> to_double(const Scanned& scanned) {
   return value;
 }
 
-double vb_radix(std::string_view s, std::size_t pos, unsigned radix) {
-  std::uint64_t value = 0;
-  bool any = false;
-  for (; pos < s.size(); ++pos) {
-    const char c = lower(s[pos]);
-    unsigned digit = 0;
-    if (is_digit(c)) digit = static_cast<unsigned>(c - '0');
-    else if (c >= 'a' && c <= 'f') digit = static_cast<unsigned>(c - 'a' + 10);
-    else break;
-    if (digit >= radix) break;
-    any = true;
-    value = value * radix + digit;
-    if (value > 0xFFFFFFFFull) return 0;  // overflow in Basic
-  }
-  if (!any) return 0;
-  if (value <= 0xFFFF) return static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
-}
-
 }  // namespace
 
 std::string replace_char(std::string_view text, std::string_view ch, std::string_view repl) {
@@ -173,8 +154,6 @@ std::string_view rtrimmed(std::string_view text) {
 
 std::string_view trimmed(std::string_view text) { return rtrimmed(ltrimmed(text)); }
 
-std::string ltrim_blanks(std::string_view text) { return std::string(ltrimmed(text)); }
-std::string rtrim_blanks(std::string_view text) { return std::string(rtrimmed(text)); }
 std::string trim_blanks(std::string_view text) { return std::string(trimmed(text)); }
 
 std::string to_lower_ascii(std::string_view text) {
@@ -200,23 +179,6 @@ bool istarts_with(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && iequals(text.substr(0, prefix.size()), prefix);
 }
 
-double vb_val(std::string_view text) {
-  std::string s;
-  for (char c : text)
-    if (c != ' ' && c != '\t' && c != '\n') s += c;
-  if (s.size() >= 2 && s[0] == '&') {
-    const char radix = lower(s[1]);
-    if (radix == 'h') return vb_radix(s, 2, 16);
-    if (radix == 'o') return vb_radix(s, 2, 8);
-    return 0;
-  }
-  const Scanned scanned = scan_decimal(s, 0, "eEdD");
-  if (scanned.number.empty()) return 0;
-  if (auto value = to_double(scanned)) return *value;
-  return scanned.number.front() == '-' ? -std::numeric_limits<double>::infinity()
-                                       : std::numeric_limits<double>::infinity();
-}
-
 std::optional<double> numeric_value(std::string_view text) {
   const std::string_view t = trimmed(text);
   const Scanned scanned = scan_decimal(t, 0, "eE");
@@ -233,12 +195,6 @@ double round_half_even(double value) {
   if (diff < 0.5) return below;
   if (diff > 0.5) return below + 1;
   return std::fmod(below, 2.0) == 0 ? below : below + 1;
-}
-
-std::optional<std::int16_t> to_int16_half_even(double value) {
-  const double r = round_half_even(value);
-  if (!(r >= -32768.0 && r <= 32767.0)) return std::nullopt;
-  return static_cast<std::int16_t>(r);
 }
 
 }  // namespace vh

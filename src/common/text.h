@@ -24,11 +24,9 @@ std::size_t nth_char_pos(std::string_view text, int n, char ch);
 // has no dot (taken for a folder) or it holds no "/".
 std::string folder_of_path(std::string_view path);
 
-// Blanks (code 32) removed from both ends, the start or the end.
+// Blanks (code 32) removed from both ends.
 std::string trim_blanks(std::string_view text);
-std::string ltrim_blanks(std::string_view text);
-std::string rtrim_blanks(std::string_view text);
-// The same as a view into text, nothing copied.
+// The same as a view into text, nothing copied; from both ends, the start or the end.
 std::string_view trimmed(std::string_view text);
 std::string_view ltrimmed(std::string_view text);
 std::string_view rtrimmed(std::string_view text);
@@ -40,13 +38,6 @@ bool iequals(std::string_view a, std::string_view b);
 // Whether text begins with prefix, letters A-Z compared without regard to case.
 bool istarts_with(std::string_view text, std::string_view prefix);
 
-// The leading number of a text, read like Basic's Val: blanks, tabs and line feeds are skipped
-// wherever they stand; then an optional sign, digits, a fraction and an exponent (E or D), or
-// "&H" / "&O" with hexadecimal or octal digits (16-bit signed up to &HFFFF, 32-bit signed up
-// to &HFFFFFFFF, 0 beyond). Reading stops at the first character that does not fit; no number
-// gives 0; a decimal number too large for a double gives +/- infinity.
-double vb_val(std::string_view text);
-
 // A numeric text: blanks around it allowed, an optional sign, digits with at most one decimal
 // point (at least one digit), an optional exponent ("e" or "E", optional sign, digits), and a
 // value a double can hold (tiny values count as 0). The empty text is not numeric.
@@ -57,8 +48,5 @@ std::optional<double> numeric_value(std::string_view text);
 
 // Rounds to the nearest whole number, halves to the even neighbour (2.5 -> 2, -2.5 -> -2).
 double round_half_even(double value);
-
-// round_half_even as a 16-bit whole number; nullopt outside -32768 to 32767 (or NaN).
-std::optional<std::int16_t> to_int16_half_even(double value);
 
 }  // namespace vh

@@ -26,36 +26,29 @@ void FileDialog::place_pattern(int top, int folder_height, int name_label_width)
   const FileDialogLook& look = look_;
   const int width = look.width - 3 * kMargin;
 
-  VH_NAMED(label_location).setup(*this, nullptr);
-  label_location.set_caption(look.location_text);
-  label_location.set_position(kMargin, top, width, kLabel);
-  drive.setup(*this, look.drive_list);
-  drive.set_position(kMargin, top + 285, width, kRow);
-  dir.setup(*this, look.folder_list);
-  dir.set_position(kMargin, top + 660, width, folder_height);
-
+  // The lists and the name box are named as each dialog's look says.
   const int name_top = top + 660 + folder_height + 120;
   const int box_left = kMargin + name_label_width + 60;
-  if (look.name_label) {
-    name_label.setup(*this, look.name_label);
-    name_label.set_caption(look.name_label_text);
-    name_label.set_position(kMargin, name_top + 30, name_label_width, kLabel);
-  }
-  name_box.setup(*this, look.name_box);
+  const int buttons_top = name_top + kRow + 120;
+  ui::place(*this, nullptr, {
+      {VH_NAMED(label_location), look.location_text, nullptr, kMargin, top, width, kLabel},
+      {ui::Named{drive, look.drive_list, -1}, nullptr, nullptr, kMargin, top + 285, width, kRow},
+      {ui::Named{dir, look.folder_list, -1}, nullptr, nullptr, kMargin, top + 660, width, folder_height},
+  });
+  if (look.name_label)
+    ui::place(*this, nullptr, {ui::Named{name_label, look.name_label, -1}, look.name_label_text, nullptr, kMargin,
+                               name_top + 30, name_label_width, kLabel});
+  ui::place(*this, nullptr, {
+      {ui::Named{name_box, look.name_box, -1}, nullptr, nullptr, box_left, name_top,
+       width - name_label_width - 60 - kExtensionWidth - 60, kRow},
+      {VH_NAMED(label_extension), look.extension, nullptr, kMargin + width - kExtensionWidth, name_top + 30,
+       kExtensionWidth, kLabel},
+      {VH_NAMED(go), look.go_caption, nullptr, box_left, buttons_top, kButtonWidth, kButtonHeight},
+      {VH_NAMED(cancel), look.cancel_caption, nullptr, box_left + kButtonWidth + 120, buttons_top, kButtonWidth,
+       kButtonHeight},
+  });
   name_box.set_holds_path(true);
   name_box.set_text(look.name_box_text);
-  name_box.set_position(box_left, name_top, width - name_label_width - 60 - kExtensionWidth - 60, kRow);
-  VH_NAMED(label_extension).setup(*this, nullptr);
-  label_extension.set_caption(look.extension);
-  label_extension.set_position(kMargin + width - kExtensionWidth, name_top + 30, kExtensionWidth, kLabel);
-
-  const int buttons_top = name_top + kRow + 120;
-  VH_NAMED(go).setup(*this, nullptr);
-  go.set_caption(look.go_caption);
-  go.set_position(box_left, buttons_top, kButtonWidth, kButtonHeight);
-  VH_NAMED(cancel).setup(*this, nullptr);
-  cancel.set_caption(look.cancel_caption);
-  cancel.set_position(box_left + kButtonWidth + 120, buttons_top, kButtonWidth, kButtonHeight);
   bottom_ = buttons_top + kButtonHeight + 120;
 
   // The lists start on the working folder and its drive.

@@ -51,13 +51,6 @@ void append_utf8(std::string& out, char32_t cp) {
   }
 }
 
-std::string cp1252_to_utf8(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) append_utf8(out, cp1252_to_unicode(static_cast<unsigned char>(c)));
-  return out;
-}
-
 std::string utf8_to_cp1252(std::string_view text) {
   std::string out;
   out.reserve(text.size());

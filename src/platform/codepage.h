@@ -12,8 +12,6 @@ char32_t cp1252_to_unicode(unsigned char byte);
 // The byte for a code point, or -1 when the code page has none.
 int unicode_to_cp1252(char32_t code_point);
 
-std::string cp1252_to_utf8(std::string_view text);
-
 // Code points without a byte, and malformed UTF-8 (one per offending byte), become '?'.
 std::string utf8_to_cp1252(std::string_view text);
 

@@ -235,6 +235,13 @@ std::string strip_trailing_slashes(std::string p) {
   return p;
 }
 
+// The value of a key in the lines of a Wine registry file; key path and value name are
+// compared ignoring letter case. has_key tells whether the key exists at all.
+struct RegistryLookup {
+  bool has_key = false;
+  std::optional<RegistryValue> value;
+};
+
 RegistryLookup find_in_lines(const std::vector<std::string>& lines, std::string_view key_path,
                              std::string_view value_name) {
   RegistryLookup result;
@@ -278,20 +285,6 @@ std::string default_wine_prefix(const EnvGetter& env) {
     return folder == "/" ? "/.wine" : folder + "/.wine";
   }
   return {};
-}
-
-RegistryLookup find_registry_value(std::string_view file_text, std::string_view key_path,
-                                   std::string_view value_name) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < file_text.size(); ++i) {
-    if (file_text[i] != '\n' && file_text[i] != '\r') continue;
-    lines.emplace_back(file_text.substr(start, i - start));
-    if (file_text[i] == '\r' && i + 1 < file_text.size() && file_text[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  if (start < file_text.size()) lines.emplace_back(file_text.substr(start));
-  return find_in_lines(lines, key_path, value_name);
 }
 
 bool reg_read_string(const std::string& wine_prefix, std::string_view key_path,

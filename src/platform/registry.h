@@ -35,15 +35,6 @@ struct RegistryValue {
   std::string data;
 };
 
-// The value of a key in the text of a Wine registry file; key path and value name are
-// compared ignoring letter case. has_key tells whether the key exists at all.
-struct RegistryLookup {
-  bool has_key = false;
-  std::optional<RegistryValue> value;
-};
-RegistryLookup find_registry_value(std::string_view file_text, std::string_view key_path,
-                                   std::string_view value_name);
-
 // How a string value is handed back: in the code page, as the "A" query does, or as UTF-8 with
 // every character it holds (for paths). Either way the read buffer counts code page bytes.
 enum class RegText { CodePage, Utf8 };

@@ -123,8 +123,6 @@ bool captioned(Kind kind) {
          kind == Kind::Frame || kind == Kind::TabPage;
 }
 
-bool placed(const ui::Control& c) { return c.layout().x >= 0 && c.layout().y >= 0; }
-
 struct Box {
   int left, top, right, bottom;
 };
@@ -144,22 +142,22 @@ bool same_array(const ui::Control& a, const ui::Control& b) {
   return a.index() >= 0 && b.index() >= 0 && a.name() == b.name();
 }
 
-// The controls of one container, and the labels and units its controls name as their own.
+// The controls of one container, and the labels its controls name as their own.
 struct Around {
   explicit Around(const ui::Control& control) : controls(siblings(control)) {
-    for (const ui::Control* c : controls) taken.insert(c->label()), taken.insert(c->unit());
+    for (const ui::Control* c : controls) taken.insert(c->label());
   }
   std::vector<ui::Control*> controls;
   std::unordered_set<const ui::Control*> taken;
 };
 
-// A label of the container that no control there names as its own label or unit.
+// A label of the container that no control there names as its own label.
 bool free_label(const ui::Control& label, const Around& around) {
-  return label.kind() == Kind::Label && placed(label) && !around.taken.count(&label) && !caption_of(label).isEmpty();
+  return label.kind() == Kind::Label && !around.taken.count(&label) && !caption_of(label).isEmpty();
 }
 
 bool blocks(const ui::Control& other, const ui::Control& control) {
-  return &other != &control && placed(other) && other.kind() != Kind::Label && other.kind() != Kind::Frame &&
+  return &other != &control && other.kind() != Kind::Label && other.kind() != Kind::Frame &&
          other.kind() != Kind::Picture && other.kind() != Kind::ImageStack && !same_array(other, control);
 }
 
@@ -193,7 +191,7 @@ const ui::Control* label_above(const ui::Control& control, const Around& around)
   const ui::Control* best = nullptr;
   int best_gap = INT_MAX;
   for (const ui::Control* l : around.controls) {
-    const bool check = l->kind() == Kind::CheckBox && placed(*l) && !caption_of(*l).isEmpty();
+    const bool check = l->kind() == Kind::CheckBox && !caption_of(*l).isEmpty();
     if (!check && !free_label(*l, around)) continue;
     const Box b = box_of(*l);
     const int gap = c.top - b.bottom;
@@ -210,10 +208,8 @@ const ui::Control* label_above(const ui::Control& control, const Around& around)
   return best;
 }
 
-// The unit of the field, else a free label within reach of it.
+// A free label within reach of the field.
 const ui::Control* near_label(const ui::Control& control, const Around& around) {
-  if (control.unit() && !caption_of(*control.unit()).isEmpty()) return control.unit();
-  if (!placed(control)) return nullptr;
   const Box c = box_of(control);
   const ui::Control* best = nullptr;
   int best_gap = kNear + 1;
@@ -260,11 +256,9 @@ Base base_naming(const ui::Control& control) {
   if (!form) return {};
 
   const Around around(control);
-  if (placed(control)) {
-    if (const ui::Control* left = label_left(control, around)) return {{caption_of(*left), left}};
-    if (const ui::Control* above = label_above(control, around))
-      return {{caption_of(*above), above->kind() == Kind::Label ? above : nullptr}, true};
-  }
+  if (const ui::Control* left = label_left(control, around)) return {{caption_of(*left), left}};
+  if (const ui::Control* above = label_above(control, around))
+    return {{caption_of(*above), above->kind() == Kind::Label ? above : nullptr}, true};
 
   // The frame's caption (a frame given as the label counts as the frame), with what stands close.
   const ui::Control* frame = label && label->kind() == Kind::Frame ? label : control.parent();

@@ -6,8 +6,6 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,15 +35,7 @@
 
 namespace vh::qt {
 
-namespace {
-
 using ui::Kind;
-
-bool can_be_row_label(Kind kind) {
-  return kind != Kind::Frame && kind != Kind::TabPage && kind != Kind::TabStrip;
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // FormView
@@ -188,95 +178,7 @@ void FormWindow::rebuild_body() {
 }
 
 void FormWindow::build_container(QWidget* area, Placer* placer, const std::vector<ui::Control*>& children) {
-  // Row labels: a control's label standing in the same container, both laid out automatically.
-  const std::unordered_set<const ui::Control*> here(children.begin(), children.end());
-  std::unordered_map<const ui::Control*, ui::Control*> label_of;
-  std::unordered_set<const ui::Control*> row_labels;
-  for (ui::Control* control : children) {
-    ui::Control* label = control->label();
-    if (!label || label == control || !here.count(label) || !automatic(*control) || !automatic(*label) ||
-        !can_be_row_label(label->kind()) || row_labels.count(label))
-      continue;
-    label_of[control] = label;
-    row_labels.insert(label);
-  }
-  // A row label has no row of its own, so it cannot have a row label either.
-  for (auto it = label_of.begin(); it != label_of.end();) {
-    if (row_labels.count(it->first)) {
-      row_labels.erase(it->second);
-      it = label_of.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  // Unit labels stand right of their control in its row.
-  std::unordered_map<const ui::Control*, ui::Control*> unit_of;
-  for (ui::Control* control : children) {
-    ui::Control* unit = control->unit();
-    if (!unit || unit == control || !here.count(unit) || !automatic(*control) || !automatic(*unit) ||
-        row_labels.count(control) || row_labels.count(unit) || !can_be_row_label(unit->kind()))
-      continue;
-    unit_of[control] = unit;
-    row_labels.insert(unit);
-  }
-  // A unit has no row of its own, so it cannot have a unit either.
-  for (auto it = unit_of.begin(); it != unit_of.end();) {
-    if (row_labels.count(it->first)) {
-      row_labels.erase(it->second);
-      it = unit_of.erase(it);
-    } else {
-      ++it;
-    }
-  }
-
-  // Controls without a place stand in rows of label and field down the container's flow.
-  const bool any_rows = std::any_of(children.begin(), children.end(), [&](const ui::Control* control) {
-    return automatic(*control) && !row_labels.count(control);
-  });
-  QWidget* rows_parent = any_rows ? placer->flow() : nullptr;
-  QFormLayout* form = nullptr;
-  if (rows_parent) {
-    auto* row = new QHBoxLayout(rows_parent);
-    row->setContentsMargins(6, 4, 6, 4);
-    auto* stack = new QVBoxLayout;
-    form = new QFormLayout;
-    form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    form->setFormAlignment(Qt::AlignLeft | Qt::AlignTop);
-    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    form->setRowWrapPolicy(QFormLayout::DontWrapRows);
-    form->setHorizontalSpacing(8);
-    form->setVerticalSpacing(4);
-    stack->addLayout(form);
-    stack->addStretch(1);
-    row->addLayout(stack, 1);
-  }
-
-  for (ui::Control* control : children) {
-    if (row_labels.count(control)) continue;
-    const bool in_rows = automatic(*control);
-    QWidget* widget = create(*control, in_rows ? rows_parent : area, placer, false);
-    if (!widget || !in_rows) continue;
-    QWidget* const buddy = widget;
-    if (auto unit = unit_of.find(control); unit != unit_of.end()) {
-      auto* field = new QWidget(rows_parent);
-      field->setProperty(kFlowProperty, true);  // its empty part is the container's
-      field->setMouseTracking(true);
-      auto* line = new QHBoxLayout(field);
-      line->setContentsMargins(0, 0, 0, 0);
-      line->setSpacing(6);
-      line->addWidget(widget, 1);
-      if (QWidget* unit_widget = create(*unit->second, field, nullptr, true)) line->addWidget(unit_widget);
-      widget = field;
-    }
-    auto label = label_of.find(control);
-    QWidget* label_widget = label == label_of.end() ? nullptr : create(*label->second, rows_parent, nullptr, true);
-    if (label_widget) {
-      if (auto* text = qobject_cast<QLabel*>(label_widget)) text->setBuddy(buddy);
-      form->addRow(label_widget, widget);
-    } else {
-      form->addRow(widget);
-    }
-  }
+  for (ui::Control* control : children) create(*control, area, placer);
 }
 
 void FormWindow::watch(QObject* object, ui::Control& control, bool track_mouse) {
@@ -286,12 +188,10 @@ void FormWindow::watch(QObject* object, ui::Control& control, bool track_mouse) 
     if (auto* widget = qobject_cast<QWidget*>(object)) widget->setMouseTracking(true);
 }
 
-QWidget* FormWindow::create(ui::Control& control, QWidget* parent, Placer* placer, bool in_row) {
+QWidget* FormWindow::create(ui::Control& control, QWidget* parent, Placer* placer) {
   Item item;
   item.control = &control;
   item.area = placer;
-  item.absolute = !automatic(control);
-  item.in_row = in_row;
   QWidget* widget = view(control.kind()).create(control, parent, item);
   if (!widget) return nullptr;
   widget->setObjectName(from_cp1252(control.full_name()));
@@ -336,10 +236,6 @@ void FormWindow::apply(Item& item) {
   if (!item.widget) return;
   if (item.control->kind() == Kind::TabPage) {
     view(Kind::TabPage).apply(item);  // the tab strip's widget shows it
-    return;
-  }
-  if (!item.in_row && item.absolute == automatic(*item.control)) {
-    rebuild_needed_ = true;  // moved between fixed and automatic placement
     return;
   }
   {
@@ -413,7 +309,7 @@ void FormWindow::apply_common(Item& item) {
     widget->setPalette(palette);
   }
   const ui::Layout& layout = control.layout();
-  if (item.absolute && item.area) {
+  if (item.area) {
     // The hint only for a side the layout leaves open: a combo box's hint measures every item.
     QSize size = layout.width > 0 && layout.height > 0 ? QSize(px(layout.width), px(layout.height))
                                                        : item.outer->sizeHint().expandedTo(QSize(1, 1));
@@ -425,19 +321,6 @@ void FormWindow::apply_common(Item& item) {
       if (need > size.height()) size.setHeight(std::min(need, size.height() + label->fontMetrics().lineSpacing()));
     }
     item.area->place(item.outer, QRect(QPoint(px(layout.x), px(layout.y)), size), control.kind() == Kind::Frame);
-  } else {
-    if (layout.width > 0) {
-      item.outer->setFixedWidth(px(layout.width));
-    } else {
-      item.outer->setMinimumWidth(0);
-      item.outer->setMaximumWidth(QWIDGETSIZE_MAX);
-    }
-    if (layout.height > 0) {
-      item.outer->setFixedHeight(px(layout.height));
-    } else {
-      item.outer->setMinimumHeight(0);
-      item.outer->setMaximumHeight(QWIDGETSIZE_MAX);
-    }
   }
   // Shown once placed: a widget shown before it has a size is first sized to its hint.
   item.outer->setVisible(control.visible());
@@ -826,14 +709,6 @@ ui::Control* FormWindow::disabled_under(QWidget* watched, QPoint at) const {
   return target;
 }
 
-// Whether the point holds a child of its own, rather than the widget's empty area: the rows'
-// flow widgets are empty area of their container only, not of the containers around it.
-bool FormWindow::over_other(const QWidget* widget, QPoint at) {
-  for (const QWidget* child = widget->childAt(at); child && child != widget; child = child->parentWidget())
-    if (!child->property(kFlowProperty).toBool()) return true;
-  return false;
-}
-
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   if (!alive()) return false;
   if (event->type() == QEvent::MouseMove && watched == content_) {
@@ -858,7 +733,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
       auto* widget = static_cast<QWidget*>(watched);
       const auto* move = static_cast<QMouseEvent*>(event);
       const QPoint at = move->position().toPoint();
-      const bool over_child = over_other(widget, at);
+      const bool over_child = widget->childAt(at) != nullptr;  // not the widget's empty area
       if (kind == Kind::TabStrip && qobject_cast<QTabWidget*>(widget) && over_child)
         return false;  // over the captions or a page: handed on from there
       if (ui::Control* disabled = disabled_under(widget, at)) {

@@ -101,11 +101,10 @@ class FormWindow : public QWidget, private ViewHost {
   void rebuild_body();
   void build_page(const ui::TabPage& page);
   void order_focus();
-  QWidget* create(ui::Control& control, QWidget* parent, Placer* placer, bool in_row);
+  QWidget* create(ui::Control& control, QWidget* parent, Placer* placer);
   void apply(Item& item);
   void apply_common(Item& item);
   bool hover(ui::Control& control, bool over_child);
-  static bool over_other(const QWidget* widget, QPoint at);
   bool enabled_widget(const ui::Control& control) const;
   ui::Control* disabled_under(QWidget* watched, QPoint at) const;
   void hover_disabled(ui::Control& control, const QMouseEvent& event, bool over_child);

@@ -39,7 +39,6 @@ class QtHost : public ui::Host {
   ui::Answer message_box(const ui::Message& message) override;
   // Leaves every modal showing and the application's event loop.
   void end_program() override;
-  bool ended() const { return ended_; }
 
   // Images that pictures and image stacks name; an unknown name draws nothing. An image given
   // by its drawing is drawn when first asked for.

@@ -37,27 +37,21 @@ class ModelRadioButton : public QRadioButton {
   void nextCheckState() override {}
 };
 
-// A container of children at fixed positions (in pixels) and of automatically laid out rows,
-// which live in its flow widget. The origin is where positions are measured from, in the
-// container's own coordinates (a tab page's positions count from its tab widget's corner); the
-// slack is how far fixed children may reach past its right and bottom edges (into the tab
-// widget's frame) without making it ask for more room.
+// A container of children at fixed positions (in pixels). The origin is where positions are
+// measured from, in the container's own coordinates (a tab page's positions count from its tab
+// widget's corner); the slack is how far children may reach past its right and bottom edges
+// (into the tab widget's frame) without making it ask for more room.
 class Placer {
  public:
   virtual ~Placer() = default;
   // A growing child (a frame) is never smaller than its minimum size hint.
   virtual void place(QWidget* child, QRect rect, bool grow) = 0;
-  virtual QWidget* flow() = 0;
   virtual void set_origin(QPoint origin, QSize slack) = 0;
 };
 
-// Marks a flow widget: a move over it is a move over its container's empty area.
-inline constexpr char kFlowProperty[] = "vh_flow";
-
 // Children at fixed positions count in the size hints, so a scroll area around the container
-// can reach them. The rows keep clear of them: they take the band left of the fixed children
-// when it is wide enough, else the band below them. A clamping area (a window's client area,
-// whose size is fixed) instead shrinks fixed children that would reach past its edges.
+// can reach them. A clamping area (a window's client area, whose size is fixed) instead shrinks
+// fixed children that would reach past its edges.
 template <class Base>
 class Area : public Base, public Placer {
  public:
@@ -71,18 +65,7 @@ class Area : public Base, public Placer {
     it->rect = rect;
     it->grow = grow;
     apply(*it);
-    arrange();
     this->updateGeometry();
-  }
-
-  QWidget* flow() override {
-    if (!flow_) {
-      flow_ = new QWidget(this);
-      flow_->setProperty(kFlowProperty, true);
-      flow_->setMouseTracking(true);  // moves over it reach the container
-      arrange();
-    }
-    return flow_;
   }
 
   void set_origin(QPoint origin, QSize slack) override {
@@ -101,20 +84,17 @@ class Area : public Base, public Placer {
     return all;
   }
 
-  QSize sizeHint() const override { return extend(Base::sizeHint(), false); }
-  // The rows may shrink to their minimum, so a scroll area around the container keeps its
-  // scroll bars for what cannot shrink.
-  QSize minimumSizeHint() const override { return extend(base_minimum(), true); }
+  QSize sizeHint() const override { return extend(Base::sizeHint()); }
+  QSize minimumSizeHint() const override { return extend(base_minimum()); }
 
  protected:
   void resizeEvent(QResizeEvent* event) override {
     Base::resizeEvent(event);
     if (clamp_) apply_all();
-    arrange();
   }
 
   bool event(QEvent* event) override {
-    if (event->type() == QEvent::LayoutRequest) {  // the rows or a growing child changed their size
+    if (event->type() == QEvent::LayoutRequest) {  // a growing child changed its size
       apply_all();
       this->updateGeometry();
     }
@@ -129,8 +109,6 @@ class Area : public Base, public Placer {
   };
 
   static constexpr int kMinClamped = 16;
-  static constexpr int kMinBand = 120;
-  static constexpr int kGap = 4;
 
   // A position before the origin stays inside the container.
   QRect shifted(QRect rect) const {
@@ -160,7 +138,6 @@ class Area : public Base, public Placer {
   void apply_all() {
     for (const Placed& p : placed_)
       if (p.child) apply(p);
-    arrange();
   }
 
   QRect taken() const {
@@ -168,27 +145,6 @@ class Area : public Base, public Placer {
     for (const Placed& p : placed_)
       if (p.child && !p.child->isHidden()) all = all.united(shown(p));
     return all;
-  }
-
-  bool left_band(const QRect& inner, const QRect& fixed) const {
-    return fixed.left() - inner.left() >= kMinBand;
-  }
-
-  QRect flow_rect() const {
-    const QRect inner = this->contentsRect();
-    const QRect fixed = taken();
-    if (fixed.isNull()) return inner;
-    if (left_band(inner, fixed))
-      return QRect(inner.left(), inner.top(), fixed.left() - kGap - inner.left(), inner.height());
-    const int top = std::max(inner.top(), fixed.bottom() + 1 + kGap);
-    return QRect(inner.left(), top, inner.width(), std::max(inner.bottom() + 1 - top, flow_->sizeHint().height()));
-  }
-
-  void arrange() {
-    if (flow_) {
-      const QRect rect = flow_rect();
-      if (flow_->geometry() != rect) flow_->setGeometry(rect);
-    }
   }
 
   // A group box measures its title for each hint asked: kept while what it measures stays.
@@ -209,28 +165,15 @@ class Area : public Base, public Placer {
     }
   }
 
-  QSize extend(QSize size, bool minimum) const {
+  QSize extend(QSize size) const {
     if (clamp_) return size;
     const QRect fixed = taken();
     if (!fixed.isNull())
       size = size.expandedTo(QSize(fixed.right() + 1 - slack_.width(), fixed.bottom() + 1 - slack_.height()));
-    if (flow_) {
-      const QMargins margins = this->contentsMargins();
-      const QRect inner = this->contentsRect();
-      const QSize rows = (minimum ? flow_->minimumSizeHint() : flow_->sizeHint()).expandedTo(QSize(0, 0));
-      QSize need = rows + QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
-      if (!fixed.isNull() && left_band(inner, fixed)) {
-        need.setWidth(fixed.right() + 1);
-      } else if (!fixed.isNull()) {
-        need.setHeight(fixed.bottom() + 1 + kGap + rows.height() + margins.bottom());
-      }
-      size = size.expandedTo(need);
-    }
     return size;
   }
 
   std::vector<Placed> placed_;
-  QPointer<QWidget> flow_;
   QPoint origin_;
   QSize slack_{0, 0};
   bool clamp_ = false;

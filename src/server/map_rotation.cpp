@@ -9,6 +9,13 @@ namespace vh {
 
 namespace {
 
+// One row of the map chooser: what it shows and the map's file name.
+struct MapTitle {
+  const char* display;
+  const char* file;
+};
+
+// The 52 maps of the chooser, in position order ("Other..." first).
 constexpr MapTitle kMaps[] = {
     {"Other...", ""},
     {"q4dm11v1 - The Fragging Yard 1v1", "q4dm11v1"},
@@ -71,12 +78,10 @@ std::string without_quotes(const std::string& text) { return replace_char(text, 
 
 }  // namespace
 
-std::span<const MapTitle> map_table() { return kMaps; }
-
 void MapRotation::setup(ui::Form& form, ui::Container& page) {
   using namespace server_layout;
 
-  ui::place_frame(form, VH_NAMED(map_settings), page, "Map Settings", "", 240, 480, 10455, 2655);
+  ui::place_frame(form, VH_NAMED(map_settings), page, "Map Settings", "", 240, 480, 10455, 2760);
 
   // Left column: the map chooser and the map box under it share the label "Map".
   ui::Rows rows(form, map_settings, {.x = 240, .top = 360, .label_column = 1200, .label_width = 1095, .pitch = 420});
@@ -91,8 +96,10 @@ void MapRotation::setup(ui::Form& form, ui::Container& page) {
   map_timelimit.set_alignment(ui::Align::Center);
   for (const char* type : kGameTypes) map_gametype.add_item(type);
   // Middle: repetitions and "Add Map"; right column: five custom cvars with their values.
+  // The hidden lists stand under the boxes they serve: the file names under the map chooser, the
+  // entry being added under the map box.
   ui::place(form, &map_settings, {
-      {VH_NAMED(map_maps2)},
+      {VH_NAMED(map_maps2), nullptr, nullptr, 1440, 360, 3495, kListHeight},
       {VH_NAMED(label_map_repeat), "Repetitions", nullptr, 5160, 1230, 1215, kLabelHeight},
       {VH_NAMED(map_repeat), nullptr, nullptr, 6420, 1200, 495, kTextHeight},
       {VH_NAMED(map_add), "Add Map", nullptr, 5160, 1980, 1755, kButtonHeight},
@@ -116,7 +123,8 @@ void MapRotation::setup(ui::Form& form, ui::Container& page) {
   for (auto& box : map_customcvars) box.set_dropped("\";");
   for (auto& box : map_customvalues) box.set_dropped("\";");
 
-  ui::place(form, &map_settings, {VH_NAMED(map_templist)}).set_visible(false);
+  ui::place(form, &map_settings, {VH_NAMED(map_templist), nullptr, nullptr, 1440, 780, 3495, kTextHeight})
+      .set_visible(false);
 
   ui::place_frame(form, VH_NAMED(frame_input_map), page, "Map Rotation", "", 240, 3240, 10455, 2895);
   ui::place(form, &frame_input_map, {

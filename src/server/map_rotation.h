@@ -1,20 +1,10 @@
 #pragma once
 // The map rotation editor of the server window's "Mapcycle Script Generator" tab.
 #include <array>
-#include <span>
 
 #include "ui/form.h"
 
 namespace vh {
-
-// One row of the map chooser: what it shows and the map's file name.
-struct MapTitle {
-  const char* display;
-  const char* file;
-};
-
-// The 52 maps of the chooser, in position order ("Other..." first).
-std::span<const MapTitle> map_table();
 
 class MapRotation {
  public:

@@ -97,17 +97,6 @@ bool valid_list(int n) { return n >= 0 && n < kPbListCount; }
 std::string pb_list_keyword(int n) { return valid_list(n) ? kEditors[n].keyword : ""; }
 
 void PbLists::setup(ui::Form& form, ui::TabStrip& tabstrip_pb) {
-  VH_NAMED_ARRAY(frame_pb_stuff).setup(form, nullptr);
-  VH_NAMED_ARRAY(pb_stuff_list).setup(form, nullptr);
-  VH_NAMED_ARRAY(pb_stuff_add).setup(form, nullptr);
-  VH_NAMED_ARRAY(pb_stuff_delete).setup(form, nullptr);
-  VH_NAMED_ARRAY(pb_stuff_clear).setup(form, nullptr);
-  VH_NAMED_ARRAY(pb_stuff_tb).setup(form, nullptr);
-  ui::Named{pb_stuff_cmbb0, "pb_stuff_cmbb", 0}.setup(form, nullptr);
-  ui::Named{pb_stuff_cmbb1, "pb_stuff_cmbb", 1}.setup(form, nullptr);
-  VH_NAMED_ARRAY(label_pb_stuff).setup(form, nullptr);
-  VH_NAMED_ARRAY(label_pb_rcon).setup(form, nullptr);
-
   for (const RestrictionKind& kind : kKinds) pb_stuff_cmbb1.add_item(kind.caption);
   // A user's choice of the kind already shown still empties the value boxes.
   pb_stuff_cmbb0.on_click = [this] { pb_stuff_cmbb_Click(0); };
@@ -118,13 +107,10 @@ void PbLists::setup(ui::Form& form, ui::TabStrip& tabstrip_pb) {
     setup_editor(form, tabstrip_pb.page(editor.tab), n, kFramePlaces[n].top, kFramePlaces[n].height);
   }
 
-  ui::TabPage& rcon = tabstrip_pb.page(kEditors[8].tab);
-  label_pb_rcon[0].set_parent(&rcon);
-  label_pb_rcon[0].set_caption(kRconAbove);
-  label_pb_rcon[0].set_position(240, 480, 9975, 480);
-  label_pb_rcon[1].set_parent(&rcon);
-  label_pb_rcon[1].set_caption(kRconBelow);
-  label_pb_rcon[1].set_position(240, 4140, 9975, 1215);
+  ui::place(form, &tabstrip_pb.page(kEditors[8].tab), {
+      {VH_NAMED(label_pb_rcon[0]), kRconAbove, nullptr, 240, 480, 9975, 480},
+      {VH_NAMED(label_pb_rcon[1]), kRconBelow, nullptr, 240, 4140, 9975, 1215},
+  });
 
   pb_stuff_tb[1].set_visible(false);
   label_pb_stuff[2].set_visible(false);
@@ -141,70 +127,63 @@ void PbLists::setup(ui::Form& form, ui::TabStrip& tabstrip_pb) {
   pb_stuff_tb[1].set_dropped("\";");
 }
 
-void PbLists::setup_editor(ui::Form& /*form*/, ui::Container& page, int n, int top, int height) {
+void PbLists::setup_editor(ui::Form& form, ui::Container& page, int n, int top, int height) {
   using namespace server_layout;
   const Editor& editor = kEditors[n];
   const auto i = static_cast<size_t>(n);
   ui::Frame& frame = frame_pb_stuff[i];
-  frame.set_parent(&page);
-  frame.set_caption(editor.frame);
-  frame.set_position(240, top, 9975, height);
+  ui::place(form, &page, {VH_NAMED_AT(frame_pb_stuff, n), editor.frame, nullptr, 240, top, 9975, height});
 
   constexpr int kLabelX = 240, kLabelWidth = 2055, kFieldX = 2400, kFieldWidth = 2295, kTop = 360, kStep = 390;
   for (int row = 0; row < editor.input_count; ++row) {
     const Input& input = editor.inputs[static_cast<size_t>(row)];
     const int y = kTop + row * kStep;
     if (n == 0) {
-      ui::Label& label = label_pb_stuff[static_cast<size_t>(row)];
-      label.set_parent(&frame);
-      label.set_caption(input.caption);
+      const auto label = VH_NAMED_AT(label_pb_stuff, row);
       if (input.box == kCvarChoice) {
-        label.set_position(kLabelX, y + 30, kLabelWidth, kLabelHeight);
-        pb_stuff_cmbb0.set_parent(&frame);
-        pb_stuff_cmbb0.set_position(kFieldX, y, kFieldWidth, kListHeight);
-        pb_stuff_cmbb0.set_label(&label);
+        ui::place(form, &frame, {
+            {label, input.caption, nullptr, kLabelX, y + 30, kLabelWidth, kLabelHeight},
+            {VH_NAMED(pb_stuff_cmbb0), nullptr, nullptr, kFieldX, y, kFieldWidth, kListHeight},
+        });
+        pb_stuff_cmbb0.set_label(label.control);
       } else if (input.box == kKindChoice) {
-        label.set_position(kLabelX, y + 30, kLabelWidth, kLabelHeight);
-        pb_stuff_cmbb1.set_parent(&frame);
-        pb_stuff_cmbb1.set_position(kFieldX, y, 1215, kListHeight);
-        pb_stuff_cmbb1.set_label(&label);
-        pb_stuff_tb[0].set_parent(&frame);
-        pb_stuff_tb[0].set_position(kFieldX + 1275, y, 1020, kTextHeight);
-        pb_stuff_tb[0].set_label(&label);
+        ui::place(form, &frame, {
+            {label, input.caption, nullptr, kLabelX, y + 30, kLabelWidth, kLabelHeight},
+            {VH_NAMED(pb_stuff_cmbb1), nullptr, nullptr, kFieldX, y, 1215, kListHeight},
+            {VH_NAMED(pb_stuff_tb[0]), nullptr, nullptr, kFieldX + 1275, y, 1020, kTextHeight},
+        });
+        pb_stuff_cmbb1.set_label(label.control);
+        pb_stuff_tb[0].set_label(label.control);
       } else {
         // "and" stands left of the second value box, under the first.
-        label.set_position(kFieldX + 795, y + 30, 420, kLabelHeight);
-        ui::TextBox& box = pb_stuff_tb[static_cast<size_t>(input.box)];
-        box.set_parent(&frame);
-        box.set_position(kFieldX + 1275, y, 1020, kTextHeight);
-        box.set_label(&label);
+        const auto box = VH_NAMED_AT(pb_stuff_tb, input.box);
+        ui::place(form, &frame, {
+            {label, input.caption, nullptr, kFieldX + 795, y + 30, 420, kLabelHeight},
+            {box, nullptr, nullptr, kFieldX + 1275, y, 1020, kTextHeight},
+        });
+        box->set_label(label.control);
       }
       continue;
     }
-    ui::Label& label = label_pb_stuff[static_cast<size_t>(input.box + 1)];
-    ui::TextBox& box = pb_stuff_tb[static_cast<size_t>(input.box)];
-    label.set_parent(&frame);
-    box.set_parent(&frame);
-    label.set_caption(input.caption);
-    label.set_position(kLabelX, y + 30, kLabelWidth, kLabelHeight);
-    box.set_position(kFieldX, y, kFieldWidth, kTextHeight);
-    box.set_label(&label);
+    const auto label = VH_NAMED_AT(label_pb_stuff, input.box + 1);
+    const auto box = VH_NAMED_AT(pb_stuff_tb, input.box);
+    ui::place(form, &frame, {
+        {label, input.caption, nullptr, kLabelX, y + 30, kLabelWidth, kLabelHeight},
+        {box, nullptr, nullptr, kFieldX, y, kFieldWidth, kTextHeight},
+    });
+    box->set_label(label.control);
   }
 
   constexpr int kButtonX = 4920, kButtonWidth = 1935;
-  ui::Button* buttons[] = {&pb_stuff_add[i], &pb_stuff_delete[i], &pb_stuff_clear[i]};
-  const char* captions[] = {editor.add, editor.remove, "Clear All"};
-  for (int b = 0; b < 3; ++b) {
-    buttons[b]->set_parent(&frame);
-    buttons[b]->set_caption(captions[b]);
-    buttons[b]->set_position(kButtonX, kTop + b * 420, kButtonWidth, kButtonHeight);
-  }
+  ui::place(form, &frame, {
+      {VH_NAMED_AT(pb_stuff_add, n), editor.add, nullptr, kButtonX, kTop, kButtonWidth, kButtonHeight},
+      {VH_NAMED_AT(pb_stuff_delete, n), editor.remove, nullptr, kButtonX, kTop + 420, kButtonWidth, kButtonHeight},
+      {VH_NAMED_AT(pb_stuff_clear, n), "Clear All", nullptr, kButtonX, kTop + 840, kButtonWidth, kButtonHeight},
+      {VH_NAMED_AT(pb_stuff_list, n), nullptr, nullptr, 6960, kTop, 2775, height - 600},
+  });
   pb_stuff_add[i].on_click = [this, n] { pb_stuff_add_Click(n); };
   pb_stuff_delete[i].on_click = [this, n] { pb_stuff_delete_Click(n); };
   pb_stuff_clear[i].on_click = [this, n] { pb_stuff_clear_Click(n); };
-
-  pb_stuff_list[i].set_parent(&frame);
-  pb_stuff_list[i].set_position(6960, kTop, 2775, height - 600);
 }
 
 void PbLists::fill_restriction_cvars() {

@@ -5,6 +5,7 @@
 
 #include "app/window_access.h"
 #include "ui/form.h"
+#include "ui/layout_rows.h"
 
 namespace vh {
 
@@ -23,8 +24,8 @@ class PbLists {
   std::array<ui::Button, kPbListCount> pb_stuff_delete;
   std::array<ui::Button, kPbListCount> pb_stuff_clear;
   std::array<ui::TextBox, 20> pb_stuff_tb;
-  ui::ComboBox pb_stuff_cmbb0;  // pb_stuff_cmbb(0): the restricted cvar, typed or chosen
-  ui::DropDown pb_stuff_cmbb1;  // pb_stuff_cmbb(1): the restriction kind
+  ui::NamedAs<ui::ComboBox, "pb_stuff_cmbb", 0> pb_stuff_cmbb0;  // the restricted cvar, typed or chosen
+  ui::NamedAs<ui::DropDown, "pb_stuff_cmbb", 1> pb_stuff_cmbb1;  // the restriction kind
   std::array<ui::Label, 21> label_pb_stuff;  // the inputs' captions; (2) is "and"
   std::array<ui::Label, 2> label_pb_rcon;    // the explanations of the "RCon Power" tab
 

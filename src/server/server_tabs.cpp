@@ -28,11 +28,11 @@ void Server::build_server_tab() {
   settings_left.check({VH_NAMED(server_chkb[1]), "Force Internet", 0, "net_forceInternet"}, 1950);
   settings_right.check({VH_NAMED(server_chkb[3]), "Allow Server Mod", 0, "net_serverAllowServerMod"}, 1950);
   ui::Rows settings(*this, frame_settings, {.x = 240, .top = 1140, .label_column = 1800, .label_width = 1695, .pitch = 420}, kServerRows);
-  settings.field({VH_NAMED(label_server[0]), "Dedicated", ui::Named{server_cmbb0, "server_cmbb", 0}, nullptr, "net_serverDedicated"}, 2295);
+  settings.field({VH_NAMED(label_server[0]), "Dedicated", VH_NAMED(server_cmbb0), nullptr, "net_serverDedicated"}, 2295);
   settings.field({VH_NAMED(label_server[1]), "Draw Client", VH_NAMED(server_tb[0]), "-1", "net_serverDrawClient"}, 855);
   settings.field({VH_NAMED(label_server[2]), "Zombie Timeout", VH_NAMED(server_tb[1]), "5", "net_serverZombieTimeout", VH_NAMED(server_zombie_units), "seconds"}, 855);
   settings.field({VH_NAMED(label_server[3]), "Max Clients", VH_NAMED(server_tb[2]), "12", "si_maxPlayers"}, 855);
-  settings.field({VH_NAMED(label_server[4]), "Server Rate", ui::Named{server_cmbb1, "server_cmbb", 1}, nullptr, "gui_configServerRate"}, 2295);
+  settings.field({VH_NAMED(label_server[4]), "Server Rate", VH_NAMED(server_cmbb1), nullptr, "gui_configServerRate"}, 2295);
   L[3].set_tool_tip("si_maxPlayers");
   add_items(server_cmbb0, {"Not Dedicated", "Text Console Only", "Graphical"});
   add_items(server_cmbb1, {"128 kbps", "256 kbps", "384 kbps", "512 kbps", "768 kbps", "LAN speeds"});
@@ -47,7 +47,7 @@ void Server::build_server_tab() {
   info.field({VH_NAMED(label_server[9]), "Tourney Limit", VH_NAMED(server_tb[7]), "3", "si_tourneyLimit"}, 855);
   info.field({VH_NAMED(label_server[10]), "Min Players", VH_NAMED(server_tb[8]), "1", "si_minPlayers"}, 855);
   info.field({VH_NAMED(label_server[11]), "Initial Map", VH_NAMED(server_tb[9]), "mp/q4dm1", "si_map"}, 1800);
-  info.field({VH_NAMED(label_server[12]), "Game Type", ui::Named{server_cmbb2, "server_cmbb", 2}, nullptr, "si_gameType"}, 1800);
+  info.field({VH_NAMED(label_server[12]), "Game Type", VH_NAMED(server_cmbb2), nullptr, "si_gameType"}, 1800);
   L[10].set_tool_tip("si_minPlayers");
   add_items(server_cmbb2, {"singleplayer", "DM", "Team DM", "CTF", "Arena CTF", "Tourney"});
   ui::Rows info_checks(*this, frame_info, {.x = 3720, .top = 300, .pitch = 375}, kServerRows);

@@ -8,6 +8,7 @@
 #include "server/map_rotation.h"
 #include "server/pb_lists.h"
 #include "server/pb_pages.h"
+#include "ui/layout_rows.h"
 #include "windows/settings_window.h"
 
 namespace vh {
@@ -21,8 +22,9 @@ class Server : public SettingsWindow {
   std::array<ui::CheckBox, 12> server_chkb;
   // The array server_cmbb: (0) "Dedicated" and (1) "Server Rate" are fixed lists, (2) "Game Type"
   // an editable combo.
-  ui::DropDown server_cmbb0, server_cmbb1;
-  ui::ComboBox server_cmbb2;
+  ui::NamedAs<ui::DropDown, "server_cmbb", 0> server_cmbb0;
+  ui::NamedAs<ui::DropDown, "server_cmbb", 1> server_cmbb1;
+  ui::NamedAs<ui::ComboBox, "server_cmbb", 2> server_cmbb2;
   std::array<ui::TextBox, 15> server_tb;
   std::array<ui::Label, 18> label_server;
   std::array<ui::TextBox, 5> server_master;

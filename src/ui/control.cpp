@@ -150,8 +150,7 @@ std::string single_line_edit(std::string_view old, std::string text, std::string
 }
 
 void TextBox::set_text(std::string text) {
-  if (!multiline_) text = single_line_edit(text_, std::move(text), dropped_);
-  assign_text(std::move(text));
+  assign_text(single_line_edit(text_, std::move(text), dropped_));
 }
 
 void TextBox::assign_text(std::string text) {

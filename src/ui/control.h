@@ -20,7 +20,7 @@ enum class Kind {
   Picture, ImageStack, TabStrip, DriveList, FolderList, FileList, Line
 };
 
-// Placement hints for the front end. Twips; -1 leaves the position to the automatic layout.
+// Where the control stands in its container, in twips; -1 until it is placed, and every control is.
 struct Layout {
   int x = -1, y = -1, width = -1, height = -1;
 };
@@ -70,12 +70,9 @@ class Control {
   const Layout& layout() const { return layout_; }
   void set_layout(Layout layout);
   void set_position(int x, int y, int width = -1, int height = -1);
-  // The label that names this control in the automatic layout (caption to its left).
+  // The label that names this control, its caption beside it.
   Control* label() const { return label_; }
   void set_label(Control* label) { label_ = label; }
-  // A unit label that stands right of this control in the automatic layout ("ms", "Bytes/sec").
-  Control* unit() const { return unit_; }
-  void set_unit(Control* unit) { unit_ = unit; }
 
   // Events the front end raises; the form attaches the handlers.
   std::function<void()> on_mouse_move;
@@ -98,7 +95,6 @@ class Control {
   int index_ = -1;
   Container* parent_ = nullptr;
   Control* label_ = nullptr;
-  Control* unit_ = nullptr;
   std::string caption_;
   std::string tool_tip_;
   mutable std::string help_;
@@ -180,8 +176,6 @@ class TextBox : public Control {
   void set_max_length(int length) { max_length_ = length; }
   bool password() const { return password_; }
   void set_password(bool password) { password_ = password; }
-  bool multiline() const { return multiline_; }
-  void set_multiline(bool multiline) { multiline_ = multiline; }
   // The text is a file name in the file system's bytes rather than in the code page.
   bool holds_path() const { return holds_path_; }
   void set_holds_path(bool holds_path) { holds_path_ = holds_path; }
@@ -191,7 +185,6 @@ class TextBox : public Control {
   std::string dropped_;
   int max_length_ = 0;  // 0 = no limit
   bool password_ = false;
-  bool multiline_ = false;
   bool holds_path_ = false;
 };
 

@@ -84,12 +84,6 @@ Menu& Form::add_menu(std::string name, std::string caption) {
   return *menus_.back();
 }
 
-Menu* Form::find_menu(const std::string& name) const {
-  for (auto& m : menus_)
-    if (m->name() == name) return m.get();
-  return nullptr;
-}
-
 void Form::add_status_bar(StatusBar& bar) {
   status_bars_.push_back(&bar);
   bar.on_change = [this, &bar] {

@@ -79,7 +79,6 @@ class Form {
   Control* find(std::string_view name, int index = -1) const;
   std::vector<std::unique_ptr<Menu>>& menus() { return menus_; }
   Menu& add_menu(std::string name, std::string caption);
-  Menu* find_menu(const std::string& name) const;
   std::vector<StatusBar*>& status_bars() { return status_bars_; }
   void add_status_bar(StatusBar& bar);
 
@@ -143,12 +142,5 @@ class Form {
   std::vector<StatusBar*> status_bars_;
   FormObserver* observer_ = nullptr;
 };
-
-// Sets up a fixed-size control array: every member gets the array's name and its index.
-template <class T, size_t N>
-void setup_array(std::array<T, N>& array, Form& form, const std::string& name,
-                 Container* parent = nullptr) {
-  for (size_t i = 0; i < N; ++i) array[i].setup(form, name, static_cast<int>(i), parent);
-}
 
 }  // namespace vh::ui

@@ -3,6 +3,8 @@
 // their own, fields to their right, units beside the fields, check boxes with the caption at the
 // left and frames with a caption band. Every window builds its tabs with it; what differs between
 // windows is its RowStyle and the columns its tables give.
+#include <algorithm>
+#include <cstddef>
 #include <initializer_list>
 #include <span>
 #include <string_view>
@@ -78,9 +80,28 @@ consteval Spelling spelling(std::string_view text) {
   return {name, index};
 }
 
+// A name written in a type: the text of a literal, kept for use at compile time.
+template <std::size_t N>
+struct NameText {
+  char text[N];
+  consteval NameText(const char (&s)[N]) { std::copy_n(s, N, text); }
+  constexpr std::string_view view() const { return {text, N - 1}; }
+};
+
+// A single control whose member is spelt unlike its name and index ("game_cmbb_2" is game_cmbb,
+// 2): they stand in its type, beside the member, and VH_NAMED gives them.
+template <class T, NameText Name, int Index>
+struct NamedAs : T {
+  static_assert(spelling(Name.view()).index < 0 && Index >= 0, "a name without index, and the index apart");
+};
+
 template <class T>
 constexpr Named<T> named(T& control, Spelling s) {
   return {control, s.name, s.index};
+}
+template <class T, NameText Name, int Index>
+constexpr Named<T> named(NamedAs<T, Name, Index>& control, Spelling) {
+  return {control, Name.view(), Index};
 }
 
 consteval std::string_view array_name(std::string_view text) {

@@ -107,10 +107,4 @@ void ListBox::clear() {
   list_changed({ListChange::Kind::Cleared});
 }
 
-void ListBox::set_item(int index, std::string item) {
-  if (index < 0 || index >= list_count()) return;
-  items_[static_cast<size_t>(index)] = std::move(item);
-  list_changed({ListChange::Kind::Replaced, index});
-}
-
 }  // namespace vh::ui

@@ -12,7 +12,6 @@ struct ListChange {
   enum class Kind {
     Added,     // items appended from index to the end (one, but for add_items)
     Removed,   // the item at index taken out
-    Replaced,  // the item at index given a new text
     Cleared,   // every item gone
     Position,  // only the position or the text changed
   };
@@ -81,7 +80,6 @@ class ListBox : public ItemList {
   void user_choose(int index) { set_list_index(index); }
   void remove_item(int index);
   void clear();
-  void set_item(int index, std::string item);
 };
 
 }  // namespace vh::ui

@@ -168,7 +168,7 @@ void Main::build_game_tab() {
   r.check(VH_NAMED(game_chkb[8]), "No Player Shadows", 0, "g_skipPlayerShadowsMP");
   r.text(VH_NAMED(label_game[0]), "Brass Time (seconds)", VH_NAMED(game_tb[0]), "1", "g_brassTime", 900);
   r.text(VH_NAMED(label_game[1]), "FOV", VH_NAMED(game_tb[1]), "90", "g_fov", 900);
-  r.list(VH_NAMED(label_game[2]), "Gun View Style", ui::Named{game_cmbb_2, "game_cmbb", 2}, kGunViewItems, "g_gunViewStyle");
+  r.list(VH_NAMED(label_game[2]), "Gun View Style", VH_NAMED(game_cmbb_2), kGunViewItems, "g_gunViewStyle");
   constexpr int kGunWidth = 600;
   r.text(VH_NAMED(label_game[3]), "Gun Pitch/Roll/Yaw", VH_NAMED(game_tb[3]), "0", "g_gunPitch", kGunWidth);
   r.beside(VH_NAMED(game_tb[4]), "g_gunRoll", kGunWidth);

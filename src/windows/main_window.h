@@ -7,6 +7,7 @@
 
 #include "app/window_access.h"
 #include "binds/binds_editor.h"
+#include "ui/layout_rows.h"
 #include "windows/settings_window.h"
 
 namespace vh {
@@ -53,7 +54,7 @@ class Main : public SettingsWindow {
   std::array<ui::CheckBox, 10> game_chkb;
   std::array<ui::TextBox, 9> game_tb;
   std::array<ui::ComboBox, 2> game_cmbb;  // game_cmbb(0) crosshair file, game_cmbb(1) crosshair size
-  ui::DropDown game_cmbb_2;               // game_cmbb(2), the gun view style: a fixed list
+  ui::NamedAs<ui::DropDown, "game_cmbb", 2> game_cmbb_2;  // the gun view style: a fixed list
   ui::Frame frame_game_xhair;
   std::array<ui::Label, 3> label_game_xhair;
   std::array<ui::Picture, 18> game_xhair_image;  // one place, at most one visible

@@ -112,7 +112,7 @@ void Q4MAX::build_client_tab() {
   const int hitscan_top = left.y() + kGap;
   ui::place_frame(*this, VH_NAMED(frame_client_hitscan), page, "Hitscan Tints", "");
   ui::Rows hitscan(*this, frame_client_hitscan, {.x = 120, .top = kFrameTop, .label_column = 1150}, kRows);
-  hitscan.list(VH_NAMED(label_client[0]), "Hitscan Tints", ui::Named{client_cmbb_0, "client_cmbb", 0}, kHitscanItems, "cg_useHitscanTint", 2810).set_font_size(kSmallFont);
+  hitscan.list(VH_NAMED(label_client[0]), "Hitscan Tints", VH_NAMED(client_cmbb_0), kHitscanItems, "cg_useHitscanTint", 2810).set_font_size(kSmallFont);
   hitscan.text(VH_NAMED(label_client[1]), "Enemy Tint", VH_NAMED(client_tb[0]), "120 1 1", "cg_enemyHitscanTint", 1300);
   hitscan.text(VH_NAMED(label_client[2]), "Team Tint", VH_NAMED(client_tb[1]), "0 1 1", "cg_teamHitscanTint", 1300);
   frame_client_hitscan.set_position(120, hitscan_top, 4200, frame_height(hitscan.y() - kPitch + kTextHeight));
@@ -140,9 +140,9 @@ void Q4MAX::build_client_tab() {
   ui::place_frame(*this, VH_NAMED(frame_client_xhair2), page, "Crosshairs", "");
   constexpr int kLabel = 1250, kField = 1300, kPictureX = 120 + kLabel + kField + 120;
   ui::Rows one(*this, frame_client_xhair2, {.x = 120, .top = kFrameTop, .label_column = kLabel}, kRows);
-  one.list(VH_NAMED(label_client[6]), "Crosshair 1", ui::Named{client_cmbb_3, "client_cmbb", 3}, kCrosshair1Items, "g_crosshairCustom", kField).set_font_size(kSmallFont);
+  one.list(VH_NAMED(label_client[6]), "Crosshair 1", VH_NAMED(client_cmbb_3), kCrosshair1Items, "g_crosshairCustom", kField).set_font_size(kSmallFont);
   one.text(VH_NAMED(label_client[7]), "Color (RGBA)", VH_NAMED(client_tb[3]), "1 1 1 1", "g_crosshairColor", kField);
-  one.list(VH_NAMED(label_client[8]), "Size", ui::Named{client_cmbb_4, "client_cmbb", 4}, kSizeItems, "g_crosshairSize", 900);
+  one.list(VH_NAMED(label_client[8]), "Size", VH_NAMED(client_cmbb_4), kSizeItems, "g_crosshairSize", 900);
   client_cmbb_4.set_text("100");
   // Both stand for the client window's crosshair colour and size, written inside double quotes.
   client_tb[3].set_dropped("\"");
@@ -150,9 +150,9 @@ void Q4MAX::build_client_tab() {
   previews(*this, VH_NAMED_ARRAY(game_xhair_image), frame_client_xhair2, kPictureX, kFrameTop);
   const int two_top = kFrameTop + kCrosshairImageHeight + kGap;
   ui::Rows two(*this, frame_client_xhair2, {.x = 120, .top = two_top, .label_column = kLabel}, kRows);
-  two.list(VH_NAMED(label_client[3]), "Crosshair 2", ui::Named{client_cmbb_1, "client_cmbb", 1}, kCrosshair2Items, "g_crosshairCustom2", kField).set_font_size(kSmallFont);
+  two.list(VH_NAMED(label_client[3]), "Crosshair 2", VH_NAMED(client_cmbb_1), kCrosshair2Items, "g_crosshairCustom2", kField).set_font_size(kSmallFont);
   two.text(VH_NAMED(label_client[4]), "Color (RGBA)", VH_NAMED(client_tb[2]), "1 1 1 1", "g_crosshairColor2", kField);
-  two.list(VH_NAMED(label_client[5]), "Size", ui::Named{client_cmbb_2, "client_cmbb", 2}, kSizeItems, "g_crosshairSize2", 900);
+  two.list(VH_NAMED(label_client[5]), "Size", VH_NAMED(client_cmbb_2), kSizeItems, "g_crosshairSize2", 900);
   previews(*this, VH_NAMED_ARRAY(game_xhair2_image), frame_client_xhair2, kPictureX, two_top);
   frame_client_xhair2.set_position(kRight, xhair_top, kRightWidth, frame_height(two_top + kCrosshairImageHeight));
 }

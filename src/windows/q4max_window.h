@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/textfile.h"
+#include "ui/layout_rows.h"
 #include "windows/client_crosshair.h"
 #include "windows/mode_window.h"
 
@@ -24,11 +25,11 @@ class Q4MAX : public ModeWindow {
   std::array<ui::Label, 9> label_client;
   std::array<ui::TextBox, 4> client_tb;
   // The array client_cmbb(0) to client_cmbb(4) mixes fixed and editable lists.
-  ui::DropDown client_cmbb_0;  // hitscan tints
-  ui::DropDown client_cmbb_1;  // crosshair 2
-  ui::ComboBox client_cmbb_2;  // crosshair 2 size
-  ui::DropDown client_cmbb_3;  // crosshair 1: the client window's crosshair
-  ui::ComboBox client_cmbb_4;  // crosshair 1 size
+  ui::NamedAs<ui::DropDown, "client_cmbb", 0> client_cmbb_0;  // hitscan tints
+  ui::NamedAs<ui::DropDown, "client_cmbb", 1> client_cmbb_1;  // crosshair 2
+  ui::NamedAs<ui::ComboBox, "client_cmbb", 2> client_cmbb_2;  // crosshair 2 size
+  ui::NamedAs<ui::DropDown, "client_cmbb", 3> client_cmbb_3;  // crosshair 1: the client window's crosshair
+  ui::NamedAs<ui::ComboBox, "client_cmbb", 4> client_cmbb_4;  // crosshair 1 size
   // Tab 0, middle column.
   ui::Frame frame_player_autoaction;
   std::array<ui::CheckBox, 2> player_autoaction;

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "server/server_window.h"
+#include "support/menus.h"
 #include "support/scripted_host.h"
 #include "windows/about.h"
 #include "windows/bob.h"
@@ -20,7 +21,7 @@ struct Program : ::testing::Test {
     return {&app.main(), &app.server(), &app.q4max(), &app.xbattle(), &app.ra4(), &app.gtr()};
   }
   static ui::MenuItem& item(ui::Form& form, const std::string& menu, const std::string& name) {
-    ui::MenuItem* found = form.find_menu(menu)->find(name);
+    ui::MenuItem* found = test::find_menu(form, menu)->find(name);
     EXPECT_NE(found, nullptr) << menu << "/" << name;
     return *found;
   }

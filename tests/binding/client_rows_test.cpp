@@ -9,6 +9,7 @@
 #include "catalogue/catalogue.h"
 #include "support/app_fixture.h"
 #include "support/binding_checks.h"
+#include "support/menus.h"
 #include "support/scripted_host.h"
 #include "windows/bob.h"
 #include "windows/client_crosshair.h"
@@ -113,7 +114,7 @@ TEST_F(ClientBinding, LoadModeDefaultsRestoresEveryEntryAndGatherReturnsThem) {
   main.uv_button_Click(0);
   main.tabstrip.set_tab(4);
 
-  main.find_menu("menu_file")->find("item_default")->click();
+  test::find_menu(main, "menu_file")->find("item_default")->click();
 
   app.gather_values(2048);
   for (int s = 1; s <= 8; ++s)

@@ -10,6 +10,7 @@
 #include "catalogue/catalogue.h"
 #include "support/app_fixture.h"
 #include "support/binding_checks.h"
+#include "support/menus.h"
 #include "support/scripted_host.h"
 #include "windows/q4max_window.h"
 
@@ -128,7 +129,7 @@ TEST_F(Q4maxBinding, LoadModeDefaultsRestoresEveryEntryAndTheXBattleTwins) {
   q().server_modes_other.set_text("x");
   q().tabstrip.set_tab(2);
 
-  q().find_menu("menu_file")->find("item_default")->click();
+  test::find_menu(q(), "menu_file")->find("item_default")->click();
 
   app.gather_values(512 + 256);
   for (int s : {13, 14, 19})

@@ -8,6 +8,7 @@
 #include "binds/bind_commands.h"
 #include "binds/binds_editor.h"
 #include "binds/key_names.h"
+#include "support/menus.h"
 #include "support/scripted_host.h"
 #include "windows/main_window.h"
 #include "windows/mode_windows.h"
@@ -41,7 +42,7 @@ struct Program : ::testing::Test {
   }
   std::vector<ModeWindow*> mode_windows() { return {&app.q4max(), &app.xbattle(), &app.gtr(), &app.ra4()}; }
 
-  static void load_mode_defaults(ui::Form& form) { form.find_menu("menu_file")->find("item_default")->click(); }
+  static void load_mode_defaults(ui::Form& form) { test::find_menu(form, "menu_file")->find("item_default")->click(); }
 };
 
 // What the front end does for one typed character: offer it to the box, then insert it.
@@ -118,8 +119,8 @@ TEST_F(Program, PlacesFollowTheLayoutWithTheNarrowerQ4maxFields) {
   };
   const Case cases[] = {
       {&app.main().binds, {3720, 480, 6975, 6015}, {1320, 480, 2295, 315}, {3840, 360, 2895, 5325}},
-      {&app.q4max().binds, {240, 600, 10335, 5895}, {1320, 840, 3615, 315}, {5280, 360, 4815, 5325}},
-      {&app.gtr().binds, {240, 600, 10335, 5895}, {1320, 840, 3735, 315}, {5280, 360, 4815, 5325}},
+      {&app.q4max().binds, {240, 600, 10335, 5910}, {1320, 840, 3615, 315}, {5280, 360, 4815, 5325}},
+      {&app.gtr().binds, {240, 600, 10335, 5910}, {1320, 840, 3735, 315}, {5280, 360, 4815, 5325}},
   };
   auto same = [](const ui::Layout& a, const ui::Layout& b) {
     return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;

@@ -73,10 +73,6 @@ TEST(TextHelpers, TrimBlanksAndCase) {
   EXPECT_EQ(trim_blanks("  a b \t "), "a b \t");
   EXPECT_EQ(trim_blanks("\ta "), "\ta");
   EXPECT_EQ(trim_blanks("   "), "");
-  EXPECT_EQ(ltrim_blanks("  a  "), "a  ");
-  EXPECT_EQ(rtrim_blanks("  a  "), "  a");
-  EXPECT_EQ(ltrim_blanks(" "), "");
-  EXPECT_EQ(rtrim_blanks(""), "");
   EXPECT_EQ(to_upper_ascii("r_useSMP \xE9"), "R_USESMP \xE9");
   EXPECT_EQ(to_lower_ascii("UI_Name \xC9"), "ui_name \xC9");
   EXPECT_TRUE(iequals("r_useSMP", "R_USESMP"));
@@ -99,25 +95,6 @@ TEST(TextHelpers, TrimmedViewsIntoTheText) {
   EXPECT_EQ(rtrimmed(text), "  a b");
   EXPECT_TRUE(trimmed("   ").empty());
   EXPECT_TRUE(ltrimmed("").empty());
-}
-
-TEST(TextHelpers, VbVal) {
-  const struct {
-    std::string text;
-    double value;
-  } cases[] = {
-      {"42", 42},          {"  -3.5", -3.5},   {"+7", 7},         {"1e2", 100},
-      {"1.5E-1", 0.15},    {"2d3", 2000},      {"12abc", 12},     {"1.2.3", 1.2},
-      {"1 2 3", 123},      {"\t- 4", -4},      {".5", 0.5},       {"5.", 5},
-      {"1e", 1},           {"1e+", 1},         {"abc", 0},        {"", 0},
-      {"-", 0},            {".", 0},           {"&H10", 16},      {"&hff", 255},
-      {"&HFFFF", -1},      {"&H8000", -32768}, {"&H10000", 65536}, {"&HFFFFFFFF", -1},
-      {"&H1FFFFFFFF", 0},  {"&O17", 15},       {"&Hx", 0},        {"&", 0},
-      {"0x10", 0},         {"1e-400", 0},
-  };
-  for (const auto& c : cases) EXPECT_DOUBLE_EQ(vb_val(c.text), c.value) << c.text;
-  EXPECT_EQ(vb_val("1e400"), std::numeric_limits<double>::infinity());
-  EXPECT_EQ(vb_val("-1e400"), -std::numeric_limits<double>::infinity());
 }
 
 TEST(TextHelpers, IsNumeric) {
@@ -155,14 +132,6 @@ TEST(TextHelpers, RoundHalfEven) {
       {2.4, 2},   {2.6, 3},   {-2.6, -3}, {-0.4, 0},  {7, 7},    {32767.5, 32768},
   };
   for (const auto& c : cases) EXPECT_EQ(round_half_even(c.in), c.out) << c.in;
-
-  EXPECT_EQ(to_int16_half_even(2.5), std::optional<std::int16_t>(2));
-  EXPECT_EQ(to_int16_half_even(-32768.4), std::optional<std::int16_t>(-32768));
-  EXPECT_EQ(to_int16_half_even(32767.4), std::optional<std::int16_t>(32767));
-  EXPECT_EQ(to_int16_half_even(32767.5), std::nullopt);
-  EXPECT_EQ(to_int16_half_even(-32768.6), std::nullopt);
-  EXPECT_EQ(to_int16_half_even(std::nan("")), std::nullopt);
-  EXPECT_EQ(to_int16_half_even(std::numeric_limits<double>::infinity()), std::nullopt);
 }
 
 }  // namespace

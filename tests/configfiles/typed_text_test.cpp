@@ -152,8 +152,7 @@ const Group kGroups[] = {
 };
 
 bool single_line_box(const ui::Control& c) {
-  if (c.kind() == ui::Kind::ComboBox) return true;
-  return c.kind() == ui::Kind::TextBox && !static_cast<const ui::TextBox&>(c).multiline();
+  return c.kind() == ui::Kind::ComboBox || c.kind() == ui::Kind::TextBox;
 }
 
 void type_into(ui::Control& c, const std::string& text) {

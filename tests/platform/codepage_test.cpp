@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/codepage.h"
+
 namespace vh::platform {
 namespace {
 
@@ -18,7 +20,7 @@ TEST(Codepage, EveryByteSurvivesTheRoundTrip) {
     seen.insert(cp);
   }
   EXPECT_EQ(seen.size(), 256u);
-  EXPECT_EQ(utf8_to_cp1252(cp1252_to_utf8(all)), all);
+  EXPECT_EQ(utf8_to_cp1252(test::cp1252_to_utf8(all)), all);
 }
 
 TEST(Codepage, ByteToUnicode) {
@@ -43,7 +45,7 @@ TEST(Codepage, ByteToUnicode) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(cp1252_to_unicode(c.byte), c.cp) << int(c.byte);
-    EXPECT_EQ(cp1252_to_utf8(std::string(1, static_cast<char>(c.byte))), c.utf8) << int(c.byte);
+    EXPECT_EQ(test::cp1252_to_utf8(std::string(1, static_cast<char>(c.byte))), c.utf8) << int(c.byte);
   }
 }
 

@@ -198,14 +198,14 @@ TEST(Registry, ThirtyTwoBitViewOfA64BitPrefix) {
   EXPECT_EQ(read_install_path_value(prefix.path()), "C:\\native");
 }
 
-TEST(Registry, FindValueInText) {
-  const RegistryLookup found = find_registry_value(
-      "[Software\\\\Id\\\\Quake 4] 1\n\"Other\"=dword:00000001\n", "software\\id\\quake 4", "Other");
-  EXPECT_TRUE(found.has_key);
-  ASSERT_TRUE(found.value.has_value());
-  EXPECT_EQ(found.value->type, kRegDword);
-  EXPECT_EQ(found.value->data, std::string("\x01\0\0\0", 4));
-  EXPECT_FALSE(find_registry_value("", "Software", "x").has_key);
+TEST(Registry, FindsAnyValueOfAKey) {
+  WinePrefix prefix;
+  prefix.registry("[Software\\\\Id\\\\Quake 4] 1\n\"Other\"=dword:00000001\n");
+  std::string text;
+  EXPECT_TRUE(reg_read_string(prefix.path(), "software\\id\\quake 4", "Other", text));
+  EXPECT_EQ(text, "1");
+  prefix.registry("");
+  EXPECT_FALSE(reg_read_string(prefix.path(), "Software", "x", text));
 }
 
 TEST(Registry, DefaultWinePrefix) {

@@ -35,6 +35,7 @@
 #include "qt_support.h"
 #include "support/dialog_fixture.h"
 #include "ui/form.h"
+#include "ui/layout_rows.h"
 #include "windows/about.h"
 #include "windows/bob.h"
 #include "windows/gtr_window.h"
@@ -270,27 +271,34 @@ class EditForm : public ui::Form {
   explicit EditForm(ui::Host& host) : Form(host, "EditForm") {
     set_size(6000, 4500);
     name.setup(*this, "name");
-    notes.setup(*this, "notes");
-    notes.set_multiline(true);
+    name.set_position(120, 120, 1800, 285);
     locked.setup(*this, "locked");
     locked.set_locked(true);
     locked.set_text("fixed");
+    locked.set_position(120, 1200, 1800, 285);
     flag.setup(*this, "flag");
     flag.set_caption("Flag");
+    flag.set_position(120, 1560, 1800, 255);
     off.setup(*this, "off");
     off.set_caption("Off");
     off.set_enabled(false);
-    ui::setup_array(option, *this, "option");
+    off.set_position(120, 1920, 1800, 255);
+    VH_NAMED_ARRAY(option).setup(*this, nullptr);
     option[0].set_caption("Left");
+    option[0].set_position(2400, 120, 1200, 255);
     option[1].set_caption("Right");
+    option[1].set_position(2400, 480, 1200, 255);
     for (auto& o : option) o.set_group(1);
     choice.setup(*this, "choice");
     for (const char* item : {"a", "b", "c"}) choice.add_item(item);
+    choice.set_position(2400, 840, 1800, 315);
     combo.setup(*this, "combo");
     for (const char* item : {"one", "two"}) combo.add_item(item);
+    combo.set_position(2400, 1260, 1800, 315);
     list.setup(*this, "list");
     for (const char* item : {"x", "y", "z"}) list.add_item(item);
-    for (ui::TextBox* box : {&name, &notes, &locked}) box->on_change = count(box->name() + "_Change");
+    list.set_position(2400, 1680, 1800, 1200);
+    for (ui::TextBox* box : {&name, &locked}) box->on_change = count(box->name() + "_Change");
     for (ui::CheckBox* box : {&flag, &off}) box->on_click = count(box->name() + "_Click");
     option[0].on_click = count("option(0)_Click");
     option[1].on_click = count("option(1)_Click");
@@ -299,7 +307,7 @@ class EditForm : public ui::Form {
     combo.on_click = count("combo_Click");
     list.on_click = count("list_Click");
   }
-  ui::TextBox name, notes, locked;
+  ui::TextBox name, locked;
   ui::CheckBox flag, off;
   std::array<ui::OptionButton, 2> option;
   ui::DropDown choice;
@@ -370,9 +378,6 @@ TEST_F(AssistiveEdits, ReachTheModelLikeTheUsersEditAndRaiseTheReactionOnce) {
          t.of(t.form->name)->editableTextInterface()->replaceText(0, 2, QString(QChar(0x20AC)));
        },
        "name_Change", [](AssistiveEdits& t) { EditForm& f = *t.form; return f.name.text() == "\x80" "c"; }},
-      {"setting a multi-line box's value",
-       [](AssistiveEdits& t) { t.of(t.form->notes)->setText(QAccessible::Value, "one\ntwo"); }, "notes_Change",
-       [](AssistiveEdits& t) { EditForm& f = *t.form; return f.notes.text() == "one\r\ntwo"; }},
       {"setting a locked box's value", [](AssistiveEdits& t) { t.of(t.form->locked)->setText(QAccessible::Value, "x"); },
        "",
        [](AssistiveEdits& t) {

@@ -118,7 +118,6 @@ TEST(ListWidgets, FollowEveryChangeOfTheirModel) {
       {"a removal before the position", [](ListsForm& f) { f.list.remove_item(0); }},
       {"a removal at the position", [](ListsForm& f) { f.list.remove_item(1); }},
       {"the last removed", [](ListsForm& f) { f.list.remove_item(f.list.list_count() - 1); }},
-      {"an item renamed", [](ListsForm& f) { f.list.set_item(0, "renamed"); }},
       {"free text", [](ListsForm& f) { f.combo.set_text("typed"); }},
       {"a choice by position", [](ListsForm& f) { f.combo.set_list_index(1); }},
       {"clears", [](ListsForm& f) {

@@ -30,6 +30,7 @@ class PagesForm : public ui::Form {
     second.set_position(120, 300, 1800, 285);
     flag.setup(*this, "flag", -1, &tabs.page(2));
     flag.set_caption("Flag");
+    flag.set_position(120, 600, 1800, 255);
   }
   ui::TabStrip tabs;
   ui::TextBox first;

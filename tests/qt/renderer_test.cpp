@@ -173,7 +173,8 @@ class HoverForm : public CountingForm {
     tabs.setup(*this, "tabs");
     tabs.set_position(120, 2400, 5500, 1500);
     tabs.set_tabs({"Page"});
-    paged.setup(*this, "paged", -1, &tabs.page(0));  // in the automatic rows of the page
+    paged.setup(*this, "paged", -1, &tabs.page(0));
+    paged.set_position(240, 600, 1500, 285);
     count_moves();
   }
   ui::Frame frame;
@@ -200,7 +201,7 @@ TEST(DisabledHover, AMoveOverADisabledControlIsRaisedForItOnce) {
       {&form.boxes[0], "box(0)_MouseMove"},  // inside a frame
       {&form.boxes[1], "box(1)_MouseMove"},  // enabled, inside the same frame
       {&form.flag, "flag_MouseMove"},        // on the window itself
-      {&form.paged, "paged_MouseMove"},      // in a tab page's rows
+      {&form.paged, "paged_MouseMove"},      // on a tab page
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.event);
@@ -428,7 +429,7 @@ TEST_F(FileSystemLists, CodeChangesReachTheWidgets) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Alignment, text colour, units, labels and status panels.
+// Alignment, text colour, labels and status panels.
 
 class LookForm : public CountingForm {
  public:
@@ -438,13 +439,10 @@ class LookForm : public CountingForm {
     frame.set_position(120, 120, 5000, 2500);
     rate_label.setup(*this, "rate_label", -1, &frame);
     rate_label.set_caption("Rate");
+    rate_label.set_position(120, 330, 900, 255);
     rate.setup(*this, "rate", -1, &frame);
     rate.set_label(&rate_label);
-    rate.set_unit(&rate_unit);
-    rate.set_position(-1, -1, 900, -1);  // a fixed width, still in the rows
-    rate_unit.setup(*this, "rate_unit", -1, &frame);
-    rate_unit.set_caption("Bytes/sec");
-    after.setup(*this, "after", -1, &frame);
+    rate.set_position(1080, 300, 900, 285);
     title.setup(*this, "title");
     title.set_caption("Title");
     title.set_position(120, 2800, 3000, 255);
@@ -452,8 +450,8 @@ class LookForm : public CountingForm {
     bar.set_panels({{"One", "first", 1500}});
   }
   ui::Frame frame;
-  ui::Label rate_label, rate_unit, title;
-  ui::TextBox rate, after;
+  ui::Label rate_label, title;
+  ui::TextBox rate;
   ui::StatusBar bar{"StatusBar1"};
 };
 
@@ -498,29 +496,6 @@ TEST_F(Look, AlignmentAndTextColourFollowTheModel) {
   form.title.set_fore_color(ui::ForeColor::WindowText);
   EXPECT_EQ(label->palette().color(QPalette::WindowText), standard.color(QPalette::WindowText));
   EXPECT_FALSE(label->autoFillBackground()) << "labels are transparent";
-}
-
-TEST_F(Look, AUnitStandsRightOfItsControlInTheSameRow) {
-  auto* frame = widget<QGroupBox>(form.frame);
-  auto* label = widget<QLabel>(form.rate_label);
-  auto* box = widget<QLineEdit>(form.rate);
-  auto* unit = widget<QLabel>(form.rate_unit);
-  auto* after = widget<QLineEdit>(form.after);
-  ASSERT_TRUE(frame && label && box && unit && after);
-  const QRect l(offset_in(label, frame), label->size());
-  const QRect b(offset_in(box, frame), box->size());
-  const QRect u(offset_in(unit, frame), unit->size());
-  const QRect a(offset_in(after, frame), after->size());
-  EXPECT_EQ(b.width(), 60);
-  EXPECT_LE(l.right(), b.left());
-  EXPECT_LT(b.right(), u.left());
-  EXPECT_LE(u.left() - b.right(), 12) << "the unit follows its control";
-  EXPECT_TRUE(u.top() <= b.center().y() && b.center().y() <= u.bottom());
-  EXPECT_GT(a.top(), b.bottom()) << "the unit has no row of its own";
-  EXPECT_EQ(unit->text(), "Bytes/sec");
-  form.rate_unit.set_visible(false);
-  EXPECT_TRUE(unit->isHidden());
-  EXPECT_TRUE(box->isVisible());
 }
 
 TEST_F(Look, NewPanelsReachTheStatusBar) {

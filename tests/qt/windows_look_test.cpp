@@ -49,7 +49,6 @@ void move_over(QWidget* widget, QPoint at) {
   QCoreApplication::sendEvent(window->windowHandle(), &move);
 }
 
-bool is_flow(const QWidget* w) { return w && w->property(kFlowProperty).toBool(); }
 // No child there: the container's own area.
 bool is_bare(const QWidget* w) { return !w; }
 
@@ -95,20 +94,19 @@ TEST_F(Windows, FramesWithoutHandlerLeaveTheBarsOverTheirRowsEmptyArea) {
     SettingsWindow* window;
     int tab;
     const ui::Control* frame;
-    bool (*empty)(const QWidget*);  // placed rows leave the frame's own area, automatic ones their flow
   };
   Server& server = app.server();
   const Case cases[] = {
-      {"Voice Chat", &app.main(), 5, &app.main().frame_sound_voice, is_bare},
-      {"User-Defined Variables", &app.main(), 7, &app.main().frame_uv, is_bare},
-      {"Map Settings over its hidden lists", &server, 3, &server.rotation.map_settings, is_flow},
+      {"Voice Chat", &app.main(), 5, &app.main().frame_sound_voice},
+      {"User-Defined Variables", &app.main(), 7, &app.main().frame_uv},
+      {"Map Settings", &server, 3, &server.rotation.map_settings},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     show(*c.window, c.tab);
     QWidget* frame = host.widget(*c.frame);
     ASSERT_NE(frame, nullptr);
-    const auto inner = point_where(frame, c.empty);
+    const auto inner = point_where(frame, is_bare);
     ASSERT_TRUE(inner) << "the frame's rows have an empty part";
     EXPECT_EQ(after_move(*c.window, frame, *inner), "-");
   }

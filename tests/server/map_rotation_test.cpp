@@ -132,27 +132,23 @@ TEST_F(Rotation, TheChooserPutsTheMapIntoTheMapBox) {
   r->map_maps.user_choose(0);
   EXPECT_EQ(r->map_map.text(), "");
   r->map_maps.user_choose(51);
-  EXPECT_EQ(r->map_map.text(), std::string("mp/") + map_table()[51].file);
+  EXPECT_EQ(r->map_map.text(), "mp/" + r->map_maps2.item(51));
 }
 
 TEST_F(Rotation, MapTableAndFieldLists) {
-  const auto maps = map_table();
-  ASSERT_EQ(maps.size(), 52u);
-  EXPECT_EQ(r->map_maps.list_count(), 52);
-  EXPECT_EQ(r->map_maps2.list_count(), 52);
+  ASSERT_EQ(r->map_maps.list_count(), 52);
+  ASSERT_EQ(r->map_maps2.list_count(), 52);
   EXPECT_FALSE(r->map_maps2.visible());
   EXPECT_FALSE(r->map_templist.visible());
-  EXPECT_STREQ(maps[0].display, "Other...");
-  EXPECT_STREQ(maps[0].file, "");
-  EXPECT_STREQ(maps[17].display, "q4ctf7 - Tremors");
-  for (size_t i = 1; i < maps.size(); ++i) {
-    const std::string display = maps[i].display;
-    EXPECT_EQ(display.rfind(std::string(maps[i].file) + " - ", 0), 0u) << display;
-    EXPECT_EQ(r->map_maps.item(static_cast<int>(i)), display);
-    EXPECT_EQ(r->map_maps2.item(static_cast<int>(i)), maps[i].file);
+  EXPECT_EQ(r->map_maps.item(0), "Other...");
+  EXPECT_EQ(r->map_maps2.item(0), "");
+  EXPECT_EQ(r->map_maps.item(17), "q4ctf7 - Tremors");
+  for (int i = 1; i < 52; ++i) {
+    const std::string& display = r->map_maps.item(i);
+    EXPECT_EQ(display.rfind(r->map_maps2.item(i) + " - ", 0), 0u) << display;
   }
-  for (size_t i = 32; i <= 39; ++i) EXPECT_EQ(std::string(maps[i].file).substr(std::string(maps[i].file).size() - 3), "tmp");
-  for (size_t i = 40; i <= 43; ++i) EXPECT_EQ(std::string(maps[i].file).substr(std::string(maps[i].file).size() - 2), "uc");
+  for (int i = 32; i <= 39; ++i) EXPECT_TRUE(r->map_maps2.item(i).ends_with("tmp")) << i;
+  for (int i = 40; i <= 43; ++i) EXPECT_TRUE(r->map_maps2.item(i).ends_with("uc")) << i;
   EXPECT_EQ(r->map_gametype.items(),
             (std::vector<std::string>{"", "singleplayer", "DM", "Team DM", "CTF", "Arena CTF", "Tourney"}));
   EXPECT_EQ(r->map_fraglimit.tool_tip(), "si_fragLimit");

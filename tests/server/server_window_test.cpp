@@ -9,6 +9,7 @@
 #include "server/server_fixture.h"
 #include "windows/bob.h"
 #include "windows/main_window.h"
+#include "support/menus.h"
 
 namespace vh {
 namespace {
@@ -349,20 +350,20 @@ TEST_F(Window, MenusAndButtons) {
     for (auto& item : menu->items()) menus.back().push_back(item->caption);
   }
   EXPECT_EQ(menus, expected);
-  EXPECT_FALSE(server->find_menu("menu_help")->find("item_help")->enabled);
+  EXPECT_FALSE(test::find_menu(*server, "menu_help")->find("item_help")->enabled);
 
   host.expect_modal("Bob", [](ui::Form& f) { f.hide(); });
   server->go_player_bob.click();
   host.expect_modal("About", [](ui::Form& f) { f.close(); });
-  server->find_menu("menu_help")->find("item_about")->click();
+  test::find_menu(*server, "menu_help")->find("item_about")->click();
 
-  app.main().find_menu("menu_options")->find("item_servermode")->click();
+  test::find_menu(app.main(), "menu_options")->find("item_servermode")->click();
   EXPECT_TRUE(server->visible());
-  server->find_menu("menu_modes")->find("item_clientmode")->click();
+  test::find_menu(*server, "menu_modes")->find("item_clientmode")->click();
   EXPECT_TRUE(app.main().visible());
   EXPECT_FALSE(server->visible());
 
-  server->find_menu("menu_file")->find("item_exit")->click();
+  test::find_menu(*server, "menu_file")->find("item_exit")->click();
   EXPECT_EQ(host.ended, 1);
   EXPECT_TRUE(app.main().closed());
 }

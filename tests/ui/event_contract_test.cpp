@@ -7,6 +7,7 @@
 
 #include "support/scripted_host.h"
 #include "ui/form.h"
+#include "ui/layout_rows.h"
 
 namespace vh::ui {
 namespace {
@@ -19,7 +20,7 @@ class TestForm : public Form {
     drop.setup(*this, "drop");
     combo.setup(*this, "combo");
     list.setup(*this, "list");
-    setup_array(option, *this, "option");
+    VH_NAMED_ARRAY(option).setup(*this, nullptr);
     tabs.setup(*this, "tabs");
     for (const char* item : {"a", "b", "c"}) {
       drop.add_item(item);

@@ -127,6 +127,7 @@ TEST_F(LayoutRows, ControlsAreSetUpUnderTheNamesTheirMembersAreSpeltWith) {
   struct Members {
     std::array<CheckBox, 3> misc_chkb;
     Label label_single;
+    NamedAs<DropDown, "game_cmbb", 2> game_cmbb_2;
   } m;
   Rows rows(form, form.page, {.x = 0, .top = 0, .width = 1000});
   rows.check(VH_NAMED(m.misc_chkb[2]), "Two", 0, "");
@@ -135,9 +136,11 @@ TEST_F(LayoutRows, ControlsAreSetUpUnderTheNamesTheirMembersAreSpeltWith) {
   rows.check(VH_NAMED_AT(m.misc_chkb, i), "One", 0, "");
   const auto boxes = VH_NAMED_ARRAY(m.misc_chkb);
   rows.check(boxes[0], "Zero", 0, "");
+  rows.plain(VH_NAMED(m.game_cmbb_2));
   const std::tuple<const Control*, std::string, int> expected[] = {
       {&m.misc_chkb[2], "misc_chkb", 2}, {&m.label_single, "label_single", -1},
-      {&m.misc_chkb[1], "misc_chkb", 1}, {&m.misc_chkb[0], "misc_chkb", 0}};
+      {&m.misc_chkb[1], "misc_chkb", 1}, {&m.misc_chkb[0], "misc_chkb", 0},
+      {&m.game_cmbb_2, "game_cmbb", 2}};
   for (const auto& [control, name, index] : expected) {
     EXPECT_EQ(control->name(), name);
     EXPECT_EQ(control->index(), index) << name;

@@ -34,10 +34,6 @@ TEST(SingleLineBox, KeepsThePastedTextUpToItsFirstLineBreak) {
     combo.set_text(c.text);
     EXPECT_EQ(combo.text(), c.kept) << c.text;
   }
-  TextBox notes;
-  notes.set_multiline(true);
-  notes.set_text("x\r\nquit");
-  EXPECT_EQ(notes.text(), "x\r\nquit") << "a multi-line box keeps its lines";
 }
 
 TEST(SingleLineBox, AnInsertLosesTheDroppedCharactersTheProgramsOwnTextKeepsThem) {

@@ -9,6 +9,7 @@
 #include "windows/status_bars.h"
 #include "server/server_window.h"
 #include "support/app_fixture.h"
+#include "support/menus.h"
 #include "support/scripted_host.h"
 #include "windows/bob.h"
 #include "windows/main_window.h"
@@ -180,7 +181,7 @@ TEST_F(Client, PresetsSetExactlyTheirEighteenControls) {
     fresh.start();
     Main& m = fresh.main();
     auto before = snapshot(m);
-    m.find_menu("menu_presets")->find("item_preset", preset)->click();
+    test::find_menu(m, "menu_presets")->find("item_preset", preset)->click();
     auto after = snapshot(m);
     for (const PresetRow& row : kPresets) {
       ui::Control* c = m.find(row.control, row.index);

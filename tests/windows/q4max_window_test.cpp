@@ -7,6 +7,7 @@
 #include "catalogue/catalogue.h"
 #include "support/app_fixture.h"
 #include "support/layout_checks.h"
+#include "support/menus.h"
 #include "support/scripted_host.h"
 #include "windows/client_crosshair.h"
 #include "windows/main_window.h"
@@ -32,7 +33,7 @@ struct Q4maxWindow : test::AppTest {
   ui::CheckBox& use_custom() { return m().game_chkb[9]; }
   ui::ComboBox& file() { return m().game_cmbb[0]; }
   ui::DropDown& crosshair1() { return q().client_cmbb_3; }
-  void load_mode_defaults() { q().find_menu("menu_file")->find("item_default")->click(); }
+  void load_mode_defaults() { test::find_menu(q(), "menu_file")->find("item_default")->click(); }
   // What the bars show: StatusBar1 panel 1.
   std::string shown_cvar() { return q().StatusBar1.panel(1).text; }
 };
@@ -110,7 +111,7 @@ TEST_F(Q4maxWindow, ExportByTab) {
   host.expect_modal("ExportC", [](ui::Form& f) { f.close(); });
   host.expect_modal("ExportC", [](ui::Form& f) { f.close(); });
   host.expect_modal("ExportS", [](ui::Form& f) { f.close(); });
-  ui::MenuItem* item = q().find_menu("menu_file")->find("item_export");
+  ui::MenuItem* item = test::find_menu(q(), "menu_file")->find("item_export");
   for (int tab = 0; tab < 4; ++tab) {
     q().tabstrip.set_tab(tab);
     item->click();  // tab 3 opens nothing

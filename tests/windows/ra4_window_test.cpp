@@ -8,6 +8,7 @@
 #include "catalogue/catalogue.h"
 #include "support/app_fixture.h"
 #include "support/hover_checks.h"
+#include "support/menus.h"
 #include "support/scripted_host.h"
 #include "windows/ra4_window.h"
 
@@ -51,7 +52,7 @@ TEST_F(Ra4Window, LoadModeDefaultsResetsTheBindsAndEveryControl) {
   r().client_chkb[3].user_click();
   r().server_tb[0].set_text("x.script");
   r().tabstrip.set_tab(2);
-  r().find_menu("menu_file")->find("item_default")->click();
+  test::find_menu(r(), "menu_file")->find("item_default")->click();
   expect_defaults("after Load Mode Defaults");
   EXPECT_EQ(r().binds.binds_list.list_count(), 0);
   EXPECT_EQ(r().binds.binds_key.list_index(), -1);

@@ -13,6 +13,7 @@
 #include "support/app_fixture.h"
 #include "support/hover_checks.h"
 #include "support/layout_checks.h"
+#include "support/menus.h"
 #include "support/scripted_host.h"
 #include "windows/gtr_window.h"
 #include "windows/main_window.h"
@@ -27,7 +28,7 @@ using Entry = std::pair<int, int>;
 struct ModWindow : test::AppTest {
   XBattle& x() { return app.xbattle(); }
   GTR& g() { return app.gtr(); }
-  static void load_mode_defaults(ui::Form& w) { w.find_menu("menu_file")->find("item_default")->click(); }
+  static void load_mode_defaults(ui::Form& w) { test::find_menu(w, "menu_file")->find("item_default")->click(); }
   std::map<Entry, std::string> gather(int mask, std::initializer_list<int> sections) {
     app.gather_values(mask);
     std::map<Entry, std::string> out;

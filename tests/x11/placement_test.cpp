@@ -26,6 +26,7 @@
 #include "windows/main_window.h"
 #include "windows/mode_windows.h"
 #include "windows/q4max_window.h"
+#include "support/menus.h"
 
 namespace vh::qt {
 namespace {
@@ -218,7 +219,7 @@ TEST_F(OnX11, DialogsStandCentredOnTheirOpenerWithoutButtons) {
   };
   Main& m = app.main();
   vh::Server& s = app.server();
-  auto menu = [](ui::Form& f, const char* name, const char* item) { return [&f, name, item] { f.find_menu(name)->find(item)->click(); }; };
+  auto menu = [](ui::Form& f, const char* name, const char* item) { return [&f, name, item] { test::find_menu(f, name)->find(item)->click(); }; };
   const Case cases[] = {
       {"About", &m, menu(m, "menu_help", "item_about"), "Close"},
       {"Bob", &m, [&m] { m.go_player_bob.click(); }, "Close"},

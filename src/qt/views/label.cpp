@@ -29,8 +29,8 @@ class LabelView : public LabelWidgetView {
     auto* label = static_cast<QLabel*>(item.widget);
     const QString text = display_text(control.caption());
     if (label->text() != text) label->setText(text);
-    label->setWordWrap(item.absolute && control.layout().width > 0);
-    label->setAlignment(horizontal(control.alignment()) | (item.absolute ? Qt::AlignTop : Qt::AlignVCenter));
+    label->setWordWrap(control.layout().width > 0);
+    label->setAlignment(horizontal(control.alignment()) | Qt::AlignTop);
   }
 
   bool double_click(ui::Control& control) override {

@@ -79,11 +79,6 @@ void ItemRows::removed(int at) {
   endRemoveRows();
 }
 
-void ItemRows::renamed(int at) {
-  const QModelIndex row = index(at);
-  emit dataChanged(row, row);
-}
-
 void ItemRows::refilled() {
   beginResetModel();
   rows_ = list_.list_count();
@@ -122,7 +117,7 @@ void fill_list(Item& item) {
   }
 }
 
-// Rows added, one removed or renamed, or all cleared; filled anew from the model when the rows
+// Rows added, one removed, or all cleared; filled anew from the model when the rows
 // shown do not match the change.
 void follow_list(Item& item, ui::ListChange change) {
   const auto& list = static_cast<const ui::ItemList&>(*item.control);
@@ -148,11 +143,6 @@ void follow_list(Item& item, ui::ListChange change) {
       if (shown != count + 1 || at < 0 || at >= shown) break;
       if (view) view->rows().removed(at);
       else combo->removeItem(at);
-      return;
-    case K::Replaced:
-      if (shown != count || at < 0 || at >= shown) break;
-      if (view) view->rows().renamed(at);
-      else combo->setItemText(at, from_cp1252(list.item(at)));
       return;
     case K::Cleared:
     case K::Position:
@@ -207,10 +197,7 @@ class DropDownView : public ListView {
   using ListView::ListView;
 
   QWidget* create(ui::Control& control, QWidget* parent, Item& /*item*/) override {
-    QComboBox* combo = new_choice_combo(host_, static_cast<ui::DropDown&>(control), parent);
-    // In the rows a list is never narrower than its longest item.
-    if (automatic(control)) combo->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-    return combo;
+    return new_choice_combo(host_, static_cast<ui::DropDown&>(control), parent);
   }
 };
 

@@ -21,7 +21,6 @@ class ItemRows : public QAbstractListModel {
 
   void added(int at, int count);
   void removed(int at);
-  void renamed(int at);
   void refilled();  // every row anew
 
  private:

@@ -1,10 +1,8 @@
-// Text boxes: a line edit, or a plain text edit for a multi-line box.
+// Text boxes: a line edit.
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
-#include <QTextDocument>
 
 #include "platform/codepage.h"
 #include "qt/text.h"
@@ -14,36 +12,12 @@ namespace vh::qt {
 
 namespace {
 
-// Multi-line boxes hold CR LF line ends; the edit shows LF.
-std::string model_lines(const QString& shown) {
-  const std::string bytes = to_cp1252(shown);
-  std::string out;
-  out.reserve(bytes.size());
-  for (char c : bytes) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
-
 class TextBoxView : public ControlView {
  public:
   using ControlView::ControlView;
 
   QWidget* create(ui::Control& control, QWidget* parent, Item& /*item*/) override {
     auto& box = static_cast<ui::TextBox&>(control);
-    if (box.multiline()) {
-      auto* edit = new QPlainTextEdit(parent);
-      edit->setTabChangesFocus(true);
-      QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [this, &box, edit] {
-        if (!host_.alive()) return;
-        if (editable(*edit)) box.set_text(model_lines(edit->toPlainText()));
-        host_.after_user(box);
-      });
-      host_.watch(edit, control, false);
-      host_.watch(edit->viewport(), control, true);
-      return edit;
-    }
     auto* edit = new QLineEdit(parent);
     edit->setMaxLength(kNoLimit);
     // Every change of the text but the model's own (applied with signals blocked): typing,
@@ -61,23 +35,12 @@ class TextBoxView : public ControlView {
     ui::Control& control = *item.control;
     auto& box = static_cast<ui::TextBox&>(control);
     const QString text = box.holds_path() ? from_path(box.text()) : from_cp1252(box.text());
-    if (auto* edit = qobject_cast<QLineEdit*>(item.widget)) {
-      edit->setEchoMode(box.password() ? QLineEdit::Password : QLineEdit::Normal);
-      edit->setMaxLength(box.max_length() > 0 ? box.max_length() : kNoLimit);
-      edit->setReadOnly(box.locked());
-      edit->setAlignment(horizontal(control.alignment()) | Qt::AlignVCenter);
-      if (edit->text() != text) edit->setText(text);
-    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(item.widget)) {
-      plain->setReadOnly(box.locked());
-      QTextOption option = plain->document()->defaultTextOption();
-      if (option.alignment() != horizontal(control.alignment())) {
-        option.setAlignment(horizontal(control.alignment()));
-        plain->document()->setDefaultTextOption(option);
-      }
-      QString shown = text;
-      shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-      if (plain->toPlainText() != shown) plain->setPlainText(shown);
-    }
+    auto* edit = static_cast<QLineEdit*>(item.widget);
+    edit->setEchoMode(box.password() ? QLineEdit::Password : QLineEdit::Normal);
+    edit->setMaxLength(box.max_length() > 0 ? box.max_length() : kNoLimit);
+    edit->setReadOnly(box.locked());
+    edit->setAlignment(horizontal(control.alignment()) | Qt::AlignVCenter);
+    if (edit->text() != text) edit->setText(text);
   }
 
   bool has_base() const override { return true; }

@@ -34,8 +34,6 @@ inline constexpr double kTwipsPerPixel = 15.0;
 
 inline int px(int twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
 
-inline bool automatic(const ui::Control& control) { return control.layout().x < 0 || control.layout().y < 0; }
-
 Qt::Alignment horizontal(ui::Align align);
 
 // Whether the user may change the box's text: a disabled or locked box refuses an assistive
@@ -53,9 +51,7 @@ struct Item {
   ui::Control* control = nullptr;
   QWidget* outer = nullptr;   // what the container places
   QWidget* widget = nullptr;  // the widget showing the state
-  Placer* area = nullptr;     // the container, for fixed positions
-  bool absolute = false;
-  bool in_row = false;
+  Placer* area = nullptr;     // the container that places it
   std::vector<std::string> items;  // file list items shown
   std::string image;               // image shown
   std::vector<const ui::TabPage*> pages;  // tab strip: pages shown
