@@ -37,7 +37,11 @@ App::App(ui::Host& host, Environment environment)
       options_.cvar_values[static_cast<size_t>(section)].assign(static_cast<size_t>(catalogue().count(section)) + 1, "");
 }
 
-App::~App() = default;
+App::~App() {
+  for (ui::Form* form : std::initializer_list<ui::Form*>{main_.get(), gtr_.get(), ra4_.get(), xbattle_.get(),
+                                                          q4max_.get(), server_.get(), bob_.get()})
+    if (form) form->close_down();
+}
 
 template <class F>
 std::unique_ptr<F> App::create() {

@@ -12,7 +12,6 @@
 #include <QRadioButton>
 #include <algorithm>
 #include <climits>
-#include <unordered_set>
 #include <vector>
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
 #include <QAccessibleSelectionInterface>
@@ -133,27 +132,32 @@ Box box_of(const ui::Control& c) {
 
 QString caption_of(const ui::Control& c) { return strip_mnemonic(display_text(c.caption())).trimmed(); }
 
-std::vector<ui::Control*> siblings(const ui::Control& c) {
-  if (c.parent()) return c.parent()->children();
-  return c.form()->top_level();
-}
 
 bool same_array(const ui::Control& a, const ui::Control& b) {
   return a.index() >= 0 && b.index() >= 0 && a.name() == b.name();
 }
 
-// The controls of one container, and the labels its controls name as their own.
+// The controls of one container, and the labels its controls name as their own (sorted).
 struct Around {
-  explicit Around(const ui::Control& control) : controls(siblings(control)) {
-    for (const ui::Control* c : controls) taken.insert(c->label());
+  explicit Around(const ui::Control& control)
+      : top_level(control.parent() ? std::vector<ui::Control*>() : control.form()->top_level()),
+        controls(control.parent() ? control.parent()->children() : top_level) {
+    taken.reserve(controls.size());
+    for (const ui::Control* c : controls)
+      if (c->label()) taken.push_back(c->label());
+    std::sort(taken.begin(), taken.end());
   }
-  std::vector<ui::Control*> controls;
-  std::unordered_set<const ui::Control*> taken;
+  Around(const Around&) = delete;
+  bool is_taken(const ui::Control* label) const { return std::binary_search(taken.begin(), taken.end(), label); }
+
+  const std::vector<ui::Control*> top_level;  // only for a control of no container
+  const std::vector<ui::Control*>& controls;
+  std::vector<const ui::Control*> taken;
 };
 
 // A label of the container that no control there names as its own label.
 bool free_label(const ui::Control& label, const Around& around) {
-  return label.kind() == Kind::Label && !around.taken.count(&label) && !caption_of(label).isEmpty();
+  return label.kind() == Kind::Label && !around.is_taken(&label) && !caption_of(label).isEmpty();
 }
 
 bool blocks(const ui::Control& other, const ui::Control& control) {
@@ -242,7 +246,7 @@ Base base_naming(const ui::Control& control) {
   const ui::Form* form = control.form();
   const std::string full = control.full_name();
   for (const NameRow& row : kNames)
-    if (form && (!row.form || form->name() == row.form) && full == row.control)
+    if (!full.empty() && full[0] == row.control[0] && full == row.control && form && (!row.form || form->name() == row.form))
       return {{QString::fromLatin1(row.name), control.label() && control.label()->kind() == Kind::Label ? control.label() : nullptr}};
   if (captioned(control.kind())) {
     const QString own = caption_of(control);

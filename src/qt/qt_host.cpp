@@ -6,10 +6,15 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPixmap>
 #include <QMessageBox>
 #include <QThread>
 #include <algorithm>
+#include <functional>
 
 #include "qt/accessibility.h"
 #include "qt/form_window.h"
@@ -60,7 +65,68 @@ QMessageBox::Icon box_icon(ui::Icon icon) {
 
 }  // namespace
 
+namespace {
+
+// An icon read when first drawn or measured.
+class DeferredIcon : public QIconEngine {
+ public:
+  explicit DeferredIcon(std::function<QIcon()> make) : make_(std::move(make)) {}
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return icon().actualSize(size, mode, state);
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return icon().pixmap(size, mode, state);
+  }
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+    return icon().pixmap(size, scale, mode, state);
+  }
+  QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+    return icon().availableSizes(mode, state);
+  }
+  bool isNull() override { return made_ && icon_.isNull(); }
+  QIconEngine* clone() const override { return new DeferredIcon(*this); }
+
+ private:
+  const QIcon& icon() {
+    if (!made_) {
+      icon_ = make_();
+      made_ = true;
+    }
+    return icon_;
+  }
+
+  std::function<QIcon()> make_;
+  QIcon icon_;
+  bool made_ = false;
+};
+
+// The platform's style, but a menu bar's overflow button (which no window's menu bar shows: the
+// windows are wide enough for their menus) reads its images when first drawn, not as the menu
+// bar is made: the first image read costs as much as a font.
+class Style : public QProxyStyle {
+ public:
+  QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override {
+    if (which != SP_ToolBarHorizontalExtensionButton && which != SP_ToolBarVerticalExtensionButton)
+      return QProxyStyle::standardIcon(which, option, widget);
+    return QIcon(new DeferredIcon([base = QPointer<QStyle>(baseStyle()), which] {
+      return base ? base->standardIcon(which, nullptr, nullptr) : QIcon();
+    }));
+  }
+};
+
+constexpr char kStyleProperty[] = "vh_style";
+
+}  // namespace
+
 QtHost::QtHost(QApplication& application) : application_(application) {
+  if (!application.property(kStyleProperty).toBool()) {  // once for the application
+    QApplication::setStyle(new Style);
+    application.setProperty(kStyleProperty, true);
+  }
   QApplication::setQuitOnLastWindowClosed(false);
   install_accessible_interfaces();
   for (const FontStandIn& font : kFontStandIns)

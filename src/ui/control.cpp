@@ -15,6 +15,7 @@ void Control::setup(Form& form, std::string name, int index, Container* parent) 
 }
 
 Control::~Control() {
+  if (form_ && form_->closing_down()) return;  // the whole form goes
   if (parent_) parent_->forget(this);
   if (form_) form_->unregister_control(*this);
 }
@@ -123,6 +124,7 @@ void Control::set_position(int x, int y, int width, int height) {
 }
 
 Container::~Container() {
+  if (form() && form()->closing_down()) return;
   for (Control* child : children_) child->parent_ = nullptr;
 }
 

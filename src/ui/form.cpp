@@ -9,7 +9,8 @@ Form::Form(Host& host, std::string name) : host_(host), name_(std::move(name)) {
 Form::~Form() {
   if (observer_) observer_->form_closed(*this);
   // A control that outlives its form forgets it.
-  for (Control* c : controls_) c->form_ = nullptr;
+  if (!closing_down_)
+    for (Control* c : controls_) c->form_ = nullptr;
 }
 
 void Form::set_caption(std::string caption) {
@@ -98,6 +99,7 @@ void Form::register_control(Control& control) {
 }
 
 void Form::unregister_control(Control& control) {
+  if (closing_down_) return;
   // Controls mostly go in the reverse order they came: look from the end.
   const auto at = std::find(controls_.rbegin(), controls_.rend(), &control);
   if (at == controls_.rend()) return;

@@ -85,6 +85,11 @@ class Form {
   void set_observer(FormObserver* observer) { observer_ = observer; }
   FormObserver* observer() const { return observer_; }
 
+  // The owner destroys the form with every control registered with it next: each goes without
+  // unregistering, and none may outlive the form.
+  void close_down() { closing_down_ = true; }
+  bool closing_down() const { return closing_down_; }
+
   // Called by controls.
   void register_control(Control& control);
   void unregister_control(Control& control);
@@ -106,6 +111,7 @@ class Form {
   FormState state_ = FormState::Created;
   bool visible_ = false;
   bool modal_ = false;
+  bool closing_down_ = false;
   std::vector<Control*> controls_;
   // The first control of each name and index, so that a lookup is no scan of every control,
   // and how many controls share them, so that removing a control of its own name scans nothing.

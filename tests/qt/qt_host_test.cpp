@@ -23,7 +23,10 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QProxyStyle>
+#include <QStyle>
 #include <QTimer>
+#include <QToolButton>
 #include <QUrl>
 #include <functional>
 #include <map>
@@ -492,6 +495,22 @@ TEST_F(QtFrontEnd, MenusShowCaptionsSeparatorsAndDisabledItems) {
   test::find_menu(*form, "menu_file")->find("item_help")->enabled = true;
   form->notify_form();
   EXPECT_TRUE(action("item_help")->isEnabled());
+}
+
+// The menu bar's overflow button reads its icon when first drawn: the same images as the style's own.
+TEST_F(QtFrontEnd, AMenuBarsOverflowButtonShowsTheStylesIcon) {
+  form->show();
+  auto* overflow = window()->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+  ASSERT_NE(overflow, nullptr);
+  ASSERT_FALSE(overflow->icon().isNull());
+  auto* proxy = qobject_cast<QProxyStyle*>(QApplication::style());
+  ASSERT_NE(proxy, nullptr);
+  const QIcon expected = proxy->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+  for (int size : {16, 32}) {
+    const QImage shown = overflow->icon().pixmap(size, size).toImage();
+    EXPECT_FALSE(shown.isNull()) << size;
+    EXPECT_EQ(shown, expected.pixmap(size, size).toImage()) << size;
+  }
 }
 
 TEST_F(QtFrontEnd, TypedCharactersGoThroughTheKeyHandler) {

@@ -3,6 +3,7 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -15,6 +16,21 @@
 #include "ui/fslists.h"
 
 namespace vh::qt {
+
+namespace {
+
+// A completer only to stand in an edit until the box takes it away, one for the application.
+QCompleter* placeholder_completer() {
+  QCoreApplication& application = *QCoreApplication::instance();
+  auto* completer = application.findChild<QCompleter*>(QStringLiteral("vh_placeholder"), Qt::FindDirectChildrenOnly);
+  if (!completer) {
+    completer = new QCompleter(&application);
+    completer->setObjectName(QStringLiteral("vh_placeholder"));
+  }
+  return completer;
+}
+
+}  // namespace
 
 void ModelCombo::showPopup() {
   catch_up();
@@ -213,8 +229,7 @@ class ComboBoxView : public ListView {
     // wanted. The popup list is made when it is first shown.
     auto* edit = new QLineEdit(combo);
     edit->setPalette(combo->palette());
-    if (!placeholder_) placeholder_ = std::make_unique<QCompleter>();
-    edit->setCompleter(placeholder_.get());
+    edit->setCompleter(placeholder_completer());
     combo->setLineEdit(edit);
     combo->setCompleter(nullptr);
     combo->setInsertPolicy(QComboBox::NoInsert);
@@ -239,9 +254,6 @@ class ComboBoxView : public ListView {
     host_.press_default();  // Enter chooses nothing in the list: it is the window's
     return true;
   }
-
- private:
-  std::unique_ptr<QCompleter> placeholder_;
 };
 
 class ListBoxView : public ListView {
