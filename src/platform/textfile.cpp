@@ -372,7 +372,13 @@ FileBytes read_file_bytes(const std::string& path, off_t max_size, FileCalls& ca
 }
 
 std::string_view TextLines::readline() {
-  const std::size_t end = std::min(rest_.find_first_of("\r\n"), rest_.size());
+  if (rest_.empty()) return rest_;
+  // The first CR or LF: the LF found first bounds the search for a CR before it.
+  const char* begin = rest_.data();
+  const auto* lf = static_cast<const char*>(std::memchr(begin, '\n', rest_.size()));
+  const std::size_t limit = lf ? static_cast<std::size_t>(lf - begin) : rest_.size();
+  const auto* cr = static_cast<const char*>(std::memchr(begin, '\r', limit));
+  const std::size_t end = cr ? static_cast<std::size_t>(cr - begin) : limit;
   const std::string_view line = rest_.substr(0, end);
   std::size_t next = end;
   if (next < rest_.size()) next += rest_.compare(next, 2, "\r\n") == 0 ? 2 : 1;
