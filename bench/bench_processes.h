@@ -17,6 +17,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -174,12 +175,56 @@ inline double callgrind_instructions(const std::vector<std::string>& args, const
   return total;
 }
 
-// An X server of our own for the X11 figures, on a display it picks itself; ended at stop() or
-// when the program ends.
-class Xvfb {
+// A server of our own that writes one line to a pipe once it is ready; ended at stop() or when
+// the program ends.
+class OwnServer {
  public:
-  ~Xvfb() { stop(); }
+  OwnServer() = default;
+  OwnServer(const OwnServer&) = delete;
+  OwnServer& operator=(const OwnServer&) = delete;
+  ~OwnServer() { stop(); }
 
+  void stop() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+    pid_ = 0;
+  }
+
+ protected:
+  // Starts program with args (and the pipe's write end as args_after(fd)) in the environment less
+  // `without`; the line it writes, empty (and stopped) when it wrote none within 10 s.
+  std::string start_server(const std::string& program, std::vector<std::string> args,
+                           const std::function<std::vector<std::string>(int)>& args_after,
+                           std::initializer_list<const char*> without) {
+    int ready[2];
+    if (pipe(ready) != 0) return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, ready[0]);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    for (std::string& arg : args_after(ready[1])) args.push_back(std::move(arg));
+    Args argv(args);
+    Args env(environment_without(without));
+    if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.get(), env.get()) != 0) pid_ = 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(ready[1]);
+    std::string line;
+    pollfd wait_for{ready[0], POLLIN, 0};
+    char c = 0;
+    while (pid_ > 0 && poll(&wait_for, 1, 10000) > 0 && read(ready[0], &c, 1) == 1 && c != '\n') line += c;
+    close(ready[0]);
+    if (line.empty()) stop();
+    return line;
+  }
+
+  pid_t pid_ = 0;
+};
+
+// An X server of our own for the X11 figures, on a display it picks itself.
+class Xvfb : public OwnServer {
+ public:
   bool start(std::string& why_not) {
     if (pid_ > 0) return true;
     if (tried_) {
@@ -189,43 +234,19 @@ class Xvfb {
     tried_ = true;
     const std::string program = on_path("Xvfb");
     if (program.empty()) return fail("Xvfb is not installed: the X11 figures are left out", why_not);
-    int ready[2];
-    if (pipe(ready) != 0) return fail("no pipe for Xvfb", why_not);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addclose(&actions, ready[0]);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    Args args({program, "-displayfd", std::to_string(ready[1]), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
-    Args env(environment_without({}));
-    const int failed = posix_spawn(&pid_, program.c_str(), &actions, nullptr, args.get(), env.get());
-    posix_spawn_file_actions_destroy(&actions);
-    close(ready[1]);
-    std::string number;
-    if (failed == 0) {
-      pollfd wait_for{ready[0], POLLIN, 0};
-      char c = 0;
-      while (poll(&wait_for, 1, 10000) > 0 && read(ready[0], &c, 1) == 1 && c != '\n') number += c;
-    } else {
-      pid_ = 0;
-    }
-    close(ready[0]);
-    if (number.empty()) {
-      stop();
-      return fail("Xvfb did not start: the X11 figures are left out", why_not);
-    }
+    const std::string number = start_server(
+        program, {program},
+        [](int fd) {
+          return std::vector<std::string>{"-displayfd", std::to_string(fd), "-screen", "0", "1280x1024x24", "-nolisten",
+                                          "tcp"};
+        },
+        {});
+    if (number.empty()) return fail("Xvfb did not start: the X11 figures are left out", why_not);
     display_ = ":" + number;
     return true;
   }
 
   const std::string& display() const { return display_; }
-
-  void stop() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-    pid_ = 0;
-  }
 
  private:
   bool fail(const char* why, std::string& why_not) {
@@ -234,13 +255,33 @@ class Xvfb {
     return false;
   }
 
-  pid_t pid_ = 0;
   bool tried_ = false;
   std::string why_not_;
   std::string display_;
 };
 
-// A line for the top of the output: what this machine lets the benchmarks do.
+// A session bus of our own, as a desktop session has one: without it Qt's X11 platform starts a bus
+// for the display itself (dbus-launch), which no user's session does.
+class SessionBus : public OwnServer {
+ public:
+  // The bus's address; empty where dbus-daemon is not installed or did not start.
+  const std::string& address() {
+    if (tried_) return address_;
+    tried_ = true;
+    const std::string program = on_path("dbus-daemon");
+    if (program.empty()) return address_;
+    address_ = start_server(
+        program, {program, "--session", "--nofork"},
+        [](int fd) { return std::vector<std::string>{"--print-address=" + std::to_string(fd)}; },
+        {"DBUS_SESSION_BUS_ADDRESS"});
+    return address_;
+  }
+
+ private:
+  bool tried_ = false;
+  std::string address_;
+};
+
 inline std::string machine_note() {
   std::string note = "page cache: ";
   note += may_drop_page_cache() ? "dropped before each process of the cold runs" : "not dropped (no write access to /proc/sys/vm/drop_caches)";
@@ -248,6 +289,8 @@ inline std::string machine_note() {
   note += have_valgrind() ? "instruction counts offscreen" : "valgrind not installed, no instruction counts";
   note += "; X11: ";
   note += on_path("Xvfb").empty() ? "Xvfb not installed, offscreen figures only" : "under an Xvfb of our own";
+  note += "; D-Bus: ";
+  note += on_path("dbus-daemon").empty() ? "dbus-daemon not installed, the session's bus if any" : "a session bus of our own";
   return note;
 }
 

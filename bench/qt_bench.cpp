@@ -69,9 +69,18 @@ vh::bench::Xvfb& xvfb() {
   return server;
 }
 
+vh::bench::SessionBus& session_bus() {
+  static vh::bench::SessionBus bus;
+  return bus;
+}
+
 // The environment of a child on the platform; empty when the platform is not to be had.
 std::vector<std::string> environment(const Platform& platform, std::string& why_not) {
   std::vector<std::string> env = vh::bench::environment_without({"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"});
+  if (const std::string& bus = session_bus().address(); !bus.empty()) {
+    env = vh::bench::environment_without({"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS"});
+    env.push_back("DBUS_SESSION_BUS_ADDRESS=" + bus);
+  }
   if (!platform.x11) {
     env.push_back("QT_QPA_PLATFORM=offscreen");
     return env;
@@ -298,5 +307,6 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   xvfb().stop();
+  session_bus().stop();
   return 0;
 }
