@@ -18,6 +18,7 @@
 #include <optional>
 #include <vector>
 
+#include "qt/application_object.h"
 #include "qt/text.h"
 
 namespace vh::qt {
@@ -44,7 +45,6 @@ class FontFacts : public QObject {
 
  public:
   explicit FontFacts(QCoreApplication& application) : QObject(&application) {
-    setObjectName(QStringLiteral("vh_font_facts"));
     if (auto* gui = qobject_cast<QGuiApplication*>(&application))
       connect(gui, &QGuiApplication::fontDatabaseChanged, this, [this] {
         known_ = false;
@@ -81,9 +81,8 @@ class FontFacts : public QObject {
   }
 
   static FontFacts& of_application() {
-    QCoreApplication& application = *QCoreApplication::instance();
-    auto* facts = application.findChild<FontFacts*>(QStringLiteral("vh_font_facts"), Qt::FindDirectChildrenOnly);
-    return facts ? *facts : *new FontFacts(application);
+    return application_object<FontFacts>(QStringLiteral("vh_font_facts"),
+                                         [](QCoreApplication& application) { return new FontFacts(application); });
   }
 
  private:

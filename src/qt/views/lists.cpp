@@ -3,7 +3,6 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
-#include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -11,6 +10,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "qt/application_object.h"
 #include "qt/text.h"
 #include "qt/text_fit.h"
 #include "ui/fslists.h"
@@ -21,13 +21,8 @@ namespace {
 
 // A completer only to stand in an edit until the box takes it away, one for the application.
 QCompleter* placeholder_completer() {
-  QCoreApplication& application = *QCoreApplication::instance();
-  auto* completer = application.findChild<QCompleter*>(QStringLiteral("vh_placeholder"), Qt::FindDirectChildrenOnly);
-  if (!completer) {
-    completer = new QCompleter(&application);
-    completer->setObjectName(QStringLiteral("vh_placeholder"));
-  }
-  return completer;
+  return &application_object<QCompleter>(QStringLiteral("vh_placeholder"),
+                                         [](QCoreApplication& application) { return new QCompleter(&application); });
 }
 
 }  // namespace
