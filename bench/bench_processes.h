@@ -100,6 +100,7 @@ struct Run {
   bool ok = false;
   double seconds = 0;   // from the start to the exit
   double peak_mib = 0;  // peak resident memory
+  double faults = 0;    // page faults that read nothing from disk (memory first touched, pages mapped)
   std::string output;   // what it wrote to its standard output
 };
 
@@ -143,6 +144,7 @@ inline Run run_process(const std::vector<std::string>& args, const std::vector<s
     wait4(pid, &status, 0, &usage);
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     run.peak_mib = static_cast<double>(usage.ru_maxrss) / 1024.0;  // KiB
+    run.faults = static_cast<double>(usage.ru_minflt);
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   }
   close(out[0]);

@@ -135,7 +135,7 @@ void BM_StartUpAgainstReference(benchmark::State& state) {
   std::string why_not;
   const std::vector<std::string> env = environment(platform, why_not);
   if (env.empty()) return state.SkipWithError(why_not.c_str());
-  std::vector<double> ratio, program_ms, reference_ms, program_mib, reference_mib;
+  std::vector<double> ratio, program_ms, reference_ms, program_mib, reference_mib, program_faults, reference_faults;
   bool dropped = cold;
   for (auto _ : state) {
     for (int pair = 0; pair < pairs(); ++pair) {
@@ -154,12 +154,16 @@ void BM_StartUpAgainstReference(benchmark::State& state) {
       reference_ms.push_back(theirs.seconds * 1000);
       program_mib.push_back(ours.peak_mib);
       reference_mib.push_back(theirs.peak_mib);
+      program_faults.push_back(ours.faults);
+      reference_faults.push_back(theirs.faults);
     }
   }
   report(state, "time_ratio", vh::bench::spread(ratio));
   state.counters["program_ms_med"] = vh::bench::spread(program_ms).median;
   state.counters["reference_ms_med"] = vh::bench::spread(reference_ms).median;
   state.counters["memory_ratio_med"] = vh::bench::spread(program_mib).median / vh::bench::spread(reference_mib).median;
+  state.counters["program_faults_med"] = vh::bench::spread(program_faults).median;
+  state.counters["reference_faults_med"] = vh::bench::spread(reference_faults).median;
   state.counters["pairs"] = static_cast<double>(ratio.size());
   state.counters["cache_dropped"] = dropped ? 1 : 0;
   if (platform.x11 || cold || !vh::bench::have_valgrind()) return;
@@ -192,17 +196,21 @@ void BM_FirstSwitch(benchmark::State& state) {
   std::string why_not;
   const std::vector<std::string> env = environment(platform, why_not);
   if (env.empty()) return state.SkipWithError(why_not.c_str());
-  std::vector<double> ms;
+  std::vector<double> ms, faults;
   bool dropped = cold;
   for (auto _ : state) {
     for (int run = 0; run < pairs(); ++run) {
       if (cold) dropped = vh::bench::drop_page_cache() && dropped;
       const vh::bench::Run child = vh::bench::run_process(program("switch", target), env);
       if (!child.ok || child.output.empty()) return state.SkipWithError("a switching process failed");
-      ms.push_back(std::atof(child.output.c_str()));
+      // "<milliseconds> <page faults>"
+      char* rest = nullptr;
+      ms.push_back(std::strtod(child.output.c_str(), &rest));
+      faults.push_back(std::strtod(rest, nullptr));
     }
   }
   report(state, "switch_ms", vh::bench::spread(ms));
+  state.counters["switch_faults_med"] = vh::bench::spread(faults).median;
   state.counters["processes"] = static_cast<double>(ms.size());
   state.counters["cache_dropped"] = dropped ? 1 : 0;
   if (platform.x11 || cold || !vh::bench::have_valgrind()) return;

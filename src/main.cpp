@@ -1,10 +1,12 @@
 #include <QApplication>
 
 #include "app/app.h"
+#include "platform/memory.h"
 #include "platform/textfile.h"
 #include "qt/qt_host.h"
 
 int main(int argc, char** argv) {
+  vh::platform::reserve_heap();
   vh::platform::ignore_file_size_signal();
   QApplication application(argc, argv);
   vh::qt::QtHost host(application);

@@ -2,7 +2,10 @@
 // reference window ends: after its first frame, out of the event loop. A process of its own
 // without the benchmark library, so that it loads what the program loads.
 //   start       the program up to its client window's first frame
-//   switch N    then the first switch to window N by its menu item; prints the milliseconds
+//   switch N    then the first switch to window N by its menu item; prints the milliseconds and
+//               the page faults of the process meanwhile
+#include <sys/resource.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QTimer>
@@ -18,6 +21,7 @@
 
 #include "app/app.h"
 #include "switch_targets.h"
+#include "platform/memory.h"
 #include "platform/textfile.h"
 #include "qt/qt_host.h"
 #include "server/server_window.h"
@@ -80,14 +84,19 @@ class PaintWatch : public QObject {
 // Outside the anonymous namespace so that callgrind's --toggle-collect finds it by this name:
 // from the menu click to the other window painted.
 __attribute__((noinline)) double vh_bench_measured_switch(vh::qt::QtHost& host, vh::App& app, QAction& item,
-                                                          vh::ui::Form& target) {
+                                                          vh::ui::Form& target, long& faults) {
   QWidget* window = nullptr;
   PaintWatch watch(&window);
+  rusage before{};
+  getrusage(RUSAGE_SELF, &before);
   const Clock::time_point start = Clock::now();
   item.trigger();
   window = host.window(target);
   const bool painted = watch.wait();
   const double seconds = seconds_since(start);
+  rusage after{};
+  getrusage(RUSAGE_SELF, &after);
+  faults = after.ru_minflt - before.ru_minflt;
   (void)app;
   return painted ? seconds : -1;
 }
@@ -97,6 +106,7 @@ namespace {
 // "start": the program up to its client window's first frame. "switch N": then the first switch
 // to target N by its menu item, whose time it prints in milliseconds.
 int run_child(int argc, char** argv, const std::string& mode, int target) {
+  vh::platform::reserve_heap();
   qInstallMessageHandler(quiet_platform);
   vh::platform::ignore_file_size_signal();
   QApplication application(argc, argv);
@@ -116,9 +126,10 @@ int run_child(int argc, char** argv, const std::string& mode, int target) {
       QAction* item = nullptr;
       for (QAction* action : client ? client->findChildren<QAction*>() : QList<QAction*>())
         if (action->text() == QString::fromLatin1(t.menu_text)) item = action;
-      const double seconds = item ? vh_bench_measured_switch(host, app, *item, target_form(app, target)) : -1;
+      long faults = 0;
+      const double seconds = item ? vh_bench_measured_switch(host, app, *item, target_form(app, target), faults) : -1;
       if (seconds < 0) status = 1;
-      std::printf("%.6f\n", seconds * 1000);
+      std::printf("%.6f %ld\n", seconds * 1000, faults);
       std::fflush(stdout);
     }
     QCoreApplication::quit();
