@@ -182,8 +182,9 @@ BENCHMARK(BM_StartUpAgainstReference)
 // ---------------------------------------------------------------------------------------------
 // The first switch from the client window to each other window, by its menu item, in a fresh
 // process each time (with the page cache kept, and dropped before each process): from the click
-// to the other window painted. Instructions of the same span against the reference window's
-// whole start-up.
+// to the other window painted. Beside it, in pairs with it, the order turned about each pair: a
+// bare window's switch to a second bare window (what showing a new window costs the platform).
+// Instructions of the same span against the reference window's whole start-up.
 
 void BM_FirstSwitch(benchmark::State& state) {
   const Platform& platform = kPlatforms[state.range(0)];
@@ -196,21 +197,32 @@ void BM_FirstSwitch(benchmark::State& state) {
   std::string why_not;
   const std::vector<std::string> env = environment(platform, why_not);
   if (env.empty()) return state.SkipWithError(why_not.c_str());
-  std::vector<double> ms, faults;
+  std::vector<double> ms, faults, bare_ms, bare_faults;
   bool dropped = cold;
+  // One switching process; its output is "<milliseconds> <page faults>".
+  const auto run_switch = [&](const std::vector<std::string>& args, std::vector<double>& times,
+                              std::vector<double>& counts) {
+    if (cold) dropped = vh::bench::drop_page_cache() && dropped;
+    const vh::bench::Run child = vh::bench::run_process(args, env);
+    if (!child.ok || child.output.empty()) return false;
+    char* rest = nullptr;
+    times.push_back(std::strtod(child.output.c_str(), &rest));
+    counts.push_back(std::strtod(rest, nullptr));
+    return true;
+  };
+  const std::vector<std::string> bare = {VARNHOLD_BENCH_SECOND_WINDOW};
   for (auto _ : state) {
     for (int run = 0; run < pairs(); ++run) {
-      if (cold) dropped = vh::bench::drop_page_cache() && dropped;
-      const vh::bench::Run child = vh::bench::run_process(program("switch", target), env);
-      if (!child.ok || child.output.empty()) return state.SkipWithError("a switching process failed");
-      // "<milliseconds> <page faults>"
-      char* rest = nullptr;
-      ms.push_back(std::strtod(child.output.c_str(), &rest));
-      faults.push_back(std::strtod(rest, nullptr));
+      const bool ours_first = run % 2 == 0;
+      if (!ours_first && !run_switch(bare, bare_ms, bare_faults)) return state.SkipWithError("a bare window failed");
+      if (!run_switch(program("switch", target), ms, faults)) return state.SkipWithError("a switching process failed");
+      if (ours_first && !run_switch(bare, bare_ms, bare_faults)) return state.SkipWithError("a bare window failed");
     }
   }
   report(state, "switch_ms", vh::bench::spread(ms));
   state.counters["switch_faults_med"] = vh::bench::spread(faults).median;
+  state.counters["bare_switch_ms_med"] = vh::bench::spread(bare_ms).median;
+  state.counters["bare_switch_faults_med"] = vh::bench::spread(bare_faults).median;
   state.counters["processes"] = static_cast<double>(ms.size());
   state.counters["cache_dropped"] = dropped ? 1 : 0;
   if (platform.x11 || cold || !vh::bench::have_valgrind()) return;

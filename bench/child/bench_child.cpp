@@ -21,6 +21,7 @@
 
 #include "app/app.h"
 #include "switch_targets.h"
+#include "user_pause.h"
 #include "platform/memory.h"
 #include "platform/textfile.h"
 #include "qt/qt_host.h"
@@ -121,6 +122,7 @@ int run_child(int argc, char** argv, const std::string& mode, int target) {
     if (mode == "switch") {
       // The client window painted first, as a user sees it before choosing the menu.
       first_frame->wait();
+      vh::bench::user_pause();
       QWidget* client = host.window(app.main());
       const vh::bench::SwitchTarget& t = vh::bench::kSwitchTargets[target];
       QAction* item = nullptr;
