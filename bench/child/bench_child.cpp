@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "paint_watch.h"
 #include "switch_targets.h"
 #include "user_pause.h"
 #include "platform/memory.h"
@@ -53,32 +54,6 @@ vh::ui::Form& target_form(vh::App& app, int target) {
   }
 }
 
-// Sees the first paint of a widget of one window (of any window without one).
-class PaintWatch : public QObject {
- public:
-  explicit PaintWatch(QWidget* const* window = nullptr) : window_(window) { qApp->installEventFilter(this); }
-  ~PaintWatch() override { qApp->removeEventFilter(this); }
-  bool painted = false;
-
-  // Processes events until the window was painted and what it painted was flushed (at most 10 s).
-  bool wait() {
-    const Clock::time_point start = Clock::now();
-    while (!painted && seconds_since(start) < 10) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    QCoreApplication::processEvents();
-    return painted;
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && watched->isWidgetType() &&
-        (!window_ || (*window_ && static_cast<QWidget*>(watched)->window() == *window_)))
-      painted = true;
-    return false;
-  }
-
- private:
-  QWidget* const* window_;
-};
 
 }  // namespace
 
@@ -87,7 +62,7 @@ class PaintWatch : public QObject {
 __attribute__((noinline)) double vh_bench_measured_switch(vh::qt::QtHost& host, vh::App& app, QAction& item,
                                                           vh::ui::Form& target, long& faults) {
   QWidget* window = nullptr;
-  PaintWatch watch(&window);
+  vh::bench::PaintWatch watch(&window);
   rusage before{};
   getrusage(RUSAGE_SELF, &before);
   const Clock::time_point start = Clock::now();
@@ -113,7 +88,7 @@ int run_child(int argc, char** argv, const std::string& mode, int target) {
   QApplication application(argc, argv);
   vh::qt::QtHost host(application);
   vh::App app(host);
-  std::optional<PaintWatch> first_frame;  // only where a switch follows: start-up as main() has it
+  std::optional<vh::bench::PaintWatch> first_frame;  // only where a switch follows: start-up as main() has it
   if (mode == "switch") first_frame.emplace();
   app.start();
   int status = 0;

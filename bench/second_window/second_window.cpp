@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "paint_watch.h"
 #include "user_pause.h"
 
 namespace {
@@ -34,48 +35,24 @@ std::unique_ptr<QMainWindow> bare_window() {
   return window;
 }
 
-// Sees the first paint of a widget of the window watched (of any window while none is).
-class PaintWatch : public QObject {
- public:
-  PaintWatch() { qApp->installEventFilter(this); }
-  ~PaintWatch() override { qApp->removeEventFilter(this); }
-  const QWidget* window = nullptr;
-  bool painted = false;
-
-  bool wait() {
-    painted = false;
-    const Clock::time_point start = Clock::now();
-    while (!painted && Clock::now() - start < std::chrono::seconds(10))
-      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    QCoreApplication::processEvents();
-    return painted;
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && watched->isWidgetType() &&
-        (!window || static_cast<QWidget*>(watched)->window() == window))
-      painted = true;
-    return false;
-  }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  PaintWatch watch;
+  vh::bench::PaintWatch first_frame;
   const std::unique_ptr<QMainWindow> first = bare_window();
   first->show();
   int status = 1;
   QTimer::singleShot(0, &application, [&] {
-    if (watch.wait()) {
+    if (first_frame.wait()) {
       vh::bench::user_pause();
+      QWidget* window = nullptr;
+      vh::bench::PaintWatch watch(&window);
       rusage before{};
       getrusage(RUSAGE_SELF, &before);
       const Clock::time_point start = Clock::now();
       const std::unique_ptr<QMainWindow> second = bare_window();
-      watch.window = second.get();
+      window = second.get();
       second->show();
       first->hide();
       const bool painted = watch.wait();
