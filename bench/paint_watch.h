@@ -1,11 +1,21 @@
 #pragma once
-// What the timed processes wait for: the first paint of a widget of one window.
+// What the timed processes wait for and count: the first paint of a widget of one window, and
+// the page faults of the process.
+#include <sys/resource.h>
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
 #include <chrono>
 
 namespace vh::bench {
+
+// The page faults of this process so far that read nothing from disk.
+inline long page_faults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt;
+}
 
 // Sees the first paint of a widget of the window *window names once set (of any window without
 // a name to look at).

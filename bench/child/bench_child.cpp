@@ -4,8 +4,6 @@
 //   start       the program up to its client window's first frame
 //   switch N    then the first switch to window N by its menu item; prints the milliseconds and
 //               the page faults of the process meanwhile
-#include <sys/resource.h>
-
 #include <QAction>
 #include <QApplication>
 #include <QTimer>
@@ -54,7 +52,6 @@ vh::ui::Form& target_form(vh::App& app, int target) {
   }
 }
 
-
 }  // namespace
 
 // Outside the anonymous namespace so that callgrind's --toggle-collect finds it by this name:
@@ -63,16 +60,13 @@ __attribute__((noinline)) double vh_bench_measured_switch(vh::qt::QtHost& host, 
                                                           vh::ui::Form& target, long& faults) {
   QWidget* window = nullptr;
   vh::bench::PaintWatch watch(&window);
-  rusage before{};
-  getrusage(RUSAGE_SELF, &before);
+  const long faults_before = vh::bench::page_faults();
   const Clock::time_point start = Clock::now();
   item.trigger();
   window = host.window(target);
   const bool painted = watch.wait();
   const double seconds = seconds_since(start);
-  rusage after{};
-  getrusage(RUSAGE_SELF, &after);
-  faults = after.ru_minflt - before.ru_minflt;
+  faults = vh::bench::page_faults() - faults_before;
   (void)app;
   return painted ? seconds : -1;
 }

@@ -1,11 +1,9 @@
 // What a switch costs a bare window, beside the program's first switch: the reference window
-// (a main window with eight tabs and a status bar, as in ../shared/bench/bare_window.cpp) shown
-// and painted, then, after a user's pause, a second one shown and the first hidden, as a mode
-// switch does; prints the
+// (a main window with eight tabs and a status bar, as ../shared/bench/bare_window.cpp has it; that
+// file is built unchanged, so its window is made again here) shown and painted, then, after a
+// user's pause, a second one shown and the first hidden, as a mode switch does; prints the
 // milliseconds from the start of the switch to the second window painted, and the page faults
 // of the process meanwhile.
-#include <sys/resource.h>
-
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -48,8 +46,7 @@ int main(int argc, char** argv) {
       vh::bench::user_pause();
       QWidget* window = nullptr;
       vh::bench::PaintWatch watch(&window);
-      rusage before{};
-      getrusage(RUSAGE_SELF, &before);
+      const long faults_before = vh::bench::page_faults();
       const Clock::time_point start = Clock::now();
       const std::unique_ptr<QMainWindow> second = bare_window();
       window = second.get();
@@ -57,10 +54,9 @@ int main(int argc, char** argv) {
       first->hide();
       const bool painted = watch.wait();
       const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-      rusage after{};
-      getrusage(RUSAGE_SELF, &after);
+      const long faults = vh::bench::page_faults() - faults_before;
       if (painted) {
-        std::printf("%.6f %ld\n", ms, after.ru_minflt - before.ru_minflt);
+        std::printf("%.6f %ld\n", ms, faults);
         status = 0;
       }
     }
