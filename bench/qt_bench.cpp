@@ -23,6 +23,7 @@
 #include "bench_processes.h"
 #include "bench_support.h"
 #include "switch_targets.h"
+#include "user_pause.h"
 #include "configfiles/config_reader.h"
 #include "platform/textfile.h"
 #include "qt/qt_host.h"
@@ -197,30 +198,36 @@ void BM_FirstSwitch(benchmark::State& state) {
   std::string why_not;
   const std::vector<std::string> env = environment(platform, why_not);
   if (env.empty()) return state.SkipWithError(why_not.c_str());
-  std::vector<double> ms, faults, bare_ms, bare_faults;
+  std::vector<double> ms, faults, prepared, bare_ms, bare_faults;
   bool dropped = cold;
-  // One switching process; its output is "<milliseconds> <page faults>".
+  // One switching process; its output is "<milliseconds> <page faults>", the program's followed
+  // by the milliseconds its windows took to prepare while it waited (-1: not done in the pause).
   const auto run_switch = [&](const std::vector<std::string>& args, std::vector<double>& times,
-                              std::vector<double>& counts) {
+                              std::vector<double>& counts, std::vector<double>* prepare_ms) {
     if (cold) dropped = vh::bench::drop_page_cache() && dropped;
     const vh::bench::Run child = vh::bench::run_process(args, env);
     if (!child.ok || child.output.empty()) return false;
     char* rest = nullptr;
     times.push_back(std::strtod(child.output.c_str(), &rest));
-    counts.push_back(std::strtod(rest, nullptr));
+    counts.push_back(std::strtod(rest, &rest));
+    if (prepare_ms) prepare_ms->push_back(std::strtod(rest, nullptr));
     return true;
   };
   const std::vector<std::string> bare = {VARNHOLD_BENCH_SECOND_WINDOW};
   for (auto _ : state) {
     for (int run = 0; run < pairs(); ++run) {
       const bool ours_first = run % 2 == 0;
-      if (!ours_first && !run_switch(bare, bare_ms, bare_faults)) return state.SkipWithError("a bare window failed");
-      if (!run_switch(program("switch", target), ms, faults)) return state.SkipWithError("a switching process failed");
-      if (ours_first && !run_switch(bare, bare_ms, bare_faults)) return state.SkipWithError("a bare window failed");
+      if (!ours_first && !run_switch(bare, bare_ms, bare_faults, nullptr))
+        return state.SkipWithError("a bare window failed");
+      if (!run_switch(program("switch", target), ms, faults, &prepared))
+        return state.SkipWithError("a switching process failed");
+      if (ours_first && !run_switch(bare, bare_ms, bare_faults, nullptr))
+        return state.SkipWithError("a bare window failed");
     }
   }
   report(state, "switch_ms", vh::bench::spread(ms));
   state.counters["switch_faults_med"] = vh::bench::spread(faults).median;
+  report(state, "prepared_after_ms", vh::bench::spread(prepared));
   state.counters["bare_switch_ms_med"] = vh::bench::spread(bare_ms).median;
   state.counters["bare_switch_faults_med"] = vh::bench::spread(bare_faults).median;
   state.counters["processes"] = static_cast<double>(ms.size());
@@ -261,9 +268,10 @@ double open_in_program(const std::string& path, bool& ok, std::vector<double>& d
     vh::qt::QtHost host(application());
     vh::App app(host);
     app.start();
+    host.prepare_when_idle(app.mode_windows());  // as the program does while the user looks on
     // The lists the script fills have their widgets, though their pages are not shown.
     ok = host.widget(app.main().binds.binds_list) && host.widget(app.main().uv_list) && ok;
-    settle();
+    ok = vh::bench::user_pause([&host] { return host.preparing(); }) >= 0 && ok;
     const Clock::time_point start = Clock::now();
     ok = vh::config_import(app, path, vh::bench::kEveryMask, true, false).ok && ok;
     const Clock::time_point read = Clock::now();

@@ -12,5 +12,6 @@ int main(int argc, char** argv) {
   vh::qt::QtHost host(application);
   vh::App app(host);
   app.start();
+  host.prepare_when_idle(app.mode_windows());  // while the user looks at the client window
   return QApplication::exec();
 }

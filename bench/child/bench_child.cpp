@@ -2,8 +2,9 @@
 // reference window ends: after its first frame, out of the event loop. A process of its own
 // without the benchmark library, so that it loads what the program loads.
 //   start       the program up to its client window's first frame
-//   switch N    then the first switch to window N by its menu item; prints the milliseconds and
-//               the page faults of the process meanwhile
+//   switch N    then, after a user's pause, the first switch to window N by its menu item; prints
+//               the milliseconds and the page faults of the process meanwhile, and the milliseconds
+//               into the pause the program took to prepare the windows the menu switches to
 #include <QAction>
 #include <QApplication>
 #include <QTimer>
@@ -85,13 +86,14 @@ int run_child(int argc, char** argv, const std::string& mode, int target) {
   std::optional<vh::bench::PaintWatch> first_frame;  // only where a switch follows: start-up as main() has it
   if (mode == "switch") first_frame.emplace();
   app.start();
+  host.prepare_when_idle(app.mode_windows());
   int status = 0;
   QTimer::singleShot(0, &application, [&] {
     QCoreApplication::processEvents();
     if (mode == "switch") {
       // The client window painted first, as a user sees it before choosing the menu.
       first_frame->wait();
-      vh::bench::user_pause();
+      const double prepared_ms = vh::bench::user_pause([&host] { return host.preparing(); });
       QWidget* client = host.window(app.main());
       const vh::bench::SwitchTarget& t = vh::bench::kSwitchTargets[target];
       QAction* item = nullptr;
@@ -100,7 +102,7 @@ int run_child(int argc, char** argv, const std::string& mode, int target) {
       long faults = 0;
       const double seconds = item ? vh_bench_measured_switch(host, app, *item, target_form(app, target), faults) : -1;
       if (seconds < 0) status = 1;
-      std::printf("%.6f %ld\n", seconds * 1000, faults);
+      std::printf("%.6f %ld %.3f\n", seconds * 1000, faults, prepared_ms);
       std::fflush(stdout);
     }
     QCoreApplication::quit();

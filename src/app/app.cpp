@@ -89,6 +89,8 @@ ui::Form& App::form(WindowId id) {
   return settings_window(id);
 }
 
+std::vector<ui::Form*> App::mode_windows() { return {&server(), &q4max(), &xbattle(), &gtr(), &ra4()}; }
+
 void App::gather_values(int mode_mask) { binder().gather_values(mode_mask); }
 
 std::string App::get_install_path() const { return vh::get_install_path(wine_prefix_); }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/options.h"
 #include "catalogue/sections.h"
@@ -81,6 +82,8 @@ class App {
   GTR& gtr() { return *gtr_; }
   RA4& ra4() { return *ra4_; }
   Bob& bob() { return *bob_; }
+  // The windows the client window's Modes menu switches to, in its order.
+  std::vector<ui::Form*> mode_windows();
   // A window by its id; settings_window gives the client window for Bob.
   ui::Form& form(WindowId id);
   SettingsWindow& settings_window(WindowId id);

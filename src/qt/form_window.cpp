@@ -7,6 +7,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -45,16 +46,17 @@ FormView::FormView(QtHost& host, ui::Form& form) : host_(host), form_(&form) { f
 FormView::~FormView() { detach(); }
 
 void FormView::control_changed(ui::Control& control) {
-  if (window_) window_->control_changed(control);
+  if (window_ && !drop_prepared()) window_->control_changed(control);
 }
 
 void FormView::list_changed(ui::ItemList& list, ui::ListChange change) {
-  if (window_) window_->list_changed(list, change);
+  if (window_ && !drop_prepared()) window_->list_changed(list, change);
 }
 
 void FormView::form_changed(ui::Form& form) {
   if (!form_) return;
   if (form.visible()) {
+    prepared_ = false;
     if (!window_) window_ = new FormWindow(host_, form);
     window_->sync_form();
     window_->present(form.modal());
@@ -65,6 +67,26 @@ void FormView::form_changed(ui::Form& form) {
     }
     host_.form_hidden(form);
   }
+}
+
+bool FormView::prepare() {
+  if (!form_ || window_ || form_->visible() || form_->closing()) return false;
+  window_ = new FormWindow(host_, *form_);
+  prepared_ = true;
+  return true;
+}
+
+// A window built ahead and not shown yet is not kept up to date: the first change of its controls
+// lets it go (a large import changes thousands), and it is built again once the program waits.
+bool FormView::drop_prepared() {
+  if (!prepared_) return false;
+  prepared_ = false;
+  FormWindow* window = window_;
+  window_ = nullptr;
+  window->detach();
+  host_.bury(window);
+  host_.prepare_when_idle({form_});
+  return true;
 }
 
 void FormView::status_changed(ui::StatusBar& bar) {
@@ -356,6 +378,18 @@ void FormWindow::refresh_images() {
     item.image.clear();
     apply(item);
   }
+}
+
+void FormWindow::rehearse_paint() {
+  if (!alive() || isVisible()) return;
+  // Laying out tab bars off screen makes the native window (unmapped); every window gets its own
+  // here, so that none is made by the first showing.
+  const qreal ratio = devicePixelRatioF();
+  // The format the window system's backing store takes for an opaque window.
+  QImage image(size() * ratio, QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
+  render(&image);
+  (void)winId();
 }
 
 QWidget* FormWindow::widget(const ui::Control& control) {

@@ -45,13 +45,19 @@ class FormView : public ui::FormObserver {
   void form_closed(ui::Form& form) override;
 
   FormWindow* window() const { return window_; }
+  // Builds the window of a form not shown yet (once shown it is built anyway); true if it did.
+  bool prepare();
+
   // Lets go of the form and its window (host teardown or form closed).
   void detach();
 
  private:
+  bool drop_prepared();
+
   QtHost& host_;
   ui::Form* form_;
   QPointer<FormWindow> window_;
+  bool prepared_ = false;  // built ahead, not shown since
 };
 
 class FormWindow : public QWidget, private ViewHost {
@@ -67,6 +73,9 @@ class FormWindow : public QWidget, private ViewHost {
   // The form is gone: no more calls into it; signals of every widget are blocked.
   void detach();
   void refresh_images();
+  // Paints the window once into an image off screen, so that the fonts, images and style parts
+  // its first showing paints are loaded by then, and makes its native window, not mapped.
+  void rehearse_paint();
   // A control on a page not shown yet has its page's widgets made first.
   QWidget* widget(const ui::Control& control);
 

@@ -1,6 +1,7 @@
 #include "qt/qt_host.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEventLoop>
 #include <QFont>
@@ -13,6 +14,8 @@
 #include <QPixmap>
 #include <QMessageBox>
 #include <QThread>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 
@@ -151,6 +154,7 @@ QString QtHost::font_family(const std::string& name) const {
 }
 
 QtHost::~QtHost() {
+  idle_watch_.reset();
   for (auto& [form, view] : views_) view->detach();
   views_.clear();
   retired_.clear();
@@ -257,6 +261,47 @@ const QImage* QtHost::image(const std::string& name) const {
   const std::function<QImage()> draw = std::move(drawing->second);
   drawings_.erase(drawing);
   return &images_.emplace(name, draw()).first->second;
+}
+
+void QtHost::prepare_when_idle(const std::vector<ui::Form*>& forms) {
+  for (const ui::Form* form : forms) to_prepare_.push_back({form, false});
+  if (idle_watch_) return;
+  idle_watch_ = std::make_unique<QObject>();
+  QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                   idle_watch_.get(), [this] { on_idle(); });
+}
+
+// The event loop is about to wait: nothing else to do.
+void QtHost::on_idle() {
+  if (step_due_ || ended_ || to_prepare_.empty()) return;
+  if (!on_screen_) {
+    // Not before the first window was painted: its expose is handled by the time the loop waits.
+    for (auto& [form, view] : views_)
+      if (FormWindow* window = view->window(); window && window->isVisible() && window->windowHandle() &&
+                                               window->windowHandle()->isExposed())
+        on_screen_ = true;
+    if (!on_screen_) return;
+  }
+  step_due_ = true;
+  QTimer::singleShot(0, idle_watch_.get(), [this] { prepare_step(); });
+}
+
+void QtHost::prepare_step() {
+  step_due_ = false;
+  while (!to_prepare_.empty() && !ended_) {
+    const Preparing next = to_prepare_.front();
+    auto it = views_.find(next.form);
+    FormView* view = it == views_.end() ? nullptr : it->second.get();
+    if (view && !next.built && view->prepare()) {
+      to_prepare_.front().built = true;  // painted in the next step
+      return;
+    }
+    to_prepare_.pop_front();  // closed, or shown meanwhile, or built
+    if (FormWindow* window = view && next.built ? view->window() : nullptr) {
+      window->rehearse_paint();
+      return;
+    }
+  }
 }
 
 QWidget* QtHost::window(const ui::Form& form) const {

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -55,6 +56,13 @@ class QtHost : public ui::Host {
   // The widget of a control (a tab page's is its scroll area); nullptr when it has none.
   QWidget* widget(const ui::Control& control) const;
 
+  // Once a window is on screen, builds the windows of these forms (created, not shown yet) while
+  // the event loop has nothing else to do, a step at a time: a window built, then painted once
+  // off screen. Showing one of them later only shows it.
+  void prepare_when_idle(const std::vector<ui::Form*>& forms);
+  // Some of those windows are still to be prepared.
+  bool preparing() const { return !to_prepare_.empty(); }
+
   // Called by the views.
   void form_hidden(const ui::Form& form);
   void retire(const ui::Form& form);
@@ -65,6 +73,13 @@ class QtHost : public ui::Host {
 
  private:
   void purge();
+  void on_idle();
+  void prepare_step();
+
+  struct Preparing {
+    const ui::Form* form;
+    bool built;
+  };
 
   QApplication& application_;
   std::unordered_map<const ui::Form*, std::unique_ptr<FormView>> views_;
@@ -75,6 +90,10 @@ class QtHost : public ui::Host {
   mutable std::unordered_map<std::string, std::function<QImage()>> drawings_;
   mutable std::unordered_map<std::string, QString> families_;
   QMargins frame_margins_;
+  std::deque<Preparing> to_prepare_;
+  std::unique_ptr<QObject> idle_watch_;  // the receiver of the event loop's idle signal
+  bool step_due_ = false;
+  bool on_screen_ = false;
   bool ended_ = false;
 };
 

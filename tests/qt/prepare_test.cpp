@@ -1,0 +1,108 @@
+// The windows the Modes menu switches to, built while the program waits for the user.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <chrono>
+
+#include "app/app.h"
+#include "qt/qt_host.h"
+#include "qt_support.h"
+#include "server/server_window.h"
+#include "windows/main_window.h"
+#include "windows/mode_windows.h"
+
+namespace vh::qt {
+namespace {
+
+// Lets the event loop wait for events, as it does while the user looks on, until the host has
+// prepared every window it was given (at most 20 s).
+bool idle_until_prepared(const QtHost& host) {
+  QTimer wake;  // the loop waits at most this long at a time
+  wake.start(10);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (host.preparing() && std::chrono::steady_clock::now() < until)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  return !host.preparing();
+}
+
+// The Q4MAX window as its first showing paints it, from a program that prepared its windows or not.
+QImage first_q4max_showing(bool prepared) {
+  QtHost host(application());
+  App app(host);
+  app.start();
+  settle();
+  if (prepared) {
+    host.prepare_when_idle(app.mode_windows());
+    EXPECT_TRUE(idle_until_prepared(host));
+  }
+  app.main().switch_to(app.q4max());
+  settle();
+  QWidget* window = host.window(app.q4max());
+  return window && window->isVisible() ? window->grab().toImage() : QImage();
+}
+
+TEST(PreparedWindows, AreBuiltHiddenAndShowAsIfBuiltOnShowing) {
+  {
+    QtHost host(application());
+    App app(host);
+    app.start();
+    host.prepare_when_idle(app.mode_windows());
+    ASSERT_TRUE(idle_until_prepared(host));
+    for (ui::Form* form : app.mode_windows()) {
+      SCOPED_TRACE(form->name());
+      QWidget* window = host.window(*form);
+      ASSERT_NE(window, nullptr);
+      EXPECT_FALSE(window->isVisible());
+      ASSERT_NE(window->windowHandle(), nullptr);
+      EXPECT_FALSE(window->windowHandle()->isVisible());
+    }
+  }
+  settle();
+  const QImage built_on_showing = first_q4max_showing(false);
+  const QImage prepared = first_q4max_showing(true);
+  ASSERT_FALSE(built_on_showing.isNull());
+  EXPECT_EQ(prepared, built_on_showing);
+}
+
+TEST(PreparedWindows, AChangeWhileHiddenIsShownAndTheWindowIsPreparedAgain) {
+  QtHost host(application());
+  App app(host);
+  app.start();
+  host.prepare_when_idle(app.mode_windows());
+  ASSERT_TRUE(idle_until_prepared(host));
+  ui::CheckBox& blood = app.q4max().game_blood;
+  const int ticked = blood.value() == 1 ? 0 : 1;
+  blood.set_value(ticked);
+  EXPECT_TRUE(host.preparing());
+  ASSERT_TRUE(idle_until_prepared(host));
+  ASSERT_NE(host.window(app.q4max()), nullptr);
+  EXPECT_FALSE(host.window(app.q4max())->isVisible());
+
+  app.main().switch_to(app.q4max());
+  settle();
+  auto* box = qobject_cast<QCheckBox*>(host.widget(blood));
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_EQ(box->checkState(), ticked == 1 ? Qt::Checked : Qt::Unchecked);
+}
+
+TEST(PreparedWindows, NoneIsBuiltBeforeAWindowIsOnScreen) {
+  QtHost host(application());
+  App app(host);
+  app.start();
+  app.main().hide();  // shown, then hidden before it was ever exposed
+  host.prepare_when_idle(app.mode_windows());
+  QTimer wake;
+  wake.start(10);
+  for (int i = 0; i < 10; ++i) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  EXPECT_TRUE(host.preparing());
+  for (ui::Form* form : app.mode_windows()) EXPECT_EQ(host.window(*form), nullptr);
+}
+
+}  // namespace
+}  // namespace vh::qt
