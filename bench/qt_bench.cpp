@@ -198,15 +198,17 @@ void BM_FirstSwitch(benchmark::State& state) {
   std::string why_not;
   const std::vector<std::string> env = environment(platform, why_not);
   if (env.empty()) return state.SkipWithError(why_not.c_str());
-  std::vector<double> ms, faults, prepared, bare_ms, bare_faults;
+  std::vector<double> ms, faults, prepared, mib, bare_ms, bare_faults, bare_mib;
   bool dropped = cold;
   // One switching process; its output is "<milliseconds> <page faults>", the program's followed
   // by the milliseconds its windows took to prepare while it waited (-1: not done in the pause).
   const auto run_switch = [&](const std::vector<std::string>& args, std::vector<double>& times,
-                              std::vector<double>& counts, std::vector<double>* prepare_ms) {
+                              std::vector<double>& counts, std::vector<double>& peaks,
+                              std::vector<double>* prepare_ms) {
     if (cold) dropped = vh::bench::drop_page_cache() && dropped;
     const vh::bench::Run child = vh::bench::run_process(args, env);
     if (!child.ok || child.output.empty()) return false;
+    peaks.push_back(child.peak_mib);
     char* rest = nullptr;
     times.push_back(std::strtod(child.output.c_str(), &rest));
     counts.push_back(std::strtod(rest, &rest));
@@ -217,17 +219,19 @@ void BM_FirstSwitch(benchmark::State& state) {
   for (auto _ : state) {
     for (int run = 0; run < pairs(); ++run) {
       const bool ours_first = run % 2 == 0;
-      if (!ours_first && !run_switch(bare, bare_ms, bare_faults, nullptr))
+      if (!ours_first && !run_switch(bare, bare_ms, bare_faults, bare_mib, nullptr))
         return state.SkipWithError("a bare window failed");
-      if (!run_switch(program("switch", target), ms, faults, &prepared))
+      if (!run_switch(program("switch", target), ms, faults, mib, &prepared))
         return state.SkipWithError("a switching process failed");
-      if (ours_first && !run_switch(bare, bare_ms, bare_faults, nullptr))
+      if (ours_first && !run_switch(bare, bare_ms, bare_faults, bare_mib, nullptr))
         return state.SkipWithError("a bare window failed");
     }
   }
   report(state, "switch_ms", vh::bench::spread(ms));
   state.counters["switch_faults_med"] = vh::bench::spread(faults).median;
   report(state, "prepared_after_ms", vh::bench::spread(prepared));
+  state.counters["peak_mib_med"] = vh::bench::spread(mib).median;
+  state.counters["bare_peak_mib_med"] = vh::bench::spread(bare_mib).median;
   state.counters["bare_switch_ms_med"] = vh::bench::spread(bare_ms).median;
   state.counters["bare_switch_faults_med"] = vh::bench::spread(bare_faults).median;
   state.counters["processes"] = static_cast<double>(ms.size());

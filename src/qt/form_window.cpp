@@ -382,14 +382,18 @@ void FormWindow::refresh_images() {
 
 void FormWindow::rehearse_paint() {
   if (!alive() || isVisible()) return;
-  // Laying out tab bars off screen makes the native window (unmapped); every window gets its own
-  // here, so that none is made by the first showing.
+  // Laying out tab bars off screen makes the native window (not mapped); every window gets its
+  // own here, so that the first showing makes none.
   const qreal ratio = devicePixelRatioF();
   // The format the window system's backing store takes for an opaque window.
   QImage image(size() * ratio, QImage::Format_RGB32);
   image.setDevicePixelRatio(ratio);
   render(&image);
   (void)winId();
+  // The frame the window manager will draw, asked now rather than at the first showing.
+  decorate();
+  asked_frame_ = x11::frame_extents(*this);
+  frame_asked_ = true;
 }
 
 QWidget* FormWindow::widget(const ui::Control& control) {
@@ -572,7 +576,8 @@ void FormWindow::present(bool modal) {
   decorate();
   if (!placed_) {
     placed_ = true;
-    const std::optional<QMargins> frame = x11::frame_extents(*this);
+    // A dialog's frame may differ from a window's: asked ahead only for a window.
+    const std::optional<QMargins> frame = frame_asked_ && !modal ? asked_frame_ : x11::frame_extents(*this);
     frame_guessed_ = !frame;
     frame_ = frame.value_or(host_.frame_margins());
     ensurePolished();  // the menus and bars at their final height

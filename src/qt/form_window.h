@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -74,7 +75,8 @@ class FormWindow : public QWidget, private ViewHost {
   void detach();
   void refresh_images();
   // Paints the window once into an image off screen, so that the fonts, images and style parts
-  // its first showing paints are loaded by then, and makes its native window, not mapped.
+  // its first showing paints are loaded by then; makes its native window (not mapped) and asks
+  // the window manager for its frame.
   void rehearse_paint();
   // A control on a page not shown yet has its page's widgets made first.
   QWidget* widget(const ui::Control& control);
@@ -154,6 +156,8 @@ class FormWindow : public QWidget, private ViewHost {
   bool placed_ = false;
   QMargins frame_;               // the window manager's frame around the window
   bool frame_guessed_ = false;   // frame_ is the last window's; centre again once it is known
+  std::optional<QMargins> asked_frame_;  // the frame asked before the first showing
+  bool frame_asked_ = false;
   bool centring_ = false;        // placed by centring, not shown yet
   bool centring_modal_ = false;
   QPointer<QWidget> owner_;      // the window a modal dialog was centred on

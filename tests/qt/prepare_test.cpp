@@ -4,10 +4,8 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QImage>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
-#include <chrono>
 
 #include "app/app.h"
 #include "qt/qt_host.h"
@@ -18,17 +16,6 @@
 
 namespace vh::qt {
 namespace {
-
-// Lets the event loop wait for events, as it does while the user looks on, until the host has
-// prepared every window it was given (at most 20 s).
-bool idle_until_prepared(const QtHost& host) {
-  QTimer wake;  // the loop waits at most this long at a time
-  wake.start(10);
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (host.preparing() && std::chrono::steady_clock::now() < until)
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  return !host.preparing();
-}
 
 // The Q4MAX window as its first showing paints it, from a program that prepared its windows or not.
 QImage first_q4max_showing(bool prepared) {

@@ -1,8 +1,13 @@
 #pragma once
-// Shared by the front-end tests: the test program's application and letting queued work run.
+// Shared by the front-end tests: the test program's application, letting queued work run, and
+// letting the program wait.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTimer>
+#include <chrono>
+
+#include "qt/qt_host.h"
 
 namespace vh::qt {
 
@@ -12,6 +17,17 @@ inline QApplication& application() { return *static_cast<QApplication*>(QCoreApp
 inline void settle() {
   for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Lets the event loop wait for events, as it does while the user looks on, until the host has
+// prepared every window it was given (at most 20 s).
+inline bool idle_until_prepared(const QtHost& host) {
+  QTimer wake;  // the loop waits at most this long at a time
+  wake.start(10);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (host.preparing() && std::chrono::steady_clock::now() < until)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  return !host.preparing();
 }
 
 }  // namespace vh::qt

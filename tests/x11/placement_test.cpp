@@ -21,6 +21,7 @@
 
 #include "app/app.h"
 #include "qt/qt_host.h"
+#include "qt/qt_support.h"
 #include "server/server_window.h"
 #include "ui/tabstrip.h"
 #include "windows/main_window.h"
@@ -30,8 +31,6 @@
 
 namespace vh::qt {
 namespace {
-
-QApplication& application() { return *static_cast<QApplication*>(QCoreApplication::instance()); }
 
 template <class T>
 using Reply = std::unique_ptr<T, decltype(&std::free)>;
@@ -180,8 +179,15 @@ struct OnX11 : testing::Test {
 };
 
 // Every settings window, through every mode switch and back, stands centred at 744 px from the
-// moment it appears, and comes back where it was.
-TEST_F(OnX11, EveryModeSwitchShowsTheWindowCentredAtItsSize) {
+// moment it appears, and comes back where it was: built at its first showing, or while the
+// program waited (its frame asked of the window manager then).
+class ModeSwitches : public OnX11, public testing::WithParamInterface<bool> {};
+
+TEST_P(ModeSwitches, ShowTheWindowCentredAtItsSize) {
+  if (GetParam()) {
+    host.prepare_when_idle(app.mode_windows());
+    ASSERT_TRUE(idle_until_prepared(host));
+  }
   SettingsWindow* order[] = {&app.main(), &app.server(), &app.q4max(), &app.xbattle(), &app.gtr(), &app.ra4()};
   const QRect screen(QPoint(0, 0), x.screen());
   std::map<const ui::Form*, QRect> placed;
@@ -207,6 +213,8 @@ TEST_F(OnX11, EveryModeSwitchShowsTheWindowCentredAtItsSize) {
       }
     }
 }
+INSTANTIATE_TEST_SUITE_P(OnX11, ModeSwitches, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Prepared" : "BuiltOnShowing"; });
 
 // Each dialog stands centred on the window that opens it, with no title-bar button beyond what the
 // window manager insists on, and its close request does not close it.
