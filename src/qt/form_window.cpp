@@ -76,10 +76,17 @@ bool FormView::prepare() {
   return true;
 }
 
-// A window built ahead and not shown yet is not kept up to date: the first change of its controls
-// lets it go (a large import changes thousands), and it is built again once the program waits.
+// A window built ahead and not shown yet follows the changes of its controls as any hidden window
+// does, unless they come by the hundred before the program next waits (an import): then it is let
+// go and built again once the program waits, which costs less than following them.
 bool FormView::drop_prepared() {
+  constexpr int kChangesFollowed = 256;
   if (!prepared_) return false;
+  if (changes_idle_ != host_.idle_count()) {
+    changes_idle_ = host_.idle_count();
+    changes_ = 0;
+  }
+  if (++changes_ <= kChangesFollowed) return false;
   prepared_ = false;
   FormWindow* window = window_;
   window_ = nullptr;
@@ -389,6 +396,7 @@ void FormWindow::rehearse_paint() {
   QImage image(size() * ratio, QImage::Format_RGB32);
   image.setDevicePixelRatio(ratio);
   render(&image);
+  if (!alive()) return;
   (void)winId();
   // The frame the window manager will draw, asked now rather than at the first showing.
   decorate();

@@ -273,6 +273,7 @@ void QtHost::prepare_when_idle(const std::vector<ui::Form*>& forms) {
 
 // The event loop is about to wait: nothing else to do.
 void QtHost::on_idle() {
+  ++idle_count_;
   if (step_due_ || ended_ || to_prepare_.empty()) return;
   if (!on_screen_) {
     // Not before the first window was painted: its expose is handled by the time the loop waits.

@@ -62,6 +62,8 @@ class QtHost : public ui::Host {
   void prepare_when_idle(const std::vector<ui::Form*>& forms);
   // Some of those windows are still to be prepared.
   bool preparing() const { return !to_prepare_.empty(); }
+  // How often the event loop has waited for events since then.
+  unsigned idle_count() const { return idle_count_; }
 
   // Called by the views.
   void form_hidden(const ui::Form& form);
@@ -92,6 +94,7 @@ class QtHost : public ui::Host {
   QMargins frame_margins_;
   std::deque<Preparing> to_prepare_;
   std::unique_ptr<QObject> idle_watch_;  // the receiver of the event loop's idle signal
+  unsigned idle_count_ = 0;
   bool step_due_ = false;
   bool on_screen_ = false;
   bool ended_ = false;

@@ -56,15 +56,27 @@ TEST(PreparedWindows, AreBuiltHiddenAndShowAsIfBuiltOnShowing) {
   EXPECT_EQ(prepared, built_on_showing);
 }
 
-TEST(PreparedWindows, AChangeWhileHiddenIsShownAndTheWindowIsPreparedAgain) {
+Qt::CheckState shown_state(QtHost& host, ui::CheckBox& box) {
+  auto* widget = qobject_cast<QCheckBox*>(host.widget(box));
+  return widget ? widget->checkState() : Qt::PartiallyChecked;
+}
+
+TEST(PreparedWindows, FollowAFewChangesWhileHiddenAndAreBuiltAgainAfterMany) {
   QtHost host(application());
   App app(host);
   app.start();
   host.prepare_when_idle(app.mode_windows());
   ASSERT_TRUE(idle_until_prepared(host));
+  QWidget* prepared = host.window(app.q4max());
   ui::CheckBox& blood = app.q4max().game_blood;
-  const int ticked = blood.value() == 1 ? 0 : 1;
-  blood.set_value(ticked);
+  const int first = blood.value();
+  blood.set_value(1 - first);
+  EXPECT_EQ(host.window(app.q4max()), prepared);
+  EXPECT_FALSE(host.preparing());
+  EXPECT_EQ(shown_state(host, blood), first == 1 ? Qt::Unchecked : Qt::Checked);
+
+  // As an import changes them: many before the program waits again.
+  for (int i = 0; i < 1001; ++i) blood.set_value(blood.value() == 1 ? 0 : 1);
   EXPECT_TRUE(host.preparing());
   ASSERT_TRUE(idle_until_prepared(host));
   ASSERT_NE(host.window(app.q4max()), nullptr);
@@ -72,10 +84,8 @@ TEST(PreparedWindows, AChangeWhileHiddenIsShownAndTheWindowIsPreparedAgain) {
 
   app.main().switch_to(app.q4max());
   settle();
-  auto* box = qobject_cast<QCheckBox*>(host.widget(blood));
-  ASSERT_NE(box, nullptr);
-  EXPECT_TRUE(box->isVisible());
-  EXPECT_EQ(box->checkState(), ticked == 1 ? Qt::Checked : Qt::Unchecked);
+  EXPECT_TRUE(host.window(app.q4max())->isVisible());
+  EXPECT_EQ(shown_state(host, blood), first == 1 ? Qt::Checked : Qt::Unchecked);
 }
 
 TEST(PreparedWindows, NoneIsBuiltBeforeAWindowIsOnScreen) {
