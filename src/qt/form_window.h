@@ -59,8 +59,9 @@ class FormView : public ui::FormObserver {
   ui::Form* form_;
   QPointer<FormWindow> window_;
   bool prepared_ = false;  // built ahead, not shown since
-  unsigned changes_idle_ = 0;  // the changes followed since the program last waited
+  // The changes followed since the program last waited, and its idle count then.
   int changes_ = 0;
+  unsigned changes_idle_ = 0;
 };
 
 class FormWindow : public QWidget, private ViewHost {
