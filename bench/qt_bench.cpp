@@ -201,7 +201,7 @@ void BM_FirstSwitch(benchmark::State& state) {
   std::vector<double> ms, faults, prepared, mib, bare_ms, bare_faults, bare_mib;
   bool dropped = cold;
   // One switching process; its output is "<milliseconds> <page faults>", the program's followed
-  // by the milliseconds its windows took to prepare while it waited (-1: not done in the pause).
+  // by the milliseconds its windows took to prepare while it waited (-1: never done).
   const auto run_switch = [&](const std::vector<std::string>& args, std::vector<double>& times,
                               std::vector<double>& counts, std::vector<double>& peaks,
                               std::vector<double>* prepare_ms) {

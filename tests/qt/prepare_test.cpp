@@ -17,32 +17,37 @@
 namespace vh::qt {
 namespace {
 
-// The Q4MAX window as its first showing paints it, from a program that prepared its windows or not.
-QImage first_q4max_showing(bool prepared) {
-  QtHost host(application());
-  App app(host);
-  app.start();
-  settle();
-  if (prepared) {
+// A program started as main() starts it, its windows prepared while it waits where asked.
+struct Program {
+  QtHost host{application()};
+  App app{host};
+  bool prepared = false;
+  explicit Program(bool prepare) {
+    app.start();
+    settle();
+    if (!prepare) return;
     host.prepare_when_idle(app.mode_windows());
-    EXPECT_TRUE(idle_until_prepared(host));
+    prepared = idle_until_prepared(host);
   }
-  app.main().switch_to(app.q4max());
+};
+
+// The Q4MAX window as its first showing paints it, from a program that prepared its windows or not.
+QImage first_q4max_showing(bool prepare) {
+  Program program(prepare);
+  EXPECT_EQ(program.prepared, prepare);
+  program.app.main().switch_to(program.app.q4max());
   settle();
-  QWidget* window = host.window(app.q4max());
+  QWidget* window = program.host.window(program.app.q4max());
   return window && window->isVisible() ? window->grab().toImage() : QImage();
 }
 
 TEST(PreparedWindows, AreBuiltHiddenAndShowAsIfBuiltOnShowing) {
   {
-    QtHost host(application());
-    App app(host);
-    app.start();
-    host.prepare_when_idle(app.mode_windows());
-    ASSERT_TRUE(idle_until_prepared(host));
-    for (ui::Form* form : app.mode_windows()) {
+    Program program(true);
+    ASSERT_TRUE(program.prepared);
+    for (ui::Form* form : program.app.mode_windows()) {
       SCOPED_TRACE(form->name());
-      QWidget* window = host.window(*form);
+      QWidget* window = program.host.window(*form);
       ASSERT_NE(window, nullptr);
       EXPECT_FALSE(window->isVisible());
       ASSERT_NE(window->windowHandle(), nullptr);
@@ -62,11 +67,10 @@ Qt::CheckState shown_state(QtHost& host, ui::CheckBox& box) {
 }
 
 TEST(PreparedWindows, FollowAFewChangesWhileHiddenAndAreBuiltAgainAfterMany) {
-  QtHost host(application());
-  App app(host);
-  app.start();
-  host.prepare_when_idle(app.mode_windows());
-  ASSERT_TRUE(idle_until_prepared(host));
+  Program program(true);
+  ASSERT_TRUE(program.prepared);
+  QtHost& host = program.host;
+  App& app = program.app;
   QWidget* prepared = host.window(app.q4max());
   ui::CheckBox& blood = app.q4max().game_blood;
   const int first = blood.value();
