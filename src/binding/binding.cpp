@@ -130,7 +130,63 @@ Binder::Binder(App& app)
         forwards[static_cast<size_t>(r.index)].push_back({f.section, forward_index(r, f)});
       controls[static_cast<size_t>(r.index)] =
           r.control && *r.control ? app_.form(r.window).find(r.control, r.first) : nullptr;
+      check_row(app_, r);
     }
+  }
+}
+
+namespace {
+
+// The kind of control each kind of row reads and sets (Custom and WeaponConfig name their own).
+ui::Kind control_kind(Kind kind) {
+  switch (kind) {
+    case Kind::Text:
+      return ui::Kind::TextBox;
+    case Kind::ComboText:
+      return ui::Kind::ComboBox;
+    case Kind::ListPosition:
+    case Kind::ValueList:
+    case Kind::PowerOfTwo:
+    case Kind::Keyword:
+      return ui::Kind::DropDown;
+    default:
+      return ui::Kind::CheckBox;
+  }
+}
+
+}  // namespace
+
+void check_row(App& app, const Row& r) {
+  const Params& p = params_of(r);
+  ui::Form& window = app.form(r.window);
+  try {
+    switch (r.kind) {
+      case Kind::Custom:
+        // A gather hook only reads its controls: running it once finds any it cannot reach.
+        if (p.gather_hook) p.gather_hook(app);
+        break;
+      case Kind::WeaponConfig:
+        weapon_config_controls(window, r.first, p.fields);
+        break;
+      default: {
+        if (!r.control || !*r.control) throw std::logic_error("no control named");
+        const int count = r.kind == Kind::BitSum || r.kind == Kind::WordList ? p.group_size : 1;
+        if (count < 1) throw std::logic_error("a group of no check boxes");
+        for (int i = 0; i < count; ++i) {
+          const int index = r.first < 0 ? -1 : r.first + i;
+          const ui::Control* c = window.find(r.control, index);
+          const std::string name = std::string(r.control) + (index < 0 ? "" : "(" + std::to_string(index) + ")");
+          if (!c) throw std::logic_error(window.name() + " has no control " + name);
+          if (c->kind() != control_kind(r.kind)) throw std::logic_error(window.name() + "'s " + name + " is not of the row's kind");
+        }
+        break;
+      }
+    }
+    if (p.text_box) window.get<ui::TextBox>(p.text_box);
+    if (p.total_label) window.get<ui::Label>(p.total_label);
+    if (p.word_list) window.get<ui::ItemList>(p.word_list);
+  } catch (const std::logic_error& e) {
+    throw std::logic_error("binding row " + std::to_string(r.section) + " \"" + r.cvar + "\": " + e.what());
   }
 }
 

@@ -82,6 +82,10 @@ struct Row {
 // a forward to such a name, is a fault of the table: it throws std::logic_error naming it.
 std::vector<Row> resolve_rows(std::span<const Row> table);
 
+// Throws std::logic_error naming the row where a control it names is missing or of another kind
+// than the row reads and sets. The binder checks every row so when the program starts.
+void check_row(App& app, const Row& row);
+
 // The index of the entry a row's forward leads to (0: none).
 int forward_index(const Row& row, const Entry& forward);
 

@@ -18,8 +18,8 @@ constexpr const char* kMultiSamples[] = {"0", "2", "4", "6", "8", "16"};
 constexpr Params kAntiAlias{.values = kMultiSamples};
 // g_crosshairCustomFile: preview and mirror follow the applied file.
 constexpr Params kCrosshairFile{.after_apply = [](App& app) {
-  auto* list = static_cast<ui::ItemList*>(app.form(WindowId::Main).find("game_cmbb", 0));
-  if (list->on_click) list->on_click();
+  auto& list = app.form(WindowId::Main).get<ui::ItemList>("game_cmbb", 0);
+  if (list.on_click) list.on_click();
 }};
 // r_useSMP: the server window's r_useSMP receives the same value.
 constexpr Entry kUseSmpForwards[] = {{11}};

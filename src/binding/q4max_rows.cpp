@@ -26,10 +26,10 @@ constexpr const char* kModeWords[] = {"Duel", "TDM", "FFA", "CTF", "ACTF", "CA",
 
 // The twelve mode boxes and the box of the other words.
 ui::CheckBox& mode_box(App& app, int i) {
-  return *static_cast<ui::CheckBox*>(app.form(WindowId::Q4MAX).find("server_modes", i));
+  return app.form(WindowId::Q4MAX).get<ui::CheckBox>("server_modes", i);
 }
 ui::TextBox& other_modes(App& app) {
-  return *static_cast<ui::TextBox*>(app.form(WindowId::Q4MAX).find("server_modes_other"));
+  return app.form(WindowId::Q4MAX).get<ui::TextBox>("server_modes_other");
 }
 constexpr int kModeCount = static_cast<int>(std::size(kModeWords));
 

@@ -26,7 +26,7 @@ constexpr Params kWeapon{.fields = 6};
 constexpr KeywordPosition kAutoConfigWords[] = {{"QUAKE4", 0}, {"Q4", 0}, {"GTR", 1},    {"CPM", 2},
                                         {"Q4W", 3},    {"QW", 4}, {"SERVER", 5}, {"VOTEABLE", 6}};
 ui::DropDown& auto_config_list(App& app) {
-  return *static_cast<ui::DropDown*>(app.form(WindowId::GTR).find("server_cmbb", 1));
+  return app.form(WindowId::GTR).get<ui::DropDown>("server_cmbb", 1);
 }
 void apply_auto_config(App& app, const std::string& value) {
   auto_config_list(app).set_list_index(keyword_position(kAutoConfigWords, value, 1));
@@ -141,14 +141,14 @@ struct WeaponRow {
 };
 
 WeaponRow weapon_row(ui::Form& window, int k, int fields) {
-  auto find = [&](const char* name) { return window.find(name, k); };
-  return {static_cast<ui::TextBox*>(find("game_weaponcfg_fov")),
-          static_cast<ui::TextBox*>(find("game_weaponcfg_sens")),
-          static_cast<ui::TextBox*>(find("game_weaponcfg_showgun")),
-          static_cast<ui::DropDown*>(find("game_weaponcfg_xhaircustomfile")),
-          static_cast<ui::ComboBox*>(find("game_weaponcfg_xhairsize")),
-          static_cast<ui::TextBox*>(find("game_weaponcfg_xhaircolor")),
-          fields > 6 ? static_cast<ui::TextBox*>(find("game_weaponcfg_maccel")) : nullptr};
+  const auto text = [&](const char* name) { return &window.get<ui::TextBox>(name, k); };
+  return {text("game_weaponcfg_fov"),
+          text("game_weaponcfg_sens"),
+          text("game_weaponcfg_showgun"),
+          &window.get<ui::DropDown>("game_weaponcfg_xhaircustomfile", k),
+          &window.get<ui::ComboBox>("game_weaponcfg_xhairsize", k),
+          text("game_weaponcfg_xhaircolor"),
+          fields > 6 ? text("game_weaponcfg_maccel") : nullptr};
 }
 
 // Crosshair numbers run from -1 (no change) to 17; list position = number + 1.

@@ -43,7 +43,7 @@ constexpr Params kGameTypes{.group_size = 9};
 constexpr KeywordPosition kAutoConfigWords[] = {{"QUAKE4", 0}, {"Q4", 0},       {"XBATTLE", 1}, {"CLANBASE", 2},
                                         {"KUH3LIGA", 3}, {"K3L", 3}, {"SERVER", 4},  {"VOTEABLE", 5}};
 ui::DropDown& auto_config_list(App& app) {
-  return *static_cast<ui::DropDown*>(app.form(WindowId::XBattle).find("server_cmbb", 2));
+  return app.form(WindowId::XBattle).get<ui::DropDown>("server_cmbb", 2);
 }
 void apply_auto_config(App& app, const std::string& value) {
   auto_config_list(app).set_list_index(keyword_position(kAutoConfigWords, value, 0));

@@ -1,12 +1,19 @@
 #include "ui/control.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "ui/form.h"
 
 namespace vh::ui {
 
 void Control::setup(Form& form, std::string name, int index, Container* parent) {
+  // A second setup is another name written for the same object: an index past the end of a
+  // control array reaches the member behind it.
+  if (form_)
+    throw std::logic_error("control " + full_name() + " is set up again as " + name +
+                           (index < 0 ? "" : "(" + std::to_string(index) + ")") +
+                           ": is a control array too small for the index?");
   form_ = &form;
   name_ = std::move(name);
   index_ = index;

@@ -1,6 +1,7 @@
 #include "ui/form.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace vh::ui {
 
@@ -71,6 +72,13 @@ void Form::user_close() {
 Control* Form::find(std::string_view name, int index) const {
   const auto it = by_name_.find(NameKeyView{name, index});
   return it == by_name_.end() ? nullptr : it->second.first;
+}
+
+void Form::missing(std::string_view name, int index) const {
+  const Control* found = find(name, index);
+  throw std::logic_error(name_ + " has no control " + std::string(name) +
+                         (index < 0 ? "" : "(" + std::to_string(index) + ")") +
+                         (found ? " of the kind asked for" : ""));
 }
 
 std::vector<Control*> Form::top_level() const {

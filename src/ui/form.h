@@ -77,6 +77,13 @@ class Form {
   std::vector<Control*> top_level() const;
   // The first control registered under the name and index.
   Control* find(std::string_view name, int index = -1) const;
+  // That control as a T; none, or one of another kind, is a fault of the program: it throws
+  // std::logic_error naming the control.
+  template <class T>
+  T& get(std::string_view name, int index = -1) const {
+    if (auto* control = dynamic_cast<T*>(find(name, index))) return *control;
+    missing(name, index);
+  }
   std::vector<std::unique_ptr<Menu>>& menus() { return menus_; }
   Menu& add_menu(std::string name, std::string caption);
   std::vector<StatusBar*>& status_bars() { return status_bars_; }
@@ -103,6 +110,8 @@ class Form {
   virtual void Form_OLEDragDrop(const std::vector<std::string>& /*files*/) {}
 
  private:
+  [[noreturn]] void missing(std::string_view name, int index) const;
+
   Host& host_;
   std::string name_;
   std::string caption_;

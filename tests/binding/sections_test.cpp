@@ -5,6 +5,7 @@
 
 #include "binding/binding.h"
 #include "catalogue/sections.h"
+#include "support/app_fixture.h"
 #include "support/binding_checks.h"
 
 namespace vh::binding {
@@ -57,6 +58,40 @@ TEST(BindingRows, ANameItsSectionDoesNotHoldFailsLoudly) {
       ADD_FAILURE() << row.cvar << " was resolved";
     } catch (const std::logic_error& e) {
       EXPECT_NE(std::string(e.what()).find(row.cvar), std::string::npos) << e.what();
+    }
+  }
+}
+
+using RowCheck = test::AppTest;
+
+// A row whose control is missing or of another kind stops the program's start, naming the row;
+// the program's own rows pass (the program started).
+TEST_F(RowCheck, ARowWhoseControlIsMissingOrOfAnotherKindIsNamed) {
+  constexpr Params kTwo{.group_size = 2};
+  constexpr Params kMissingBox{.group_size = 2, .text_box = "misc_tb_x"};
+  struct Case {
+    Row row;
+    const char* message;  // nullptr: the row is sound
+  };
+  const Case cases[] = {
+      {{2, "in_mouse", Win::Main, "input_chkb", 0, Kind::Check}, nullptr},
+      {{2, "in_mouse", Win::Main, "input_chkbx", 0, Kind::Check},
+       "binding row 2 \"in_mouse\": Main has no control input_chkbx(0)"},
+      {{2, "in_mouse", Win::Main, "input_chkb", 0, Kind::Text},
+       "binding row 2 \"in_mouse\": Main's input_chkb(0) is not of the row's kind"},
+      {{2, "in_mouse", Win::Main, "input_chkb", 0, Kind::ListPosition},
+       "binding row 2 \"in_mouse\": Main's input_chkb(0) is not of the row's kind"},
+      {{2, "in_mouse", Win::Main, nullptr, -1, Kind::Check}, "binding row 2 \"in_mouse\": no control named"},
+      {{2, "in_mouse", Win::Main, "input_chkb", 0, Kind::BitSum, &kTwo}, nullptr},
+      {{2, "in_mouse", Win::Main, "input_chkb", 0, Kind::BitSum, &kMissingBox},
+       "binding row 2 \"in_mouse\": Main has no control misc_tb_x"},
+  };
+  for (const Case& c : cases) {
+    try {
+      check_row(app, c.row);
+      EXPECT_EQ(c.message, nullptr) << (c.row.control ? c.row.control : "") << " passed";
+    } catch (const std::logic_error& e) {
+      EXPECT_STREQ(e.what(), c.message ? c.message : "");
     }
   }
 }

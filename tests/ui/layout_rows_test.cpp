@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 
@@ -148,6 +149,24 @@ TEST_F(LayoutRows, ControlsAreSetUpUnderTheNamesTheirMembersAreSpeltWith) {
   }
   static_assert(spelling("misc_chkb[12]").index == 12 && spelling("misc_chkb[12]").name == "misc_chkb");
   static_assert(spelling("tab.label_single").index == -1 && spelling("tab.label_single").name == "label_single");
+}
+
+// An index past the end of a control array reaches the member behind it: set up a second time,
+// that control stops the program's start with both names. The Debug and sanitizer builds stop at
+// the index itself.
+TEST_F(LayoutRows, AControlArrayTooSmallForItsIndexStopsTheStart) {
+  Rows rows(form, form.page, {.x = 0, .top = 0, .width = 1000});
+  rows.plain(VH_NAMED(form.label_a));
+  try {
+    rows.plain(named(form.label_a, spelling("misc_lbl[5]")));
+    ADD_FAILURE() << "a control set up twice";
+  } catch (const std::logic_error& e) {
+    EXPECT_STREQ(e.what(), "control label_a is set up again as misc_lbl(5): is a control array too small for the index?");
+  }
+#ifdef _GLIBCXX_ASSERTIONS
+  std::array<Label, 2> misc_lbl;
+  EXPECT_DEATH(rows.plain(VH_NAMED(misc_lbl[2])), "this->size\\(\\)");
+#endif
 }
 
 }  // namespace
