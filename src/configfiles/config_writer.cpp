@@ -66,44 +66,44 @@ struct Block {
 
 // The client part (mask bit 2048).
 const Block kClientPart[] = {
-    {"// Binds", {}, Only::WithLines, 0, Source::ClientBinds},              // A1
-    {"// User Variables", {}, Only::WithLines, 0, Source::UserVariables},   // A2
-    {"// Player", {{1, nullptr, nullptr}}},                                 // A3
-    {"// Input", {{2, nullptr, nullptr}}},                                  // A4
-    {"// Connection",                                                       // A5
+    {"// Binds", {}, Only::WithLines, 0, Source::ClientBinds},
+    {"// User Variables", {}, Only::WithLines, 0, Source::UserVariables},
+    {"// Player", {{1, nullptr, nullptr}}},
+    {"// Input", {{2, nullptr, nullptr}}},
+    {"// Connection",
      {{3, "net_clientMaxRate", "net_clientLagOMeter"}, {3, "demo_prediction", "net_httpProxyPassword"}}},
-    {"// SOCKS Settings", {{3, "net_socksEnabled", "net_socksPassword"}}},  // A6
-    {"// Game", {{4, nullptr, nullptr}}},                                   // A7
-    {"// Image", {{5, nullptr, nullptr}}},                                  // A8
-    {"// Rendering", {{6, nullptr, nullptr}}},                              // A9
-    {"// Sound", {{7, nullptr, nullptr}}},                                  // A10
-    {"// Misc", {{8, nullptr, nullptr}}},                                   // A11
+    {"// SOCKS Settings", {{3, "net_socksEnabled", "net_socksPassword"}}},
+    {"// Game", {{4, nullptr, nullptr}}},
+    {"// Image", {{5, nullptr, nullptr}}},
+    {"// Rendering", {{6, nullptr, nullptr}}},
+    {"// Sound", {{7, nullptr, nullptr}}},
+    {"// Misc", {{8, nullptr, nullptr}}},
 };
 
 // The server part (mask bit 1024).
 const Block kServerPart[] = {
-    {"// Server Settings",                                                                              // B1
+    {"// Server Settings",
      {{9, "net_LANServer", "si_maxPlayers"}, {9, "gui_configServerRate", "gui_configServerRate"}}},
-    {"// Server Info", {{9, "si_name", "si_shuffle"}}},                                                 // B2
-    {"// Network Settings", {{9, "net_serverMaxClientRate", "net_clientMaxPrediction"}}},               // B3
-    {"// Master Servers",                                                                               // B4
+    {"// Server Info", {{9, "si_name", "si_shuffle"}}},
+    {"// Network Settings", {{9, "net_serverMaxClientRate", "net_clientMaxPrediction"}}},
+    {"// Master Servers",
      {{9, "net_master0", "net_master0", When::NotDefault}, {9, "net_master1", "net_master4"}}},
-    {"// Game Settings",                                                                                // B5
+    {"// Game Settings",
      {{10, "g_spectatorChat", "si_allowVoting"},
       {10, "si_weaponStay", "si_weaponStay", When::UnlessServerWith256},
       {10, "pm_useCylinder", "net_serverRemoteConsolePassword"},
       {10, "si_voteFlags", "si_voteFlags", When::UnlessServerWith256Or64},
       {10, "g_privatePassword", "si_voiceChat"}}},
-    {"// View Bobbing", {{1, "pm_bobpitch", "pm_crouchbob"}}, Only::ServerConfig, mask::kClient},       // B6
-    {"// Misc Settings",                                                                                // B7
+    {"// View Bobbing", {{1, "pm_bobpitch", "pm_crouchbob"}}, Only::ServerConfig, mask::kClient},
+    {"// Misc Settings",
      {{11, "win_allowMultipleInstances", "com_updateLoadSize"},
       {11, "r_useSMP", "r_useSMP", When::ServerConfig},
       {11, "com_forceGenericSIMD", "com_minTics"},
       {11, "demo_snapshotDelay", "demo_snapshotDelay"}}},
-    {"// Logging",                                                                                      // B8
+    {"// Logging",
      {{11, "g_gamelog", "g_gamelog", When::UnlessServerWith256}, {11, "logFile", "logFileName"}}},
-    {"// Public Server Info", {{11, ".Admin", ".Host", When::NotEmpty, Word::Sets}}, Only::WithLines},  // B9
-    {"// Server Downloading",                                                                           // B10
+    {"// Public Server Info", {{11, ".Admin", ".Host", When::NotEmpty, Word::Sets}}, Only::WithLines},
+    {"// Server Downloading",
      {{11, "net_serverDownload", "net_serverDlTable"}, {11, "si_serverURL", "si_serverURL", When::Always, Word::Sets}}},
 };
 
@@ -134,31 +134,31 @@ struct AutoexecBlock {
   Source source = Source::Catalogue;
 };
 const AutoexecBlock kAutoexecBlocks[] = {
-    {mask::kClient, "// User Variables", {}, Source::UserVariables},                  // 1
-    {mask::kClient, "// Player", {{1, nullptr, nullptr}}},                            // 2
-    {mask::kClient, "// Input", {{2, nullptr, nullptr}}},                             // 3
-    {mask::kClient, "// Connection", {{3, nullptr, nullptr}}},                        // 4
-    {mask::kClient, "// Game", {{4, nullptr, nullptr}}},                              // 5
-    {mask::kClient, "// Image", {{5, nullptr, nullptr}}},                             // 6
-    {mask::kClient, "// Rendering", {{6, nullptr, nullptr}}},                         // 7
-    {mask::kClient, "// Sound", {{7, nullptr, nullptr}}},                             // 8
-    {mask::kClient, "// Misc", {{8, nullptr, nullptr}}},                              // 9
-    {mask::kServer, "// Server Settings",                                             // 10
+    {mask::kClient, "// User Variables", {}, Source::UserVariables},
+    {mask::kClient, "// Player", {{1, nullptr, nullptr}}},
+    {mask::kClient, "// Input", {{2, nullptr, nullptr}}},
+    {mask::kClient, "// Connection", {{3, nullptr, nullptr}}},
+    {mask::kClient, "// Game", {{4, nullptr, nullptr}}},
+    {mask::kClient, "// Image", {{5, nullptr, nullptr}}},
+    {mask::kClient, "// Rendering", {{6, nullptr, nullptr}}},
+    {mask::kClient, "// Sound", {{7, nullptr, nullptr}}},
+    {mask::kClient, "// Misc", {{8, nullptr, nullptr}}},
+    {mask::kServer, "// Server Settings",
      {{9, "net_LANServer", "net_clientMaxPrediction"}, {9, "net_master1", "gui_configServerRate"}}},
-    {mask::kServer, "// Game Settings", {{10, nullptr, nullptr}}},                    // 11
-    {mask::kServer, "// Misc Settings",                                               // 12
+    {mask::kServer, "// Game Settings", {{10, nullptr, nullptr}}},
+    {mask::kServer, "// Misc Settings",
      {{11, "win_allowMultipleInstances", "com_minTics"},
       {11, "demo_snapshotDelay", "demo_snapshotDelay"},
       {11, "g_gamelog", "logFileName"},
       {11, ".Admin", ".Host", When::NotEmpty}}},
-    {mask::kQ4maxClient, nullptr, {{13, nullptr, nullptr}}},                          // 13
-    {mask::kQ4maxServer, "// Q4MAX Server Settings", {{14, nullptr, nullptr}}},       // 14
-    {mask::kXBattleClient, "// X-Battle Settings", {{15, nullptr, nullptr}}},         // 15
-    {mask::kXBattleServer, "// X-Battle Server Settings", {{16, nullptr, nullptr}}},  // 16
-    {mask::kRA4Client, nullptr, {{20, nullptr, nullptr}}},                            // 17
-    {mask::kRA4Server, "// RA4 Server Settings", {{21, nullptr, nullptr}}},           // 18
-    {mask::kGTRClient, "// GTR Settings", {{22, nullptr, nullptr}}},                  // 19
-    {mask::kGTRServer, "// GTR Server Settings", {{23, nullptr, nullptr}}},           // 20
+    {mask::kQ4maxClient, nullptr, {{13, nullptr, nullptr}}},
+    {mask::kQ4maxServer, "// Q4MAX Server Settings", {{14, nullptr, nullptr}}},
+    {mask::kXBattleClient, "// X-Battle Settings", {{15, nullptr, nullptr}}},
+    {mask::kXBattleServer, "// X-Battle Server Settings", {{16, nullptr, nullptr}}},
+    {mask::kRA4Client, nullptr, {{20, nullptr, nullptr}}},
+    {mask::kRA4Server, "// RA4 Server Settings", {{21, nullptr, nullptr}}},
+    {mask::kGTRClient, "// GTR Settings", {{22, nullptr, nullptr}}},
+    {mask::kGTRServer, "// GTR Server Settings", {{23, nullptr, nullptr}}},
 };
 
 class ScriptWriter {

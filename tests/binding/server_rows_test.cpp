@@ -59,8 +59,8 @@ TEST_F(ServerRows, ControlsExistAreOfTheirKindAndNoneIsBoundTwice) {
   }
 }
 
-// Tool tips are the catalogue names; the Part spells a few differently (the PunkBuster writer
-// takes its names from these tool tips).
+// Tool tips are the catalogue names, but for a few the window spells otherwise (the PunkBuster
+// writer takes its names from these tool tips).
 TEST_F(ServerRows, ToolTipsAreTheCatalogueNames) {
   const std::map<std::pair<int, int>, std::string> spelled_otherwise = {
       {{9, 23}, "si_autobalance"}, {{10, 10}, "si_mapcycle"}, {{10, 13}, "g_voteFlags"},
