@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -61,6 +62,7 @@ struct ModTable {
   std::span<const Row> (*rows)();
   std::vector<int> sections;
 };
+void PrintTo(const ModTable& table, std::ostream* out) { *out << table.name; }
 
 class ModRows : public ::testing::TestWithParam<ModTable> {
  protected:
