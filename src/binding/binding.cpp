@@ -411,6 +411,10 @@ void Binder::apply(const Row& r, const std::string& value) {
     }
     case Kind::Keyword: {
       auto* list = static_cast<ui::DropDown*>(c);
+      if (!p.positions.empty()) {
+        list->set_list_index(keyword_position(p.positions, value, p.no_match_position));
+        return;
+      }
       const auto count = p.words.empty() ? list->list_count() : static_cast<int>(p.words.size());
       for (int i = 0; i < count; ++i) {
         const std::string word = p.words.empty() ? list->item(i) : p.words[static_cast<size_t>(i)];

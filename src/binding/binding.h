@@ -43,6 +43,12 @@ struct Entry {
   const char* name = nullptr;
 };
 
+// A word that stands for a list position (several words may share one).
+struct KeywordPosition {
+  const char* word;
+  int position;
+};
+
 struct Params {
   int offset = 0;                          // list position
   int group_size = 0;                      // bit sum, word list: boxes first..first+size-1
@@ -53,6 +59,8 @@ struct Params {
   bool ignore_case = false;                // keyword matching
   NoMatch no_match = NoMatch::Keep;        // keyword
   const char* word_list = nullptr;         // keyword: gather the word of this parallel hidden list
+  std::span<const KeywordPosition> positions = {};  // keyword: apply matches these, upper case, exactly
+  int no_match_position = 0;                // keyword with positions: the position where none matches
   const char* text_box = nullptr;          // word list: further words go to / come from this box
   bool forward_first = false;              // forwards run before the own control is set
   bool apply = true;                       // false: apply leaves the control alone
@@ -135,11 +143,6 @@ std::vector<ui::Control*> weapon_config_controls(ui::Form& window, int row, int 
 // Validates a value by the entry's import type; returns the value to apply.
 std::string cvar_validate(int section, int index, std::string value);
 
-// A word that stands for a list position (several words may share one).
-struct KeywordPosition {
-  const char* word;
-  int position;
-};
 // The position of the first word equal to the value upper-cased; no_match when none is.
 int keyword_position(std::span<const KeywordPosition> words, const std::string& value, int no_match);
 

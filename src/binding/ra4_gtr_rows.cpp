@@ -25,14 +25,7 @@ constexpr Params kWeapon{.fields = 6};
 // g_autoConfig: the value upper-cased is compared exactly with the keywords; no match: "GTR".
 constexpr KeywordPosition kAutoConfigWords[] = {{"QUAKE4", 0}, {"Q4", 0}, {"GTR", 1},    {"CPM", 2},
                                         {"Q4W", 3},    {"QW", 4}, {"SERVER", 5}, {"VOTEABLE", 6}};
-ui::DropDown& auto_config_list(App& app) {
-  return app.form(WindowId::GTR).get<ui::DropDown>("server_cmbb", 1);
-}
-void apply_auto_config(App& app, const std::string& value) {
-  auto_config_list(app).set_list_index(keyword_position(kAutoConfigWords, value, 1));
-}
-std::string gather_auto_config(App& app) { return auto_config_list(app).text(); }
-constexpr Params kAutoConfig{.gather_hook = gather_auto_config, .apply_hook = apply_auto_config};
+constexpr Params kAutoConfig{.positions = kAutoConfigWords, .no_match_position = 1};
 
 constexpr Win R = Win::RA4;
 constexpr Win G = Win::GTR;
@@ -119,7 +112,7 @@ constexpr Row kRows[] = {
     {23, "si_scoreBotSupport", G, "server_chkb", 10, Kind::Check},
     {23, "si_scoreBotRefreshRate", G, "server_tb", 2, Kind::Text},
     {23, "g_spawnType", G, "server_cmbb", 0, Kind::ListPosition},
-    {23, "g_autoConfig", G, "server_cmbb", 1, Kind::Custom, &kAutoConfig},
+    {23, "g_autoConfig", G, "server_cmbb", 1, Kind::Keyword, &kAutoConfig},
     {23, "net_serverRefereePassword", G, "server_tb", 3, Kind::Text},
     {23, "match_timeoutCount", G, "server_tb", 4, Kind::Text},
     {23, "match_timeoutLength", G, "server_tb", 5, Kind::Text},

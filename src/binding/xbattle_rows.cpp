@@ -42,15 +42,7 @@ constexpr Params kGameTypes{.group_size = 9};
 // g_autoConfig: the value upper-cased is compared exactly with the keywords; no match: "Quake4".
 constexpr KeywordPosition kAutoConfigWords[] = {{"QUAKE4", 0}, {"Q4", 0},       {"XBATTLE", 1}, {"CLANBASE", 2},
                                         {"KUH3LIGA", 3}, {"K3L", 3}, {"SERVER", 4},  {"VOTEABLE", 5}};
-ui::DropDown& auto_config_list(App& app) {
-  return app.form(WindowId::XBattle).get<ui::DropDown>("server_cmbb", 2);
-}
-void apply_auto_config(App& app, const std::string& value) {
-  auto_config_list(app).set_list_index(keyword_position(kAutoConfigWords, value, 0));
-}
-std::string gather_auto_config(App& app) { return auto_config_list(app).text(); }
-constexpr Params kAutoConfig{.forward_first = true, .forwards = kTo<23>, .gather_hook = gather_auto_config,
-                             .apply_hook = apply_auto_config};
+constexpr Params kAutoConfig{.positions = kAutoConfigWords, .forward_first = true, .forwards = kTo<23>};
 
 constexpr Win X = Win::XBattle;
 
@@ -139,7 +131,7 @@ constexpr Row kRows[] = {
     {16, "si_scoreBotRefreshRate", X, "server_tb", 3, Kind::Text, &kFwd<23>},
     {16, "g_spawnType", X, "server_cmbb", 0, Kind::ListPosition, &kFwdFirst<23>},
     {16, "g_fastWeaponSwitch", X, "server_cmbb", 1, Kind::ListPosition},
-    {16, "g_autoConfig", X, "server_cmbb", 2, Kind::Custom, &kAutoConfig},
+    {16, "g_autoConfig", X, "server_cmbb", 2, Kind::Keyword, &kAutoConfig},
     {16, "net_serverRefereePassword", X, "server_tb", 4, Kind::Text, &kFwd<23>},
     {16, "match_timeoutCount", X, "server_tb", 5, Kind::Text, &kFwd<23>},
     {16, "match_timeoutLength", X, "server_tb", 6, Kind::Text, &kFwd<23>},

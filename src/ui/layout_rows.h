@@ -19,6 +19,8 @@ inline constexpr int kListHeight = 315;
 inline constexpr int kCheckHeight = 255;
 inline constexpr int kLabelHeight = 255;
 inline constexpr int kButtonHeight = 375;
+// The points of the small face some lists, grids and captions use.
+inline constexpr double kSmallFont = 6.75;
 
 inline int height_of(Kind kind) {
   switch (kind) {

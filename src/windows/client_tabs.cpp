@@ -39,7 +39,6 @@ constexpr const char* kTimestampItems[] = {"Off", "Milliseconds", "Seconds"};
 constexpr const char* kUsageStatsItems[] = {"Don't Report", "Report & Prompt", "Report, No Prompt"};
 
 constexpr int kNameMaxLength = 32766;
-constexpr double kSmallFont = 6.75;
 
 void fill(ui::ItemList& list, Items items) {
   for (const char* item : items) list.add_item(item);
@@ -184,7 +183,7 @@ void Main::build_game_tab() {
   x.list(VH_NAMED(label_game_xhair[0]), "Custom Crosshair", VH_NAMED(game_cmbb[0]), kCrosshairPaths, "g_crosshairCustomFile");
   x.text(VH_NAMED(label_game_xhair[1]), "Color (RGBA)", VH_NAMED(game_tb[2]), "1 1 1 1", "g_crosshairColor", 1500);
   x.list(VH_NAMED(label_game_xhair[2]), "Size", VH_NAMED(game_cmbb[1]), kCrosshairSizeItems, "g_crosshairSize", 900);
-  game_cmbb[0].set_font_size(kSmallFont);
+  game_cmbb[0].set_font_size(ui::kSmallFont);
   game_cmbb[0].set_back_color(ui::BackColor::ButtonFace);
   // The previews share one place below the fields, at most one of them visible.
   const int top = x.bottom() + kRows.field_pitch / 2;
@@ -296,7 +295,7 @@ void Main::build_sound_tab() {
   r.check(VH_NAMED(sound_chkb[9]), "Use EAX Occlusion", 0, "s_useEAXOcclusion");
   r.check(VH_NAMED(sound_chkb[10]), "Use OpenAL", 0, "s_useOpenAL");
   ui::CheckBox& deferred = r.check(VH_NAMED(sound_chkb[11]), "OpenAL Deferred Settings", 1, "s_useDeferredSettings");
-  deferred.set_font_size(kSmallFont);
+  deferred.set_font_size(ui::kSmallFont);
   const ui::Layout& at = deferred.layout();
   deferred.set_position(at.x, at.y, at.width, kSmallCheckHeight);
   r.column({.x = 3735, .top = kPanelTop, .label_column = 2070, .width = 3435});
@@ -328,7 +327,7 @@ void Main::build_sound_tab() {
 
 void Main::build_misc_tab() {
   ui::Rows r(*this, tabstrip.page(6), {.x = 120, .top = kPanelTop, .label_column = 2055, .width = 4515}, kPanelRows);
-  r.list(VH_NAMED(label_misc[0]), "Demo Compression", VH_NAMED(misc_cmbb[0]), kDemoCompressionItems, "com_compressDemos").set_font_size(kSmallFont);
+  r.list(VH_NAMED(label_misc[0]), "Demo Compression", VH_NAMED(misc_cmbb[0]), kDemoCompressionItems, "com_compressDemos").set_font_size(ui::kSmallFont);
   r.check(VH_NAMED(misc_chkb[0]), "Preload Demos", 0, "com_preloadDemos");
   r.check(VH_NAMED(misc_chkb[1]), "Purge All", 0, "com_purgeAll");
   r.check(VH_NAMED(misc_chkb[2]), "Log Multiplayer Stats", 0, "com_logMPStats");

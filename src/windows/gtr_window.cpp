@@ -8,8 +8,6 @@ using namespace mod_layout;
 
 namespace {
 
-constexpr double kSmallFont = 6.75;
-
 constexpr const char* kHudItems[] = {"Q4 Style", "CPM Style"};
 constexpr const char* kSpawnTypeItems[] = {"Furthest from killer (vq4)", "Furthest from corpse", "Random",
                                            "Random excluding 3 nearest to killer"};
@@ -74,7 +72,7 @@ void GTR::build_server_tab() {
   build_server_left(tab);
   build_server_middle(tab);
   build_server_right();
-  C[8].set_font_size(kSmallFont);
+  C[8].set_font_size(ui::kSmallFont);
 }
 
 }  // namespace vh

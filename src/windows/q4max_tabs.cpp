@@ -59,7 +59,6 @@ constexpr VoteFlag kVoteFlags[26] = {
     {"Warmup", "vote_allow_warmup"},              {"Weapon Respawn", "vote_allow_weaponrespawn"},
 };
 
-constexpr double kSmallFont = 6.75;
 using ui::kCheckHeight;
 using ui::kListHeight;
 using ui::kTextHeight;
@@ -112,7 +111,7 @@ void Q4MAX::build_client_tab() {
   const int hitscan_top = left.y() + kGap;
   ui::place_frame(*this, VH_NAMED(frame_client_hitscan), page, "Hitscan Tints", "");
   ui::Rows hitscan(*this, frame_client_hitscan, {.x = 120, .top = kFrameTop, .label_column = 1150}, kRows);
-  hitscan.list(VH_NAMED(label_client[0]), "Hitscan Tints", VH_NAMED(client_cmbb_0), kHitscanItems, "cg_useHitscanTint", 2810).set_font_size(kSmallFont);
+  hitscan.list(VH_NAMED(label_client[0]), "Hitscan Tints", VH_NAMED(client_cmbb_0), kHitscanItems, "cg_useHitscanTint", 2810).set_font_size(ui::kSmallFont);
   hitscan.text(VH_NAMED(label_client[1]), "Enemy Tint", VH_NAMED(client_tb[0]), "120 1 1", "cg_enemyHitscanTint", 1300);
   hitscan.text(VH_NAMED(label_client[2]), "Team Tint", VH_NAMED(client_tb[1]), "0 1 1", "cg_teamHitscanTint", 1300);
   frame_client_hitscan.set_position(120, hitscan_top, 4200, frame_height(hitscan.y() - kPitch + kTextHeight));
@@ -140,7 +139,7 @@ void Q4MAX::build_client_tab() {
   ui::place_frame(*this, VH_NAMED(frame_client_xhair2), page, "Crosshairs", "");
   constexpr int kLabel = 1250, kField = 1300, kPictureX = 120 + kLabel + kField + 120;
   ui::Rows one(*this, frame_client_xhair2, {.x = 120, .top = kFrameTop, .label_column = kLabel}, kRows);
-  one.list(VH_NAMED(label_client[6]), "Crosshair 1", VH_NAMED(client_cmbb_3), kCrosshair1Items, "g_crosshairCustom", kField).set_font_size(kSmallFont);
+  one.list(VH_NAMED(label_client[6]), "Crosshair 1", VH_NAMED(client_cmbb_3), kCrosshair1Items, "g_crosshairCustom", kField).set_font_size(ui::kSmallFont);
   one.text(VH_NAMED(label_client[7]), "Color (RGBA)", VH_NAMED(client_tb[3]), "1 1 1 1", "g_crosshairColor", kField);
   one.list(VH_NAMED(label_client[8]), "Size", VH_NAMED(client_cmbb_4), kSizeItems, "g_crosshairSize", 900);
   client_cmbb_4.set_text("100");
@@ -150,7 +149,7 @@ void Q4MAX::build_client_tab() {
   previews(*this, VH_NAMED_ARRAY(game_xhair_image), frame_client_xhair2, kPictureX, kFrameTop);
   const int two_top = kFrameTop + kCrosshairImageHeight + kGap;
   ui::Rows two(*this, frame_client_xhair2, {.x = 120, .top = two_top, .label_column = kLabel}, kRows);
-  two.list(VH_NAMED(label_client[3]), "Crosshair 2", VH_NAMED(client_cmbb_1), kCrosshair2Items, "g_crosshairCustom2", kField).set_font_size(kSmallFont);
+  two.list(VH_NAMED(label_client[3]), "Crosshair 2", VH_NAMED(client_cmbb_1), kCrosshair2Items, "g_crosshairCustom2", kField).set_font_size(ui::kSmallFont);
   two.text(VH_NAMED(label_client[4]), "Color (RGBA)", VH_NAMED(client_tb[2]), "1 1 1 1", "g_crosshairColor2", kField);
   two.list(VH_NAMED(label_client[5]), "Size", VH_NAMED(client_cmbb_2), kSizeItems, "g_crosshairSize2", 900);
   previews(*this, VH_NAMED_ARRAY(game_xhair2_image), frame_client_xhair2, kPictureX, two_top);
@@ -187,7 +186,7 @@ void Q4MAX::build_server_tab() {
   ui::place_frame(*this, VH_NAMED(frame_server_stats), page, "XML Stats", "");
   ui::Rows stats(*this, frame_server_stats, {.x = 120, .top = kFrameTop, .label_column = 1250}, kRows);
   stats.check(VH_NAMED(server_chkb[0]), "Log XML Stats", 0, "sv_logXMLStats", 1800, 300);
-  stats.text(VH_NAMED(label_server[0]), "XSL Template", VH_NAMED(server_tb[0]), "../../../basics/styl.xsl", "fs_xslTemplate", 2050).set_font_size(kSmallFont);
+  stats.text(VH_NAMED(label_server[0]), "XSL Template", VH_NAMED(server_tb[0]), "../../../basics/styl.xsl", "fs_xslTemplate", 2050).set_font_size(ui::kSmallFont);
   server_tb[0].set_alignment(ui::Align::Left);
   frame_server_stats.set_position(120, stats_top, kLeftWidth, frame_height(stats.y() - kPitch + kTextHeight));
 

@@ -13,8 +13,6 @@ namespace {
 
 using Items = std::span<const char* const>;
 
-constexpr double kSmallFont = 6.75;
-
 constexpr const char* kAmmoBarItems[] = {"Bottom-Left Bar", "Number on HUD", "Both"};
 constexpr const char* kVisibleItems[] = {"Never", "3 seconds", "Always"};
 constexpr const char* kHighlightItems[] = {"Border Only", "Blue", "Grey"};
@@ -99,7 +97,7 @@ void BattleWindow::build_client_tab(const ClientTab& t) {
   if (xb) {
     list(VH_NAMED(t.label_client[1]), "Rail Colors", VH_NAMED(t.client_cmbb[0]), kRailColorItems, "cl_teamRails");
     list(VH_NAMED(t.label_client[4]), "Alt Enemy Sounds", VH_NAMED(t.client_cmbb[1]), kEnemySoundItems, "s_altEnemySounds");
-    for (ui::DropDown& l : t.client_cmbb) l.set_font_size(kSmallFont);
+    for (ui::DropDown& l : t.client_cmbb) l.set_font_size(ui::kSmallFont);
   }
   mid.check({VH_NAMED(player_editmaplocations), "Edit Map Locations", 0, "cl_editMapLocations"});
   mid.check({VH_NAMED(game_jpeg), "Use JPEG Screenshots", 1, "cl_useScreenShotJPEG"});
@@ -174,13 +172,13 @@ ui::Rows BattleWindow::build_client2_tab(ui::NamedArray<ui::Label> titles, ui::N
   for (size_t c = 0; c < titles.members.size(); ++c) {
     ui::Control& title = ui::place(*this, &grid, {titles[static_cast<int>(c)], kWeaponTitles[c], nullptr, kGridX[c], kGridTitleY, kGridWidth[c], kGridTitleHeight});
     title.set_alignment(ui::Align::Center);
-    title.set_font_size(kSmallFont);
+    title.set_font_size(ui::kSmallFont);
   }
   for (int k = 0; k < 10; ++k) {
     const auto i = static_cast<size_t>(k);
     const int y = kGridTop + k * kGridPitch;
     const std::string tip = "cl_weaponConfig" + std::to_string(k);
-    ui::place(*this, &grid, {VH_NAMED_AT(label_game_weaponcfg, k), kWeaponRows[i].label, nullptr, kGridLabelX, y + 30, kGridLabelWidth, 255}).set_font_size(kSmallFont);
+    ui::place(*this, &grid, {VH_NAMED_AT(label_game_weaponcfg, k), kWeaponRows[i].label, nullptr, kGridLabelX, y + 30, kGridLabelWidth, 255}).set_font_size(ui::kSmallFont);
     auto field = [&](ui::Named<ui::Control> c, size_t column) {
       ui::place(*this, &grid, {c, nullptr, tip.c_str(), kGridX[column], y, kGridWidth[column], c->kind() == ui::Kind::TextBox ? 285 : 315});
     };
@@ -191,13 +189,13 @@ ui::Rows BattleWindow::build_client2_tab(ui::NamedArray<ui::Label> titles, ui::N
     field(VH_NAMED_AT(game_weaponcfg_showgun, k), 2);
     game_weaponcfg_showgun[i].set_text("-1");
     field(VH_NAMED_AT(game_weaponcfg_xhaircustomfile, k), 3);  // filled by the load
-    game_weaponcfg_xhaircustomfile[i].set_font_size(kSmallFont);
+    game_weaponcfg_xhaircustomfile[i].set_font_size(ui::kSmallFont);
     field(VH_NAMED_AT(game_weaponcfg_xhairsize, k), 4);
     fill(game_weaponcfg_xhairsize[i], kCrosshairSizeItems);
     game_weaponcfg_xhairsize[i].set_text(k == 0 ? "48" : "24");
     field(VH_NAMED_AT(game_weaponcfg_xhaircolor, k), 5);
     game_weaponcfg_xhaircolor[i].set_text(kWeaponRows[i].color);
-    game_weaponcfg_xhaircolor[i].set_font_size(kSmallFont);
+    game_weaponcfg_xhaircolor[i].set_font_size(ui::kSmallFont);
     if (!maccel.members.empty()) {
       field(maccel[k], 6);
       maccel[k]->set_text("-1");
@@ -247,7 +245,7 @@ ui::Rows BattleWindow::build_server_left(const ServerTab& t) {
   left.check({VH_NAMED(t.server_chkb[0]), "Free Models", 0, "si_freeModels"});
   left.check({VH_NAMED(t.server_chkb[1]), "Lock Marine Team", 0, "g_lockMarine"});
   left.check({VH_NAMED(t.server_chkb[2]), "Lock Strogg Team", 0, "g_lockStrogg"});
-  left.check({VH_NAMED(t.server_chkb[3]), "Only Armor Team Dmg", 1, "g_onlyArmorTD"}).set_font_size(kSmallFont);
+  left.check({VH_NAMED(t.server_chkb[3]), "Only Armor Team Dmg", 1, "g_onlyArmorTD"}).set_font_size(ui::kSmallFont);
   left.rows(t.left);
   left.check({VH_NAMED(t.server_chkb[9]), "Alt Min Respawn Limit", 0, "g_altMinRespawnLimit"});
   left.field({L[r], "Max Respawn Time", T[r], "10", "g_maxRespawnTime"}, kShort);
@@ -260,7 +258,7 @@ ui::Rows BattleWindow::build_server_left(const ServerTab& t) {
 ui::Rows BattleWindow::build_server_middle(const ServerTab& t) {
   ui::Rows mid(*this, tabstrip.page(3), {.x = 3360, .top = kPageTop, .label_column = 1440, .width = 3240}, kRows);
   mid.rows(t.middle);
-  t.server_cmbb[0].set_font_size(kSmallFont);
+  t.server_cmbb[0].set_font_size(ui::kSmallFont);
   const int l = t.refpass_label, b = t.refpass_tb;
   mid.field({VH_NAMED_AT(t.label_server, l), "Ref Password", VH_NAMED_AT(t.server_tb, b), "", "net_serverRefereePassword"}, -1, 345);
   mid.skip(kRows.frame_gap);

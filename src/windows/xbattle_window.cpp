@@ -11,8 +11,6 @@ using namespace mod_layout;
 
 namespace {
 
-constexpr double kSmallFont = 6.75;
-
 constexpr const char* kHudItems[] = {"quake4", "xbm"};
 constexpr const char* kFirstPowerupItems[] = {"Normal", "Random with icon", "Random, no icon"};
 constexpr const char* kSpawnTypeItems[] = {"Furthest from killer (vq4)", "Furthest from corpse", "Random",
@@ -207,7 +205,7 @@ void XBattle::build_server_tab() {
                 kRows.inset + g.column * (kTypeWidth + 60), kRows.frame_top + g.row * kVotePitch, kTypeWidth,
                 kVotePitch);
     box.set_visible(g.visible);
-    box.set_font_size(kSmallFont);
+    box.set_font_size(ui::kSmallFont);
   }
   types.set_position(kRows.inset, types_top, right.width() - 2 * kRows.inset,
                      kRows.frame_top + 3 * kVotePitch + kRows.frame_bottom);
@@ -215,7 +213,7 @@ void XBattle::build_server_tab() {
 
   for (ui::Control* c : std::initializer_list<ui::Control*>{&C[11], &C[12], &C[13], &C[14],
                                                             &server_vote[0], &server_vote[11], &server_vote[17]})
-    c->set_font_size(kSmallFont);
+    c->set_font_size(ui::kSmallFont);
 }
 
 }  // namespace vh

@@ -93,7 +93,7 @@ TEST_P(ModRows, KindsAgreeWithImportTypes) {
         break;
       case Kind::ComboText:
       case Kind::WeaponConfig:
-      case Kind::Custom:  // g_autoConfig's keywords
+      case Kind::Keyword:  // g_autoConfig
         EXPECT_EQ(type, kString) << where(r);
         break;
       default:
