@@ -35,21 +35,13 @@ Server::Server(App& app) : SettingsWindow(app, "Server") {
 }
 
 void Server::build_menus() {
-  auto& file = add_menu("menu_file", "&File");
-  file.add("item_default", "Load Mode &Defaults", [this] { item_default_Click(); });
-  file.add_separator();
-  file.add("item_open", "&Open Config File...", [this] { app().main().item_open_Click(); });
-  file.add("item_export", "&Export to File...", [this] { item_export_Click(); });
-  file.add_separator();
-  file.add("item_exit", "E&xit", [this] { close(); });
-
-  auto& modes = add_menu("menu_modes", "&Modes");
-  modes.add("item_clientmode", "&Client Mode", [this] { switch_to(app().main()); });
-  modes.add_separator();
-  modes.add("item_q4maxmode", "Q4&MAX Mode", [this] { switch_to(app().q4max()); });
-  modes.add("item_xbattlemode", "&X-Battle Mode", [this] { switch_to(app().xbattle()); });
-  modes.add("item_gtrmode", "&GTR Mode", [this] { switch_to(app().gtr()); });
-  modes.add("item_ra4mode", "&RA4 Mode", [this] { switch_to(app().ra4()); });
+  add_file_menu("&File", "item_open", [this] { item_default_Click(); }, [this] { item_export_Click(); });
+  constexpr ModeItem kModes[] = {{"item_clientmode", "&Client Mode", WindowId::Main},
+                                 {"item_q4maxmode", "Q4&MAX Mode", WindowId::Q4MAX},
+                                 {"item_xbattlemode", "&X-Battle Mode", WindowId::XBattle},
+                                 {"item_gtrmode", "&GTR Mode", WindowId::GTR},
+                                 {"item_ra4mode", "&RA4 Mode", WindowId::RA4}};
+  add_modes_menu("menu_modes", "&Modes", kModes, 1);
 
   add_help_menu("&Help");
 }

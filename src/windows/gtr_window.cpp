@@ -28,9 +28,9 @@ constexpr StartPosition kStartPositions[] = {
 GTR::GTR(App& app)
     : BattleWindow(app, {"GTR",
                          "Varnhold by dorv - GTR Mode",
-                         {{"item_q4maxmode", "Q4&Max Mode", to_q4max},
-                          {"item_xbmmode", "&X-Battle Mode", to_xbattle},
-                          {"item_ra4mode", "&RA4 Mode", to_ra4}},
+                         {{"item_q4maxmode", "Q4&Max Mode", WindowId::Q4MAX},
+                          {"item_xbmmode", "&X-Battle Mode", WindowId::XBattle},
+                          {"item_ra4mode", "&RA4 Mode", WindowId::RA4}},
                          binds::BindsWindow::GTR,
                          binding::Win::GTR,
                          binding::ra4_gtr_rows(),

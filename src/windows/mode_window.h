@@ -10,18 +10,6 @@ namespace vh {
 
 class ModeWindow : public SettingsWindow {
  public:
-  struct ModeItem {
-    const char* name;
-    const char* caption;
-    ui::Form& (*target)(App&);
-  };
-
-  // Targets of the Modes items.
-  static ui::Form& to_q4max(App& app);
-  static ui::Form& to_xbattle(App& app);
-  static ui::Form& to_gtr(App& app);
-  static ui::Form& to_ra4(App& app);
-
   // "Load Mode Defaults" of this window; the config reader calls it too.
   virtual void item_default_Click() = 0;
   void item_export_Click();

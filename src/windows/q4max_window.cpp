@@ -9,9 +9,9 @@ namespace vh {
 Q4MAX::Q4MAX(App& app)
     : ModeWindow(app, "Q4MAX", "Varnhold by dorv - Q4MAX Mode", {"Client", "Binds", "Server", "Mode Config Generator"},
                  2, 10905,
-                 {{"item_xbattlemode", "&X-Battle Mode", to_xbattle},
-                  {"item_gtrmode", "&GTR Mode", to_gtr},
-                  {"item_ra4mode", "&RA4 Mode", to_ra4}},
+                 {{"item_xbattlemode", "&X-Battle Mode", WindowId::XBattle},
+                  {"item_gtrmode", "&GTR Mode", WindowId::GTR},
+                  {"item_ra4mode", "&RA4 Mode", WindowId::RA4}},
                  binds::BindsWindow::Q4MAX, 1) {
   build_client_tab();
   build_server_tab();

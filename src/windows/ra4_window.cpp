@@ -10,9 +10,9 @@ using namespace mod_layout;
 
 RA4::RA4(App& app)
     : ModeWindow(app, "RA4", "Varnhold by dorv - RA4 Mode", {"Client", "Binds", "Server"}, 2, 10935,
-                 {{"item_q4maxmode", "Q4&MAX Mode", to_q4max},
-                  {"item_xbattlemode", "&X-Battle Mode", to_xbattle},
-                  {"item_gtrmode", "&GTR Mode", to_gtr}},
+                 {{"item_q4maxmode", "Q4&MAX Mode", WindowId::Q4MAX},
+                  {"item_xbattlemode", "&X-Battle Mode", WindowId::XBattle},
+                  {"item_gtrmode", "&GTR Mode", WindowId::GTR}},
                  binds::BindsWindow::RA4, 1) {
   build_client_tab();
   build_server_tab();

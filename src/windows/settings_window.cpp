@@ -4,6 +4,7 @@
 #include "configfiles/import_dialog.h"
 #include "ui/layout_rows.h"
 #include "windows/about.h"
+#include "windows/main_window.h"
 
 namespace vh {
 
@@ -44,6 +45,27 @@ void SettingsWindow::build_shell(const std::string& caption, const std::vector<s
                       panel_tips[static_cast<size_t>(i)], kStatusWidths[i]});
   StatusBar1.set_panels(std::move(panels));
   StatusBar2.set_panels({{panel_texts.empty() ? "" : panel_texts[5], panel_tips[5], 0}});
+}
+
+void SettingsWindow::add_file_menu(const std::string& caption, const char* open_item,
+                                   std::function<void()> load_defaults, std::function<void()> export_file) {
+  auto& file = add_menu("menu_file", caption);
+  file.add("item_default", "Load Mode &Defaults", std::move(load_defaults));
+  file.add_separator();
+  file.add(open_item, "&Open Config File...", [this] { app_.main().item_open_Click(); });
+  file.add("item_export", "&Export to File...", std::move(export_file));
+  file.add_separator();
+  file.add("item_exit", "E&xit", [this] { close(); });
+}
+
+void SettingsWindow::add_modes_menu(const char* name, const std::string& caption, std::span<const ModeItem> items,
+                                    size_t apart) {
+  auto& modes = add_menu(name, caption);
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (i == apart) modes.add_separator();
+    const WindowId target = items[i].target;
+    modes.add(items[i].name, items[i].caption, [this, target] { switch_to(app_.form(target)); });
+  }
 }
 
 void SettingsWindow::add_help_menu(const std::string& caption) {

@@ -91,9 +91,9 @@ constexpr GameType kGameTypes[] = {
 XBattle::XBattle(App& app)
     : BattleWindow(app, {"XBattle",
                          "Varnhold by dorv - X-Battle Mode",
-                         {{"item_q4maxmode", "Q4&Max Mode", to_q4max},
-                          {"item_gtrmode", "&GTR Mode", to_gtr},
-                          {"item_ra4mode", "&RA4 Mode", to_ra4}},
+                         {{"item_q4maxmode", "Q4&Max Mode", WindowId::Q4MAX},
+                          {"item_gtrmode", "&GTR Mode", WindowId::GTR},
+                          {"item_ra4mode", "&RA4 Mode", WindowId::RA4}},
                          binds::BindsWindow::XBattle,
                          binding::Win::XBattle,
                          binding::xbattle_rows(),
