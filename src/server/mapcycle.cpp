@@ -112,29 +112,14 @@ platform::WriteResult map_generate(const MapRotation& rotation, const std::strin
   return file.commit(path);
 }
 
-Mapcycle::Mapcycle(App& app) : FileDialog(app, file_dialogs::kMapcycle, 120, 2250, 2640) {
+Mapcycle::Mapcycle(App& app) : GeneratorDialog(app, file_dialogs::kMapcycle) {
   go.on_click = [this] { go_Click(); };
-  mapcycle_name.on_click = [this] { mapcycle_name_Click(); };
-}
-
-void Mapcycle::Form_Load() {
-  name_cleared = false;
-  start_folder();
-}
-
-void Mapcycle::mapcycle_name_Click() {
-  if (name_cleared) return;
-  mapcycle_name.set_text("");
-  name_cleared = true;
 }
 
 void Mapcycle::go_Click() {
-  if (!free_space_check()) return;
-  const std::string path = target_path();
-  if (!overwrite_question()) return;
   Server& server = app().server();
-  if (!report_write(path, map_generate(server.rotation, path))) return;
-  success_message("Mapcycle Script generated successfully.", "Mapcycle Script Generator");
+  const auto write = [&](const std::string& path) { return map_generate(server.rotation, path); };
+  if (!generate(write, "Mapcycle Script generated successfully.", "Mapcycle Script Generator")) return;
   server.map_clear_Click();
   close();
 }

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "configfiles/file_dialog.h"
 #include "platform/textfile.h"
+#include "server/generator_dialog.h"
 
 namespace vh {
 
@@ -23,7 +23,7 @@ std::string tabs(int n);
 void write_map_cycle(platform::TextFileWriter& file, const MapRotation& rotation);
 platform::WriteResult map_generate(const MapRotation& rotation, const std::string& path);
 
-class Mapcycle : public FileDialog {
+class Mapcycle : public GeneratorDialog {
  public:
   explicit Mapcycle(App& app);
 
@@ -31,14 +31,8 @@ class Mapcycle : public FileDialog {
   ui::FolderList& Dir1 = dir;
   ui::Label& label_name = name_label;
   ui::TextBox& mapcycle_name = name_box;
-  bool name_cleared = false;
 
-  // A click into the name box: the first one after the load empties it.
-  void mapcycle_name_Click();
   void go_Click();
-
- protected:
-  void Form_Load() override;
 };
 
 }  // namespace vh

@@ -174,30 +174,16 @@ platform::WriteResult pb_cvars_generate(const Server& server, std::string_view s
   return file.commit(path);
 }
 
-PBConfig::PBConfig(App& app) : FileDialog(app, file_dialogs::kPBConfig, 120, 2250, 2640) {
+PBConfig::PBConfig(App& app) : GeneratorDialog(app, file_dialogs::kPBConfig) {
   font_name = "MS Sans Serif";
   go.on_click = [this] { go_Click(); };
-  pbconfig_name.on_click = [this] { pbconfig_name_Click(); };
-}
-
-void PBConfig::Form_Load() {
-  name_cleared = false;
-  start_folder();
-}
-
-void PBConfig::pbconfig_name_Click() {
-  if (name_cleared) return;
-  pbconfig_name.set_text("");
-  name_cleared = true;
 }
 
 void PBConfig::go_Click() {
-  if (!free_space_check()) return;
-  const std::string path = target_path();
-  if (!overwrite_question()) return;
-  if (!report_write(path, pb_cvars_generate(app().server(), app().options().set_command, path))) return;
-  success_message("PB Config generated successfully.", "PB Config Generator");
-  close();
+  const auto write = [this](const std::string& path) {
+    return pb_cvars_generate(app().server(), app().options().set_command, path);
+  };
+  if (generate(write, "PB Config generated successfully.", "PB Config Generator")) close();
 }
 
 }  // namespace vh

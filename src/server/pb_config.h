@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "configfiles/file_dialog.h"
 #include "platform/textfile.h"
+#include "server/generator_dialog.h"
 
 namespace vh {
 
@@ -38,7 +38,7 @@ std::span<const PbSetting> pb_settings();
 void write_pb_config(platform::TextFileWriter& file, const Server& server, std::string_view set_command);
 platform::WriteResult pb_cvars_generate(const Server& server, std::string_view set_command, const std::string& path);
 
-class PBConfig : public FileDialog {
+class PBConfig : public GeneratorDialog {
  public:
   explicit PBConfig(App& app);
 
@@ -46,14 +46,8 @@ class PBConfig : public FileDialog {
   ui::FolderList& Dir1 = dir;
   ui::Label& label_name = name_label;
   ui::TextBox& pbconfig_name = name_box;
-  bool name_cleared = false;
 
-  // A click into the name box: the first one after the load empties it.
-  void pbconfig_name_Click();
   void go_Click();
-
- protected:
-  void Form_Load() override;
 };
 
 }  // namespace vh
