@@ -72,5 +72,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(back.name == name);
   }
   check(back.value == value);
+
+  // A comment after the written line, whatever it holds, changes nothing of what is read.
+  if (holds_any(input, std::string_view("\r\n\0", 3))) return 0;
+  const vh::ConfigLine commented = vh::read_config_line(line + " //" + std::string(input), true);
+  check(commented.kind == back.kind && commented.name == back.name && commented.value == back.value);
   return 0;
 }
