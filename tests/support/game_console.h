@@ -13,7 +13,8 @@
 // - any other byte is punctuation, the longest of the lexer's operators ("^", "+=", "$", ...);
 //   a byte from 0x80 up is none (the reading ends there);
 // - "-" before a number joins it; "$" takes the next argument as a cvar name and stands for its
-//   value, shown here as "${name}".
+//   value, shown here as "${name}" (a "$" or "-" in double quotes alike: the game compares the
+//   text alone); "$" at the end is dropped.
 // A comment line thus gives no command at all.
 #include <array>
 #include <string>
@@ -159,11 +160,11 @@ inline GameCommand game_arguments(std::string_view command_text) {
   GameCommand args;
   game_lexer::Lexer lexer(command_text);
   for (game_lexer::Token token; lexer.next(token);) {
-    if (token.text == "-" && !token.number) {
+    if (token.text == "-") {
       game_lexer::Token number;
       if (lexer.next_number(number)) token.text = "-" + number.text;
     }
-    if (token.text == "$" && !token.number) {
+    if (token.text == "$") {
       if (!lexer.next(token)) break;
       token.text = "${" + token.text + "}";
     }
