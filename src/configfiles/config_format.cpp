@@ -108,11 +108,13 @@ std::string_view value_token(std::string_view line) {
 }
 
 std::string_view before_comment(std::string_view line) {
+  // Most lines hold no slash at all.
+  if (line.find('/') == std::string_view::npos) return trimmed(line);
   bool quoted = false;
-  for (size_t i = line.find_first_of("\"/"); i != std::string_view::npos; i = line.find_first_of("\"/", i + 1)) {
+  for (size_t i = 0; i + 1 < line.size(); ++i) {
     if (line[i] == '"')
       quoted = !quoted;
-    else if (!quoted && line.substr(i, 2) == "//")
+    else if (!quoted && line[i] == '/' && line[i + 1] == '/')
       return trimmed(line.substr(0, i));
   }
   return trimmed(line);

@@ -59,8 +59,9 @@ bool has_text_after_name(std::string_view line) {
 // quote, a ';' or a "//". Arguments end at the end, at a ';' (the game's next command) or a "//"
 // (a comment) before an argument, and at a quote that never closes. Sets [begin, end).
 bool next_bind_argument(std::string_view text, size_t& p, size_t& begin, size_t& end) {
+  const auto comment_at = [&text](size_t i) { return text[i] == '/' && i + 1 < text.size() && text[i + 1] == '/'; };
   while (p < text.size() && text[p] == ' ') ++p;
-  if (p >= text.size() || text[p] == ';' || text.substr(p, 2) == "//") return false;
+  if (p >= text.size() || text[p] == ';' || comment_at(p)) return false;
   if (text[p] == '"') {
     const size_t close = text.find('"', p + 1);
     if (close == std::string_view::npos) return false;
@@ -70,7 +71,7 @@ bool next_bind_argument(std::string_view text, size_t& p, size_t& begin, size_t&
     return true;
   }
   begin = p;
-  while (p < text.size() && text[p] != ' ' && text[p] != '"' && text[p] != ';' && text.substr(p, 2) != "//") ++p;
+  while (p < text.size() && text[p] != ' ' && text[p] != '"' && text[p] != ';' && !comment_at(p)) ++p;
   end = p;
   return true;
 }
