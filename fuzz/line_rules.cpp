@@ -55,12 +55,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check(!holds_any(line, std::string_view("\r\n\0", 3)));
 
   if (holds_any(value, std::string_view("\"\r\n\0", 4))) return 0;
-  // A value without a double quote, line break or NUL comes back whole as one command.
+  // A value without a double quote, line break or NUL comes back whole as one command; but for
+  // "$" alone, which the game takes, quoted or not, for the value of the cvar named next.
   const auto commands = vh::test::game_commands(line);
   vh::test::GameCommand expected;
   if (!word.empty()) expected.push_back(word);
   expected.push_back(word_kind == Word::Bind ? "MOUSE1" : name);
-  expected.emplace_back(value);
+  if (value != "$") expected.emplace_back(value);
   check(commands.size() == 1 && commands[0] == expected);
 
   // And the reader takes the written line back as it was meant, tabs apart (they read as blanks).
@@ -72,5 +73,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(back.name == name);
   }
   check(back.value == value);
+
+  // A comment after the written line, whatever it holds, changes nothing of what is read.
+  if (holds_any(input, std::string_view("\r\n\0", 3))) return 0;
+  const vh::ConfigLine commented = vh::read_config_line(line + " //" + std::string(input), true);
+  check(commented.kind == back.kind && commented.name == back.name && commented.value == back.value);
   return 0;
 }

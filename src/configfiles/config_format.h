@@ -41,6 +41,22 @@ std::string_view first_token(std::string_view line);
 // quote) or up to the next blank; a one-word line is its own value. A view into line.
 std::string_view value_token(std::string_view line);
 
+// A line read from a file without its comment: the text before the first "//" that stands
+// outside double quotes, trimmed. A view into line.
+std::string_view before_comment(std::string_view line);
+
+// Where a name written bare into a command (a user variable's, the base config's after "exec")
+// stops being one name to the game: the position of the first byte the game reads otherwise,
+// or npos when it reads the whole name. A bare name holds letters, digits, "_", "/", "\", ":"
+// and "." only, no "//" (a comment), and starts with none of a digit, ":" or "." and a digit
+// (read as a number or an operator).
+size_t bare_name_fault(std::string_view name);
+
+// The message refusing a name the game would not read whole when written bare, saying which
+// character it cannot hold, as in "The base config name cannot contain \"^\"."; empty for a
+// name it reads whole. what is the name's kind ("base config name").
+std::string bare_name_refusal(std::string_view what, std::string_view name);
+
 // The comment block that opens every config and autoexec script, with a version line for
 // each game the mask selects; ends in a blank pair. The title line is written as comment_line.
 void write_script_header(platform::TextFileWriter& file, std::string_view title_line, int mode_mask);

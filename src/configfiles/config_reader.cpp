@@ -54,20 +54,61 @@ bool has_text_after_name(std::string_view line) {
   return end != std::string_view::npos && t.find_first_not_of(' ', end + 1) != std::string_view::npos;
 }
 
-// The key takes its case in the text itself: one character lower case, any other upper case.
-LineView bind_line(std::string& text, std::string_view rest) {
-  const std::string_view key = first_token(rest);
-  if (key.empty() || !has_text_after_name(rest)) return {};
-  const bool lower = key.size() == 1;
-  char* first = text.data() + (key.data() - text.data());
-  for (char* c = first; c != first + key.size(); ++c) {
-    if (lower && *c >= 'A' && *c <= 'Z') *c = static_cast<char>(*c - 'A' + 'a');
-    if (!lower && *c >= 'a' && *c <= 'z') *c = static_cast<char>(*c - 'a' + 'A');
+// The next argument of a bind line from p on, as the game reads it: the text inside a pair of
+// double quotes (directly after it the next may start), or a bare word up to a blank, a double
+// quote, a ';' or a "//". Arguments end at the end, at a ';' (the game's next command) or a "//"
+// (a comment) before an argument, and at a quote that never closes. Sets [begin, end).
+bool next_bind_argument(std::string_view text, size_t& p, size_t& begin, size_t& end) {
+  const auto comment_at = [&text](size_t i) { return text[i] == '/' && i + 1 < text.size() && text[i + 1] == '/'; };
+  while (p < text.size() && text[p] == ' ') ++p;
+  if (p >= text.size() || text[p] == ';' || comment_at(p)) return false;
+  if (text[p] == '"') {
+    const size_t close = text.find('"', p + 1);
+    if (close == std::string_view::npos) return false;
+    begin = p + 1;
+    end = close;
+    p = close + 1;
+    return true;
   }
-  return {ConfigLine::Kind::Bind, -1, key, value_token(rest)};
+  begin = p;
+  while (p < text.size() && text[p] != ' ' && text[p] != '"' && text[p] != ';' && !comment_at(p)) ++p;
+  end = p;
+  return true;
+}
+
+// A bind line's key and command, read from rest_at on in text, which is edited in place: the
+// key takes its case (one character lower case, any other upper case), and the command's
+// arguments are joined by one blank where the first stands. No key or no command: no bind.
+LineView bind_line(std::string& text, size_t rest_at) {
+  size_t p = rest_at, key_begin = 0, key_end = 0;
+  if (!next_bind_argument(text, p, key_begin, key_end) || key_end == key_begin) return {};
+  size_t begin = 0, end = 0, out = std::string::npos;
+  size_t command_begin = 0;
+  while (next_bind_argument(text, p, begin, end)) {
+    if (out == std::string::npos) {
+      command_begin = begin;
+      out = end;
+    } else {
+      // Every argument stands past a separator, so the joined text never overtakes it.
+      text[out++] = ' ';
+      std::memmove(text.data() + out, text.data() + begin, end - begin);
+      out += end - begin;
+    }
+  }
+  if (out == std::string::npos) return {};
+  const bool lower = key_end - key_begin == 1;
+  for (size_t i = key_begin; i < key_end; ++i) {
+    char& c = text[i];
+    if (lower && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (!lower && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  const std::string_view all(text);
+  return {ConfigLine::Kind::Bind, -1, all.substr(key_begin, key_end - key_begin),
+          all.substr(command_begin, out - command_begin)};
 }
 
 LineView name_value_line(std::string_view t) {
+  t = before_comment(t);
   // The command words the writers use ("set", "seta", "sets") and any like them.
   if (t.starts_with("set")) {
     if (t.size() > 3 && t[3] == ' ')
@@ -90,7 +131,8 @@ LineView sort_line(std::string& text, bool import_binds) {
   if (text.find('\0') != std::string::npos) std::erase(text, '\0');
   const std::string_view t = trimmed(text);
   if (t.starts_with("//")) return {};
-  if (istarts_with(t, "BIND ")) return import_binds ? bind_line(text, t.substr(5)) : LineView{};
+  if (istarts_with(t, "BIND "))
+    return import_binds ? bind_line(text, static_cast<size_t>(t.data() - text.data()) + 5) : LineView{};
   if (istarts_with(t, "PB_SV_")) {
     const std::string_view after = t.substr(6, kLongestKeyword);
     for (const PbListKeyword& k : kPbListKeywords)

@@ -1,6 +1,7 @@
 #include "configfiles/export_c.h"
 
 #include "app/app.h"
+#include "configfiles/config_format.h"
 #include "configfiles/config_writer.h"
 #include "platform/version.h"
 #include "ui/layout_rows.h"
@@ -10,14 +11,6 @@ namespace vh {
 namespace {
 
 constexpr const char* kSetWords[] = {"", "set", "seta"};
-
-// The base config name stands unquoted after "exec": a blank, control character, ';' or double
-// quote would split it or the line.
-bool fits_exec_line(std::string_view name) {
-  for (const char ch : name)
-    if (static_cast<unsigned char>(ch) <= ' ' || ch == ';' || ch == '"') return false;
-  return true;
-}
 
 }  // namespace
 
@@ -75,12 +68,12 @@ void ExportC::go_Click() {
   if (!free_space_check()) return;
   // A full config writes both names into commands: refuse what would change those commands.
   const bool full = types[0].value();
-  const char* refusal = nullptr;
-  if (full && execcfg.value() != 0 && !fits_exec_line(execcfgfile.text()))
-    refusal = "The base config name cannot contain blanks, \";\" or double quotes.";
-  else if (full && config_name.text().find('"') != std::string::npos)
+  // The base config name stands bare after "exec".
+  std::string refusal;
+  if (full && execcfg.value() != 0) refusal = bare_name_refusal("base config name", execcfgfile.text());
+  if (refusal.empty() && full && config_name.text().find('"') != std::string::npos)
     refusal = "The config name cannot contain double quotes.";
-  if (refusal) {
+  if (!refusal.empty()) {
     host().message_box({refusal, "Save Client Config", ui::Icon::Exclamation, ui::Buttons::Ok});
     return;
   }

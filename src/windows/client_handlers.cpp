@@ -8,6 +8,7 @@
 #include "catalogue/catalogue.h"
 #include "windows/status_bars.h"
 #include "common/text.h"
+#include "configfiles/config_format.h"
 #include "windows/client_crosshair.h"
 #include "windows/main_window.h"
 
@@ -169,6 +170,13 @@ void Main::uv_button_Click(int index) {
     const std::string prefix = name.substr(0, 3);
     if (!iequals(prefix, "ua_")) name = "ua_" + name;
     else if (prefix != "ua_") name.replace(0, 3, "ua_");
+    // The name stands bare in the config: refused, with both boxes as typed, where the game
+    // would read another name from it.
+    const std::string refusal = bare_name_refusal("user variable name", name);
+    if (!refusal.empty()) {
+      host().message_box({refusal, caption(), ui::Icon::Exclamation, ui::Buttons::Ok});
+      return;
+    }
     uv_var[0].set_text(name);
     uv_var[1].set_text(replace_char(uv_var[1].text(), "\"", ""));
     uv_list.add_item(uv_var[0].text() + " \"" + uv_var[1].text() + "\"");

@@ -105,6 +105,25 @@ TEST(Tokens, FirstTokenAndValueToken) {
   }
 }
 
+// A comment begins at a "//" that stands outside double quotes.
+TEST(Tokens, BeforeComment) {
+  const struct {
+    const char* line;
+    const char* before;
+  } cases[] = {
+      {"seta x \"1\" // say \"hi\"", "seta x \"1\""},
+      {"seta x \"1\"//\"", "seta x \"1\""},
+      {"seta x 1// c", "seta x 1"},
+      {"seta x \"http://a\" // c", "seta x \"http://a\""},
+      {"seta x \"a\"b\"//c\" // d", "seta x \"a\"b\"//c\""},  // quotes counted from the start
+      {"seta x \"open // c", "seta x \"open // c"},          // unclosed: no comment after it
+      {"seta x / 1", "seta x / 1"},
+      {"// all", ""},
+      {"  x  ", "x"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(before_comment(c.line), c.before) << c.line;
+}
+
 TEST(ScriptHeader, VersionLinesFollowTheMask) {
   const struct {
     int mask;

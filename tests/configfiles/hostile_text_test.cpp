@@ -2,6 +2,7 @@
 // program writes is split as the game splits it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -30,19 +31,23 @@ struct Hostile {
   std::string text;
   std::string value;     // what a value line of the text, typed into its box, gives the game
   std::string stripped;  // the same once "Create Var" or "Add Bind" has taken the double quotes out
-  std::string uv_name;   // the name "Create Var" makes of the text
-  bool refused_as_base;  // "Save Client Config" refuses it as the base config name
+  std::string uv_name;          // the name "Create Var" makes of the text
+  const char* uv_refusal;       // what "Create Var" says refusing that name, or nullptr
+  const char* base_refusal;     // what "Save Client Config" says refusing it as the base config name
 };
 
 const Hostile kHostile[] = {
-    {"semicolon", "a;quit", "a;quit", "a;quit", "ua_aquit", true},
-    {"double quote", "a\"quit", "aquit", "aquit", "ua_aquit", true},  // the box drops the quote as it is typed
-    {"CR", "a\rquit", "a", "a", "ua_a", false},
-    {"LF", "a\nquit", "a", "a", "ua_a", false},
-    {"CR LF", "a\r\nquit", "a", "a", "ua_a", false},
-    {"NUL", std::string("a\0quit", 6), "a quit", "a quit", "ua_aquit", true},
-    {"comment", "a//quit", "a//quit", "a//quit", "ua_a//quit", false},
-    {"blank", "a quit", "a quit", "a quit", "ua_a_quit", true},
+    {"semicolon", "a;quit", "a;quit", "a;quit", "ua_aquit", nullptr, "The base config name cannot contain \";\"."},
+    // the box drops the quote as it is typed
+    {"double quote", "a\"quit", "aquit", "aquit", "ua_aquit", nullptr, "The base config name cannot contain double quotes."},
+    {"CR", "a\rquit", "a", "a", "ua_a", nullptr, nullptr},
+    {"LF", "a\nquit", "a", "a", "ua_a", nullptr, nullptr},
+    {"CR LF", "a\r\nquit", "a", "a", "ua_a", nullptr, nullptr},
+    {"NUL", std::string("a\0quit", 6), "a quit", "a quit", "ua_aquit", nullptr,
+     "The base config name cannot contain control characters."},
+    {"comment", "a//quit", "a//quit", "a//quit", "ua_a//quit", "The user variable name cannot contain \"//\".",
+     "The base config name cannot contain \"//\"."},
+    {"blank", "a quit", "a quit", "a quit", "ua_a_quit", nullptr, "The base config name cannot contain blanks."},
 };
 
 std::vector<std::string> file_lines(const std::string& bytes) {
@@ -82,10 +87,10 @@ class HostileText : public test::SavingTest {
     return found;
   }
 
+  // A comment line: the game runs nothing of it.
   static void expect_comment(const std::string& line) {
-    const Commands commands = game_commands(line);
-    ASSERT_EQ(commands.size(), 1u) << line;
-    EXPECT_TRUE(test::is_comment(commands[0])) << line;
+    EXPECT_TRUE(line.starts_with("//")) << line;
+    EXPECT_EQ(game_commands(line), Commands{}) << line;
   }
 
   // A value line of a text: the command meant.
@@ -113,7 +118,9 @@ TEST_F(HostileText, ClientConfigAndAutoexec) {
     main.player_tb[0].set_text(h.text);
     main.uv_var[0].set_text(h.text);
     main.uv_var[1].set_text(h.text);
+    if (h.uv_refusal) host.expect_message(test::messages::warning(h.uv_refusal, main.caption()));
     main.uv_button[0].click();
+    EXPECT_EQ(main.uv_list.list_count(), h.uv_refusal ? 0 : 1);
     main.binds.binds_key.set_text("F1");
     main.binds.binds_command.set_text(h.text);
     main.binds.binds_add.click();
@@ -135,19 +142,18 @@ TEST_F(HostileText, ClientConfigAndAutoexec) {
       f.go.click();
       f.cancel.click();
     });
-    host.expect_message(h.refused_as_base
-                            ? test::messages::warning("The base config name cannot contain blanks, \";\" or double quotes.",
-                                                      "Save Client Config")
-                            : test::messages::config_generated());
+    host.expect_message(h.base_refusal ? test::messages::warning(h.base_refusal, "Save Client Config")
+                                       : test::messages::config_generated());
     host.expect_message(name_refused
                             ? test::messages::warning("The config name cannot contain double quotes.", "Save Client Config")
                             : test::messages::config_generated());
     host.expect_message(test::messages::autoexec_generated());
     app->export_c().show_modal();
 
-    if (h.refused_as_base) {
-      EXPECT_EQ(host.messages[0].title, "Save Client Config");
-      EXPECT_EQ(host.messages[0].icon, ui::Icon::Exclamation);
+    if (h.base_refusal) {
+      const ui::Message& refusal = host.messages[h.uv_refusal ? 1 : 0];
+      EXPECT_EQ(refusal.title, "Save Client Config");
+      EXPECT_EQ(refusal.icon, ui::Icon::Exclamation);
       EXPECT_FALSE(std::filesystem::exists(out("base.cfg")));
     } else {
       const auto lines = written("base.cfg");
@@ -161,13 +167,17 @@ TEST_F(HostileText, ClientConfigAndAutoexec) {
       expect_comment(lines[1]);
       EXPECT_EQ(game_commands(line_of(lines, "echo ")), (Commands{{"echo", "'" + h.value + "' loaded"}}));
       expect_value(lines, h, "set", "ui_name");
-      EXPECT_EQ(game_commands(line_of(lines, "set " + h.uv_name + " ")), (Commands{{"set", h.uv_name, h.stripped}}));
+      if (!h.uv_refusal)
+        EXPECT_EQ(game_commands(line_of(lines, "set " + h.uv_name + " ")), (Commands{{"set", h.uv_name, h.stripped}}));
       EXPECT_EQ(game_commands(line_of(lines, "bind \"F1\" ")), (Commands{{"bind", "F1", h.stripped}}));
     }
 
     const auto lines = written("autoexec.cfg");
     expect_comment(lines[1]);
-    EXPECT_EQ(game_commands(line_of(lines, "set " + h.uv_name + " ")), (Commands{{"set", h.uv_name, h.stripped}}));
+    if (h.uv_refusal)
+      EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("set ua_"); }), 0);
+    else
+      EXPECT_EQ(game_commands(line_of(lines, "set " + h.uv_name + " ")), (Commands{{"set", h.uv_name, h.stripped}}));
 
     app.reset();
     host.messages.clear();

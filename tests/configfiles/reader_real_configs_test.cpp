@@ -84,6 +84,8 @@ TEST_F(RealConfigs, EachOpensAndItsValuesLand) {
          EXPECT_EQ(t.value("ui_name"), "BISHOP");
          EXPECT_EQ(t.value("com_showFPS"), "1");
          EXPECT_TRUE(t.has_bind("bind \"MOUSE2\" \"_zoom\""));
+         EXPECT_TRUE(t.has_bind("bind \"x\" \"toggle r_skipSpecular 1 0\""));
+         EXPECT_TRUE(t.has_bind("bind \"m\" \"toggle r_showeditorimages\""));
        }},
       {"rg433__classmod__fonts_mal.cfg", [](RealConfigs& t) { EXPECT_GT(t.program().main().binds.binds_list.list_count(), 0); }},
       {"GameServerManagers__Game-Server-Configs__q4_tourney.cfg",
@@ -120,17 +122,18 @@ TEST_F(RealConfigs, EachOpensAndItsValuesLand) {
   }
 }
 
-// A value read with double quotes inside keeps them: in its box, and in the file written from
-// it, which opens into the same text and writes again byte for byte.
-TEST_F(RealConfigs, InnerQuotesOfAValueReadInAreWrittenBackAsRead) {
+// A value followed by a comment that holds double quotes reads as the value alone, as the
+// game reads it: in its box, and in the file written from it, which opens into the same text and
+// writes again byte for byte.
+TEST_F(RealConfigs, AValueBeforeACommentWithQuotesIsReadAlone) {
   const std::string path = kFolder + "/BestNoob__pbsv.cfg__pbsv.cfg";
   const platform::ReadResult file = platform::read_text_lines(path);
   ASSERT_TRUE(file.ok);
   const auto line = std::find_if(file.lines.begin(), file.lines.end(),
                                  [](const std::string& l) { return l.starts_with("pb_sv_AliasFn "); });
   ASSERT_NE(line, file.lines.end());
-  const std::string read(value_token(*line));
-  ASSERT_NE(read.find('"'), std::string::npos) << read;
+  ASSERT_NE(line->find("//[Filename (default=\"pbalias.dat\")]"), std::string::npos) << *line;
+  const std::string read = "pbalias.dat";
 
   ASSERT_TRUE(config_import(*app, path, 4047, true, false).ok);
   EXPECT_EQ(server().pb.pb_tb[0].text(), read);

@@ -263,7 +263,7 @@ class TypedText : public test::ProgramTest {
       for (const std::string& line : added) {
         const auto commands = game_commands(line);
         const bool script = name.ends_with(".scriptcfg");
-        if (!script && (commands.size() != 1 || test::is_comment(commands[0]))) continue;
+        if (!script && commands.size() != 1) continue;
         for (size_t b = 0; b < boxes.size(); ++b) {
           const std::string at = where + ": " + boxes[b]->full_name() + ", " + name + ": " + line;
           lines_of_box[b] += script ? expect_script_line(*boxes[b], group, shown[b], line, at)
