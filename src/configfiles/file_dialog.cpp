@@ -89,7 +89,11 @@ void FileDialog::drive_Change() {
     drive.set_drive(dir.path());
     return;
   }
-  if (drive_of(app_, dir.path()) == drive.drive()) return;
+  if (drive_of(app_, dir.path()) == drive.drive()) {
+    // The drive the folder was chosen on, chosen again: the folder is chosen anew on it.
+    if (drive.drive() == folder_drive_) note_folder();
+    return;
+  }
   if (!dir.set_path(drive.drive())) drive.set_drive(dir.path());
 }
 

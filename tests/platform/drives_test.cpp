@@ -93,7 +93,7 @@ TEST(SystemDriveTable, KeepsFileSystemsForFilesRootFirst) {
       << "/dev/sda1 " << d << "/gone ext4 rw 0 0\n"
       << "overlay / overlay rw 0 0\n"
       << "garbage\n";
-  const SystemDriveTable table(dir / "mounts");
+  const SystemDriveTable table({dir / "mounts", "", {}});
   std::vector<std::string> mount_points;
   for (const Drive& drive : table.drives()) mount_points.push_back(drive.mount_point);
   EXPECT_EQ(mount_points, (std::vector<std::string>{"/", d + "/a", d + "/b", d + "/ram", d + "/usb stick",
@@ -118,7 +118,7 @@ TEST(SystemDriveTable, ReadinessAndSpace) {
   fs::create_directory(dir / "stick/sub");
   std::ofstream(dir / "mounts") << "/dev/sdb1 " << dir / "stick" << " vfat rw 0 0\n"
                                 << "/dev/sdc1 " << dir / "missing" << " vfat rw 0 0\n";
-  const SystemDriveTable table(dir / "mounts");
+  const SystemDriveTable table({dir / "mounts", "", {}});
   EXPECT_TRUE(table.is_ready(dir / "stick"));
   EXPECT_FALSE(table.is_ready(dir / "missing"));
   EXPECT_FALSE(table.is_ready(dir.str())) << "not a mount point";
