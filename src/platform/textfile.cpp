@@ -17,6 +17,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/statfs.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/xattr.h>
@@ -104,6 +105,17 @@ std::string_view whole_characters(std::string_view name, std::size_t n) {
   // A character has at most three bytes after its first.
   for (int back = 0; back < 3 && cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80; ++back) --cut;
   return name.substr(0, cut);
+}
+
+// A FUSE driver (ntfs-3g) that replaces a file by a rename keeps the old one under the new name
+// and a suffix while it does; for a name this long that leaves a copy of the old file behind.
+constexpr std::size_t kFuseRenameNameMax = 236;
+constexpr decltype(statfs::f_type) kFuseMagic = 0x65735546;
+
+bool renaming_leaves_a_copy(const std::string& target) {
+  struct statfs fs {};
+  return name_part(target).size() > kFuseRenameNameMax && ::statfs(folder_part(target).c_str(), &fs) == 0 &&
+         fs.f_type == kFuseMagic;
 }
 
 // The start of the name of every temporary file of target: "." and the name, cut to fit.
@@ -341,7 +353,8 @@ WriteResult TextFileWriter::commit(const std::string& path, FileCalls& calls) co
   remove_leftovers(target);
   const bool replacing = existed && S_ISREG(old_st.st_mode);
   // A replaced file would leave its other names on the old bytes.
-  if (replacing && old_st.st_nlink > 1) return write_in_place(target, data, 0, calls);
+  if (replacing && (old_st.st_nlink > 1 || renaming_leaves_a_copy(target)))
+    return write_in_place(target, data, 0, calls);
 
   std::string temp;
   const int fd = create_temp_beside(target, temp, calls);
