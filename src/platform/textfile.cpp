@@ -108,7 +108,8 @@ std::string_view whole_characters(std::string_view name, std::size_t n) {
 }
 
 // A FUSE driver (ntfs-3g) that replaces a file by a rename keeps the old one under the new name
-// and a suffix while it does; for a name this long that leaves a copy of the old file behind.
+// and a suffix while it does; for a name of more characters than this (counted here in bytes,
+// never fewer) that leaves a copy of the old file behind.
 constexpr std::size_t kFuseRenameNameMax = 236;
 constexpr decltype(statfs::f_type) kFuseMagic = 0x65735546;
 
@@ -267,21 +268,29 @@ int replace_check(const std::string& target, const struct stat& st) {
   return 0;
 }
 
+// The value of an extended attribute, or the list of their names, read by get (getxattr's or
+// listxattr's form); 0, or the error number.
+template <typename Get>
+int attribute_value(Get get, std::string& value) {
+  for (;;) {
+    const ssize_t size = get(nullptr, 0);
+    if (size < 0) return errno;
+    value.resize(static_cast<std::size_t>(size));
+    const ssize_t n = get(value.data(), value.size());
+    if (n >= 0) {
+      value.resize(static_cast<std::size_t>(n));
+      return 0;
+    }
+    if (errno != ERANGE) return errno;  // else it grew in between
+  }
+}
+
 // The names of a file's extended attributes, listed by list (listxattr's form); 0, or the
 // error number. A file system that keeps none gives no names.
 template <typename List>
 int attribute_names(List list, std::vector<std::string>& names) {
   std::string buffer;
-  for (;;) {
-    const ssize_t size = list(nullptr, 0);
-    if (size < 0) return errno == ENOTSUP ? 0 : errno;
-    buffer.resize(static_cast<std::size_t>(size));
-    const ssize_t n = list(buffer.data(), buffer.size());
-    if (n < 0 && errno == ERANGE) continue;  // more were added in between
-    if (n < 0) return errno == ENOTSUP ? 0 : errno;
-    buffer.resize(static_cast<std::size_t>(n));
-    break;
-  }
+  if (const int err = attribute_value(list, buffer)) return err == ENOTSUP ? 0 : err;
   for (std::size_t at = 0; at < buffer.size();) {
     const std::size_t end = std::min(buffer.find('\0', at), buffer.size());
     if (end > at) names.push_back(buffer.substr(at, end - at));
@@ -304,18 +313,17 @@ int copy_attributes(const std::string& from, int fd) {
     if (std::find(wanted.begin(), wanted.end(), name) == wanted.end() && ::fremovexattr(fd, name.c_str()) != 0 &&
         errno != ENODATA)
       return errno;
-  std::string value;
+  std::string value, own;
   for (const std::string& name : wanted) {
-    ssize_t n = 0;
-    for (;;) {
-      const ssize_t size = ::getxattr(from.c_str(), name.c_str(), nullptr, 0);
-      if (size < 0) return errno;
-      value.resize(static_cast<std::size_t>(size));
-      n = ::getxattr(from.c_str(), name.c_str(), value.data(), value.size());
-      if (n >= 0 || errno != ERANGE) break;
-    }
-    if (n < 0) return errno;
-    if (::fsetxattr(fd, name.c_str(), value.data(), static_cast<std::size_t>(n), 0) != 0) return errno;
+    if (const int err = attribute_value(
+            [&](char* v, size_t size) { return ::getxattr(from.c_str(), name.c_str(), v, size); }, value))
+      return err;
+    // One the new file has already (a security label) is not set again: that may need a right.
+    if (std::find(present.begin(), present.end(), name) != present.end() &&
+        attribute_value([&](char* v, size_t size) { return ::fgetxattr(fd, name.c_str(), v, size); }, own) == 0 &&
+        own == value)
+      continue;
+    if (::fsetxattr(fd, name.c_str(), value.data(), value.size(), 0) != 0) return errno;
   }
   return 0;
 }

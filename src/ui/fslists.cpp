@@ -25,12 +25,15 @@ void DriveList::set_drive(const std::string& path) {
 
 void DriveList::user_choose(int index) {
   if (index < 0 || index >= static_cast<int>(drives_.size())) return;
-  // The current drive chosen again is a choice too: another medium may be in it now.
-  move_to(drives_[static_cast<size_t>(index)].mount_point, true);
+  const std::string& mount_point = drives_[static_cast<size_t>(index)].mount_point;
+  if (mount_point != drive_) return move_to(mount_point);
+  drives_ = table_->drives();
+  changed();
+  if (on_chosen_again) on_chosen_again();
 }
 
-void DriveList::move_to(const std::string& mount_point, bool again) {
-  if (mount_point.empty() || (mount_point == drive_ && !again)) return;
+void DriveList::move_to(const std::string& mount_point) {
+  if (mount_point.empty() || mount_point == drive_) return;
   drive_ = mount_point;
   drives_ = table_->drives();
   changed();
@@ -39,13 +42,11 @@ void DriveList::move_to(const std::string& mount_point, bool again) {
 
 bool DriveList::ready() const { return table_ && !drive_.empty() && table_->is_ready(drive_); }
 
-bool FolderList::set_path(const std::string& path) { return open(path, false); }
-
-bool FolderList::open(const std::string& path, bool again) {
+bool FolderList::set_path(const std::string& path) {
   if (path.empty() || path[0] != '/' || !platform::folder_exists(path)) return false;
   std::string clean = path;
   while (clean.size() > 1 && clean.back() == '/') clean.pop_back();
-  if (clean == path_ && !again) return true;
+  if (clean == path_) return true;
   path_ = clean;
   refresh();
   if (on_change) on_change();
@@ -69,8 +70,14 @@ void FolderList::refresh() {
 
 void FolderList::user_open(int index) {
   if (index < 0 || index >= static_cast<int>(entries_.size())) return;
-  // The open folder opened again is read anew: another medium may hold it now.
-  open(entries_[static_cast<size_t>(index)].path, true);
+  const std::string& path = entries_[static_cast<size_t>(index)].path;
+  if (path != path_) {
+    set_path(path);
+    return;
+  }
+  // Read anew: another medium may hold it now.
+  refresh();
+  if (on_opened_again) on_opened_again();
 }
 
 void FileList::set_path(const std::string& path) {

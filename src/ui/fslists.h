@@ -21,15 +21,16 @@ class DriveList : public Control {
   int list_index() const;
   // Moves to the drive holding path (a mount point or any path on it).
   void set_drive(const std::string& path);
-  // Moves to the listed drive, also one that has gone from the table since the list was read;
-  // the current drive chosen again raises Change too.
+  // Moves to the listed drive, also one that has gone from the table since the list was read.
   void user_choose(int index);
   // The current drive is in the table and can be read.
   bool ready() const;
   std::function<void()> on_change;
+  // The user chose the current drive again, which is no change: the list is read anew.
+  std::function<void()> on_chosen_again;
 
  private:
-  void move_to(const std::string& mount_point, bool again = false);
+  void move_to(const std::string& mount_point);
 
   const platform::DriveTable* table_ = nullptr;
   std::vector<platform::Drive> drives_;
@@ -50,14 +51,13 @@ class FolderList : public Control {
   bool set_path(const std::string& path);
   const std::vector<Entry>& entries() const { return entries_; }
   void refresh();
-  // The user opens an entry (double-click or Enter); the open folder opened again raises Change
-  // too.
+  // The user opens an entry (double-click or Enter).
   void user_open(int index);
   std::function<void()> on_change;
+  // The user opened the open folder again, which is no change: it is read anew.
+  std::function<void()> on_opened_again;
 
  private:
-  bool open(const std::string& path, bool again);
-
   std::string path_;
   std::vector<Entry> entries_;
 };
