@@ -72,7 +72,8 @@ class MediaSaves : public testing::Test {
   }
   void TearDown() override {
     mount.reset();
-    if (!tmp.empty()) fs::remove_all(tmp);
+    std::error_code ignored;
+    if (!tmp.empty()) fs::remove_all(tmp, ignored);
   }
 
   // Mounts a new file system of kind at tmp/m, writable by everyone; false (the test noted why)
