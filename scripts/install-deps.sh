@@ -11,10 +11,11 @@ build_packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev)
 runtime_packages=(fonts-dejavu-extra qt6-wayland)
 # Tests, benchmarks and fuzz targets: GoogleTest, Google Benchmark, clang with libFuzzer; an X server,
 # a window manager and the accessibility bus the front-end tests drive, with the keys a user types
-# there; the tools of the file-system tests (loop images).
+# there; the tools of the file-system tests (loop images of ext4, FAT, exFAT and NTFS, their FUSE
+# drivers where the kernel has none, access-control lists).
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
                xvfb openbox at-spi2-core dbus python3-pyatspi x11-utils xdotool
-               util-linux mount e2fsprogs)
+               util-linux mount e2fsprogs dosfstools exfatprogs ntfs-3g fusefat exfat-fuse acl)
 
 case "${1:-test}" in
   run)  packages=("${build_packages[@]}" "${runtime_packages[@]}") ;;

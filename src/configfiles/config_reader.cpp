@@ -181,7 +181,7 @@ ImportResult config_import(App& app, const std::string& path, int mode_mask, boo
   };
   std::string text;   // one buffer for every line
   std::string value;  // and one for every cvar's value
-  for (platform::TextLines reader(file.bytes); !reader.atendofstream();) {
+  for (platform::TextLines reader(platform::script_text(file.bytes)); !reader.atendofstream();) {
     text.assign(reader.readline());
     const LineView line = sort_line(text, import_binds);
     switch (line.kind) {

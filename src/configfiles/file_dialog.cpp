@@ -59,6 +59,12 @@ void FileDialog::place_pattern(int top, int folder_height, int name_label_width)
   note_folder();
   drive.on_change = [this] { drive_Change(); };
   dir.on_change = [this] { dir_Change(); };
+  // The folder's drive chosen again, or the folder opened again, is a new choice of the folder:
+  // on the medium that is there now (a stick back under another device).
+  drive.on_chosen_again = [this] {
+    if (drive.drive() == folder_drive_ && drive.ready()) note_folder();
+  };
+  dir.on_opened_again = [this] { dir_Change(); };
   cancel.on_click = [this] { cancel_Click(); };
 }
 

@@ -39,6 +39,7 @@ Import::Import(App& app) : FileDialog(app, file_dialogs::kImport, 120, kListHeig
   for (ui::CheckBox* box : {&import_servervars, &import_binds}) box->set_value(1);
 
   dir.on_change = [this] { dir_Change(); };
+  dir.on_opened_again = [this] { dir_Change(); };
   file.on_click = [this] { file_Click(); };
   file.on_dbl_click = [this] { file_DblClick(); };
   go.on_click = [this] { go_Click(); };

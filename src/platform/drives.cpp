@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include <dirent.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -76,6 +77,22 @@ bool is_folder(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// A folder itself, not a link to one.
+bool is_real_folder(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool is_user_name(const std::string& name) {
+  struct passwd entry {}, *found = nullptr;
+  char buffer[4096];
+  return ::getpwnam_r(name.c_str(), &entry, buffer, sizeof buffer, &found) == 0 && found != nullptr;
+}
+
+bool is_pseudo_type(std::string_view type) {
+  return std::find(std::begin(kPseudoTypes), std::end(kPseudoTypes), type) != std::end(kPseudoTypes);
+}
+
 bool is_regular_file(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -130,25 +147,51 @@ std::string drive_of_path(const DriveTable& table, std::string_view path) {
   return best;
 }
 
-SystemDriveTable::SystemDriveTable(std::string mounts_file) : mounts_file_(std::move(mounts_file)) {}
+SystemDriveTable::SystemDriveTable(DriveSources sources) : sources_(std::move(sources)) {}
 
-std::vector<Drive> SystemDriveTable::drives() const {
-  std::vector<Drive> list;
-  bool have_root = false;
-  std::ifstream in(mounts_file_);
+namespace {
+
+// The mount point, device and type of each line of a mount table or of the table of file
+// systems, unescaped; comment lines and lines of fewer fields are passed over.
+template <typename Each>
+void read_mount_lines(const std::string& file, Each each) {
+  std::ifstream in(file);
   std::string line;
   while (std::getline(in, line)) {
     std::istringstream fields(line);
     std::string device, mount_point, type;
-    if (!(fields >> device >> mount_point >> type)) continue;
-    device = unescape_mount_field(device);
-    mount_point = unescape_mount_field(mount_point);
+    if (!(fields >> device >> mount_point >> type) || device.front() == '#') continue;
+    each(unescape_mount_field(mount_point), unescape_mount_field(device), type);
+  }
+}
+
+// The places in a media folder: its folders, but in a folder named after a user that folder's.
+void media_places(const std::string& media, std::vector<std::string>& places) {
+  for (const std::string& name : list_subfolders(media)) {
+    const std::string folder = join(media, name);
+    if (!is_real_folder(folder)) continue;
+    if (!is_user_name(name)) {
+      places.push_back(folder);
+      continue;
+    }
+    for (const std::string& medium : list_subfolders(folder))
+      if (is_real_folder(join(folder, medium))) places.push_back(join(folder, medium));
+  }
+}
+
+}  // namespace
+
+std::vector<Drive> SystemDriveTable::drives() const {
+  std::vector<Drive> list;
+  std::vector<std::string> mounted;  // every mount point, pseudo file systems' too
+  bool have_root = false;
+  read_mount_lines(sources_.mounts, [&](const std::string& mount_point, const std::string& device,
+                                        const std::string& type) {
+    mounted.push_back(mount_point);
     if (mount_point == "/") {
       have_root = true;
-    } else if (std::find(std::begin(kPseudoTypes), std::end(kPseudoTypes), type) !=
-                   std::end(kPseudoTypes) ||
-               in_kernel_tree(mount_point) || !is_folder(mount_point)) {
-      continue;  // bind-mounted files show up in the table too
+    } else if (is_pseudo_type(type) || in_kernel_tree(mount_point) || !is_folder(mount_point)) {
+      return;  // bind-mounted files show up in the table too
     }
     const auto slash = device.rfind('/');
     const std::string label = slash == std::string::npos ? device : device.substr(slash + 1);
@@ -158,8 +201,25 @@ std::vector<Drive> SystemDriveTable::drives() const {
                              [&](const Drive& x) { return x.mount_point == mount_point; });
     if (same != list.end()) *same = d;
     else list.push_back(d);
-  }
+  });
   if (!have_root) list.push_back({"/", "/"});
+
+  // Places with nothing mounted on them; one with an automounter on it is mounted when used.
+  std::vector<std::string> places;
+  if (!sources_.fstab.empty())
+    read_mount_lines(sources_.fstab, [&](const std::string& mount_point, const std::string&, const std::string& type) {
+      if (mount_point.front() == '/' && type != "swap" && !is_pseudo_type(type)) places.push_back(mount_point);
+    });
+  for (const std::string& media : sources_.media) media_places(media, places);
+  for (std::string& place : places) {
+    place = std::string(strip_trailing_slashes(place));
+    if (place == "/" || in_kernel_tree(place) || !is_folder(place) ||
+        std::find(mounted.begin(), mounted.end(), place) != mounted.end() ||
+        std::any_of(list.begin(), list.end(), [&](const Drive& d) { return d.mount_point == place; }))
+      continue;
+    list.push_back({place, place, false});
+  }
+
   std::sort(list.begin(), list.end(), [](const Drive& a, const Drive& b) {
     if ((a.mount_point == "/") != (b.mount_point == "/")) return a.mount_point == "/";
     return a.mount_point < b.mount_point;
@@ -170,7 +230,7 @@ std::vector<Drive> SystemDriveTable::drives() const {
 bool SystemDriveTable::is_ready(const std::string& mount_point) const {
   // An unmounted drive often leaves its empty mount point folder behind.
   const std::vector<Drive> now = drives();
-  if (std::none_of(now.begin(), now.end(), [&](const Drive& d) { return d.mount_point == mount_point; }))
+  if (std::none_of(now.begin(), now.end(), [&](const Drive& d) { return d.mounted && d.mount_point == mount_point; }))
     return false;
   std::unique_ptr<DIR, DirCloser> dir(::opendir(mount_point.c_str()));
   return dir != nullptr;

@@ -10,6 +10,7 @@ namespace vh::platform {
 struct Drive {
   std::string mount_point;
   std::string name;  // display text
+  bool mounted = true;  // false: a drive's place with nothing mounted on it now
 };
 
 class DriveTable {
@@ -27,20 +28,31 @@ class DriveTable {
 // compared by whole path components; "" when none is.
 std::string drive_of_path(const DriveTable& table, std::string_view path);
 
-// The mount table of the running system: every file system a user can hold files on (disks,
-// network shares, tmpfs, ramfs, overlay, ...). Pseudo file systems (proc, sysfs, cgroup,
-// devtmpfs, squashfs images and the like) and anything mounted under /proc or /sys are left
-// out, "/" is always listed; "/" comes first, the rest sorted by mount point. The table is read
-// anew by every call to drives(); a mount point that is no longer in it is not ready.
+// Where the system tells of its drives: the mount table, the table of file systems it mounts
+// ("" for none) and the folders removable media are mounted in.
+struct DriveSources {
+  std::string mounts = "/proc/self/mounts";
+  std::string fstab = "/etc/fstab";
+  std::vector<std::string> media = {"/media", "/run/media"};
+};
+
+// The drives of the running system: every mounted file system a user can hold files on (disks,
+// network shares, tmpfs, ramfs, overlay, ...), and every drive's place with nothing mounted on
+// it now, which is a drive that is not ready: a mount point of the table of file systems, and a
+// medium's folder in a media folder (there, a folder named after a user holds that user's
+// media). Pseudo file systems (proc, sysfs, cgroup, devtmpfs, squashfs images and the like) and
+// anything under /proc or /sys are left out, "/" is always listed; "/" comes first, the rest
+// sorted by mount point. The tables are read anew by every call to drives(); a mount point that
+// is no longer in the mount table is not ready.
 class SystemDriveTable : public DriveTable {
  public:
-  explicit SystemDriveTable(std::string mounts_file = "/proc/self/mounts");
+  explicit SystemDriveTable(DriveSources sources = {});
   std::vector<Drive> drives() const override;
   bool is_ready(const std::string& mount_point) const override;
   std::uint64_t available_space(const std::string& path) const override;
 
  private:
-  std::string mounts_file_;
+  DriveSources sources_;
 };
 
 // Names of the folders in path, without "." and "..", hidden (dot) folders left out; sorted

@@ -17,7 +17,10 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/statfs.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace vh::platform {
@@ -45,8 +48,9 @@ std::string grouped(std::uint64_t n) {
   return digits;
 }
 
-std::string too_large(off_t size, off_t max_size) {
-  return "It is " + grouped(static_cast<std::uint64_t>(size)) + " bytes long, more than a config can be (at most " +
+// is: how the size is told, "is" for a file read, "would be" for one not written.
+std::string too_large(std::string_view is, std::uint64_t size, off_t max_size) {
+  return "It " + std::string(is) + " " + grouped(size) + " bytes long, more than a config can be (at most " +
          grouped(static_cast<std::uint64_t>(max_size)) + " bytes)";
 }
 
@@ -82,13 +86,44 @@ int follow_links(const std::string& path, std::string& target) {
   return ELOOP;
 }
 
-// ".<name>.<8 hex>.tmp" must still fit a name of at most 255 bytes.
+// ".<name>.<8 hex>.tmp": the name is cut so that the whole fits the file system.
 constexpr std::size_t kNameMax = 255, kTempAdded = 14, kTempHex = 8;
 constexpr std::string_view kTempEnd = ".tmp";
 
+// The longest name the file system holding folder takes, in bytes, at most 255: some count
+// UTF-16 units, of which a UTF-8 name has no more than it has bytes.
+std::size_t name_max(const std::string& folder) {
+  struct statvfs vfs {};
+  if (::statvfs(folder.c_str(), &vfs) != 0 || vfs.f_namemax == 0) return kNameMax;
+  return std::min<std::size_t>(vfs.f_namemax, kNameMax);
+}
+
+// At most n bytes of name, not ending inside a UTF-8 character.
+std::string_view whole_characters(std::string_view name, std::size_t n) {
+  if (name.size() <= n) return name;
+  std::size_t cut = n;
+  // A character has at most three bytes after its first.
+  for (int back = 0; back < 3 && cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80; ++back) --cut;
+  return name.substr(0, cut);
+}
+
+// A FUSE driver (ntfs-3g) that replaces a file by a rename keeps the old one under the new name
+// and a suffix while it does; for a name of more characters than this (counted here in bytes,
+// never fewer) that leaves a copy of the old file behind.
+constexpr std::size_t kFuseRenameNameMax = 236;
+constexpr decltype(statfs::f_type) kFuseMagic = 0x65735546;
+
+bool renaming_leaves_a_copy(const std::string& target) {
+  struct statfs fs {};
+  return name_part(target).size() > kFuseRenameNameMax && ::statfs(folder_part(target).c_str(), &fs) == 0 &&
+         fs.f_type == kFuseMagic;
+}
+
 // The start of the name of every temporary file of target: "." and the name, cut to fit.
 std::string temp_stem(const std::string& target) {
-  return "." + name_part(target).substr(0, kNameMax - kTempAdded) + ".";
+  const std::size_t max = name_max(folder_part(target));
+  const std::string name = name_part(target);
+  return "." + std::string(whole_characters(name, max > kTempAdded ? max - kTempAdded : 0)) + ".";
 }
 
 // Opens a new, uniquely named file beside the target and locks it for as long as it stays open;
@@ -233,6 +268,66 @@ int replace_check(const std::string& target, const struct stat& st) {
   return 0;
 }
 
+// The value of an extended attribute, or the list of their names, read by get (getxattr's or
+// listxattr's form); 0, or the error number.
+template <typename Get>
+int attribute_value(Get get, std::string& value) {
+  for (;;) {
+    const ssize_t size = get(nullptr, 0);
+    if (size < 0) return errno;
+    value.resize(static_cast<std::size_t>(size));
+    const ssize_t n = get(value.data(), value.size());
+    if (n >= 0) {
+      value.resize(static_cast<std::size_t>(n));
+      return 0;
+    }
+    if (errno != ERANGE) return errno;  // else it grew in between
+  }
+}
+
+// The names of a file's extended attributes, listed by list (listxattr's form); 0, or the
+// error number. A file system that keeps none gives no names.
+template <typename List>
+int attribute_names(List list, std::vector<std::string>& names) {
+  std::string buffer;
+  if (const int err = attribute_value(list, buffer)) return err == ENOTSUP ? 0 : err;
+  for (std::size_t at = 0; at < buffer.size();) {
+    const std::size_t end = std::min(buffer.find('\0', at), buffer.size());
+    if (end > at) names.push_back(buffer.substr(at, end - at));
+    at = end + 1;
+  }
+  return 0;
+}
+
+// Gives the file open as fd the extended attributes of the file at from, its access-control
+// list among them, and no others; 0, or the error number.
+int copy_attributes(const std::string& from, int fd) {
+  std::vector<std::string> wanted, present;
+  if (const int err = attribute_names(
+          [&](char* list, size_t size) { return ::listxattr(from.c_str(), list, size); }, wanted))
+    return err;
+  if (const int err = attribute_names([&](char* list, size_t size) { return ::flistxattr(fd, list, size); }, present))
+    return err;
+  // A new file may have come with some of its own: the folder's default access-control list.
+  for (const std::string& name : present)
+    if (std::find(wanted.begin(), wanted.end(), name) == wanted.end() && ::fremovexattr(fd, name.c_str()) != 0 &&
+        errno != ENODATA)
+      return errno;
+  std::string value, own;
+  for (const std::string& name : wanted) {
+    if (const int err = attribute_value(
+            [&](char* v, size_t size) { return ::getxattr(from.c_str(), name.c_str(), v, size); }, value))
+      return err;
+    // One the new file has already (a security label) is not set again: that may need a right.
+    if (std::find(present.begin(), present.end(), name) != present.end() &&
+        attribute_value([&](char* v, size_t size) { return ::fgetxattr(fd, name.c_str(), v, size); }, own) == 0 &&
+        own == value)
+      continue;
+    if (::fsetxattr(fd, name.c_str(), value.data(), value.size(), 0) != 0) return errno;
+  }
+  return 0;
+}
+
 }  // namespace
 
 void TextFileWriter::writeline(std::string_view line) { lines_.emplace_back(line); }
@@ -259,11 +354,15 @@ WriteResult TextFileWriter::commit(const std::string& path, FileCalls& calls) co
     data += line;
     data += "\r\n";
   }
+  // Nothing is written that could not be read again.
+  if (data.size() > static_cast<std::uint64_t>(kMaxConfigFileSize))
+    return {false, too_large("would be", data.size(), kMaxConfigFileSize)};
 
   remove_leftovers(target);
   const bool replacing = existed && S_ISREG(old_st.st_mode);
   // A replaced file would leave its other names on the old bytes.
-  if (replacing && old_st.st_nlink > 1) return write_in_place(target, data, 0, calls);
+  if (replacing && (old_st.st_nlink > 1 || renaming_leaves_a_copy(target)))
+    return write_in_place(target, data, 0, calls);
 
   std::string temp;
   const int fd = create_temp_beside(target, temp, calls);
@@ -280,22 +379,37 @@ WriteResult TextFileWriter::commit(const std::string& path, FileCalls& calls) co
     ::close(fd);
   };
 
+  // The owner and group first, then the extended attributes (setting an access-control list
+  // may clear the set-group-id bit), then the mode. What cannot be kept is kept by rewriting the
+  // file in place instead.
+  bool chowned = false;
   if (replacing) {
-    // The owner and group first: a change of owner clears the set-id bits of the mode.
     struct stat temp_st {};
     if (::fstat(fd, &temp_st) != 0) {
       const int err = errno;
       discard();
       return failed(err);
     }
-    if ((temp_st.st_uid != old_st.st_uid || temp_st.st_gid != old_st.st_gid) &&
-        ::fchown(fd, old_st.st_uid, old_st.st_gid) != 0) {
+    chowned = temp_st.st_uid != old_st.st_uid || temp_st.st_gid != old_st.st_gid;
+    if ((chowned && ::fchown(fd, old_st.st_uid, old_st.st_gid) != 0) || copy_attributes(target, fd) != 0) {
       discard();
       return write_in_place(target, data, 0, calls);
     }
   }
   int err = 0;
-  if (existed && ::fchmod(fd, old_st.st_mode & 07777) != 0) err = errno;
+  if (existed) {
+    // A file system that keeps no modes (FAT, exFAT) gives every file the same one, and may
+    // refuse even a change to that one: nothing to keep then.
+    struct stat temp_st {};
+    if (::fstat(fd, &temp_st) != 0) err = errno;
+    else if ((chowned || (temp_st.st_mode & 07777) != (old_st.st_mode & 07777)) &&
+             ::fchmod(fd, old_st.st_mode & 07777) != 0)
+      err = errno;
+    if (replacing && (err == EPERM || err == ENOSYS || err == ENOTSUP)) {
+      discard();
+      return write_in_place(target, data, 0, calls);
+    }
+  }
   if (err == 0) err = write_all(fd, data, calls);
   if (err == 0 && calls.fsync(fd) != 0) err = errno;
   // Renamed while still locked, so that no other save takes it for a leftover.
@@ -355,11 +469,11 @@ FileBytes read_file_bytes(const std::string& path, off_t max_size, FileCalls& ca
   if (err == 0 && !S_ISREG(st.st_mode)) {
     result.error = S_ISDIR(st.st_mode) ? reason(EISDIR) : "Not a regular file";
   } else if (err == 0 && st.st_size > max_size) {
-    result.error = too_large(st.st_size, max_size);
+    result.error = too_large("is", static_cast<std::uint64_t>(st.st_size), max_size);
   } else if (err == 0) {
     err = read_all(fd, result.bytes, calls, max_size);
     // It grew while it was read.
-    if (err == EFBIG) result.error = too_large(static_cast<off_t>(result.bytes.size()), max_size);
+    if (err == EFBIG) result.error = too_large("is", result.bytes.size(), max_size);
   }
   ::close(fd);
   if (err != 0 && result.error.empty()) result.error = reason(err);
@@ -385,6 +499,8 @@ std::string_view TextLines::readline() {
   rest_.remove_prefix(next);
   return line;
 }
+
+std::string_view script_text(std::string_view bytes) { return bytes.substr(0, bytes.find('\0')); }
 
 bool fileexists(const std::string& path) {
   struct stat st {};

@@ -34,7 +34,11 @@ class FileCalls {
 // folder takes no new file or refuses the rename (a sticky folder), the owner cannot be kept or
 // the file has more than one link, an existing file is rewritten in place, still all or
 // nothing: the space is reserved first and the old bytes are put back when a write fails.
-// The temporary file is locked while it is written; temporary files of the same target whose
+// Extended attributes, the access-control list among them, are kept as well; where the new file
+// cannot take them, or a file system that keeps no modes refuses a change of mode, the file is
+// rewritten in place. The temporary file's name is cut to fit the file system without cutting
+// a UTF-8 character. Nothing longer than kMaxConfigFileSize is written, as it could not be read
+// again. The temporary file is locked while it is written; temporary files of the same target whose
 // lock is free were left by a save that was killed, and are removed by the next save.
 class TextFileWriter {
  public:
@@ -50,7 +54,8 @@ class TextFileWriter {
 // The reason given for a file too large to hold in memory.
 inline constexpr std::string_view kTooLargeToHold = "Not enough memory to hold it";
 
-// The largest file read as a config: the largest real ones are a few hundred KB.
+// The largest file read as a config, and so the largest written: the largest real ones are a
+// few hundred KB.
 inline constexpr off_t kMaxConfigFileSize = 64 << 20;
 
 struct ReadResult {
@@ -86,6 +91,9 @@ class TextLines {
  private:
   std::string_view rest_;
 };
+
+// A script's text as the game reads it: the bytes before its first NUL byte.
+std::string_view script_text(std::string_view bytes);
 
 // True only for an existing regular file (a link to one counts).
 bool fileexists(const std::string& path);

@@ -25,7 +25,11 @@ void DriveList::set_drive(const std::string& path) {
 
 void DriveList::user_choose(int index) {
   if (index < 0 || index >= static_cast<int>(drives_.size())) return;
-  move_to(drives_[static_cast<size_t>(index)].mount_point);
+  const std::string& mount_point = drives_[static_cast<size_t>(index)].mount_point;
+  if (mount_point != drive_) return move_to(mount_point);
+  drives_ = table_->drives();
+  changed();
+  if (on_chosen_again) on_chosen_again();
 }
 
 void DriveList::move_to(const std::string& mount_point) {
@@ -66,7 +70,14 @@ void FolderList::refresh() {
 
 void FolderList::user_open(int index) {
   if (index < 0 || index >= static_cast<int>(entries_.size())) return;
-  set_path(entries_[static_cast<size_t>(index)].path);
+  const std::string& path = entries_[static_cast<size_t>(index)].path;
+  if (path != path_) {
+    set_path(path);
+    return;
+  }
+  // Read anew: another medium may hold it now.
+  refresh();
+  if (on_opened_again) on_opened_again();
 }
 
 void FileList::set_path(const std::string& path) {

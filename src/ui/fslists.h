@@ -26,6 +26,8 @@ class DriveList : public Control {
   // The current drive is in the table and can be read.
   bool ready() const;
   std::function<void()> on_change;
+  // The user chose the current drive again, which is no change: the list is read anew.
+  std::function<void()> on_chosen_again;
 
  private:
   void move_to(const std::string& mount_point);
@@ -52,6 +54,8 @@ class FolderList : public Control {
   // The user opens an entry (double-click or Enter).
   void user_open(int index);
   std::function<void()> on_change;
+  // The user opened the open folder again, which is no change: it is read anew.
+  std::function<void()> on_opened_again;
 
  private:
   std::string path_;

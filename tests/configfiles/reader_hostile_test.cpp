@@ -39,7 +39,7 @@ TEST_F(ReaderHostile, ABinaryFileIsReadToTheEnd) {
   std::uint32_t state = 12345;
   for (int i = 0; i < 1 << 16; ++i) {
     state = state * 1103515245u + 12345u;
-    bytes += static_cast<char>(state >> 24);
+    bytes += static_cast<char>(state >> 24 ? state >> 24 : 1);  // a NUL would end the script
   }
   read(bytes + "\nseta r_mode 7\n");
   EXPECT_EQ(r_mode(), "7");

@@ -4,7 +4,9 @@
 // table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -164,6 +166,122 @@ TEST_F(UnpluggedDrive, UnpluggedDuringTheOverwriteQuestion) {
   host.expect_message(test::messages::no_space());
   app->export_s().show_modal();
   EXPECT_TRUE(files_in_stick().empty());
+}
+
+// The same stick back under another device: refused until the user chooses its drive or opens
+// its folder again, then saved onto it.
+TEST_F(UnpluggedDrive, BackUnderAnotherDeviceItIsChosenAnew) {
+  // Other drives, each taking the device number the stick had; unmounted however the test ends.
+  struct Others {
+    std::vector<std::string> points;
+    ~Others() {
+      for (const std::string& point : points) ::umount2(point.c_str(), MNT_DETACH);
+    }
+  } others;
+  for (const bool drive_again : {true, false}) {
+    SCOPED_TRACE(drive_again ? "the drive chosen again" : "the folder opened again");
+    test::expect_dialog<ExportS>(host, "ExportS", [&](ExportS& f) {
+      ASSERT_TRUE(f.dir.set_path(stick));
+      f.config_filename.set_text("back");
+      const std::uint64_t before = platform::device_of(stick);
+      for (int tries = 0; tries < 8 && platform::device_of(stick) == before; ++tries) {
+        unplug();
+        const std::string& other = others.points.emplace_back(tmp + "/other" + std::to_string(others.points.size()));
+        fs::create_directories(other);
+        ASSERT_EQ(::mount("varnhold-other", other.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=1m"), 0);
+        ASSERT_TRUE(plug());
+      }
+      ASSERT_NE(platform::device_of(stick), before);
+      f.go.click();
+      ASSERT_TRUE(f.visible());
+      if (drive_again) {
+        const auto& list = f.drive.drives();
+        const auto it = std::find_if(list.begin(), list.end(), [&](const auto& d) { return d.mount_point == stick; });
+        ASSERT_NE(it, list.end());
+        f.drive.user_choose(static_cast<int>(it - list.begin()));
+      } else {
+        const auto& entries = f.dir.entries();
+        const auto it = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.path == stick; });
+        ASSERT_NE(it, entries.end());
+        f.dir.user_open(static_cast<int>(it - entries.begin()));
+      }
+      f.go.click();
+      EXPECT_FALSE(f.visible()) << "saved";
+      if (f.visible()) f.cancel.click();
+    });
+    host.expect_message(test::messages::no_space());
+    host.expect_message(test::messages::config_generated());
+    app->export_s().show_modal();
+    EXPECT_EQ(files_in_stick(), std::vector<std::string>{"back.cfg"});
+    unplug();
+    ASSERT_TRUE(plug());
+  }
+}
+
+// The install folder is the root of a drive with nothing mounted on it (a Wine drive letter on a
+// mount point of the table of file systems): every save dialog says the drive is not ready and
+// opens in the working folder, and a save into the bare folder writes nothing. Mounted, the
+// dialogs open there and the save lands on the drive.
+class DrivePlace : public UnpluggedDrive {
+ protected:
+  void SetUp() override {
+    UnpluggedDrive::SetUp();
+    if (IsSkipped()) return;
+    unplug();
+    const std::string prefix = tmp + "/wine";
+    fs::create_directories(prefix + "/dosdevices");
+    fs::create_directories(prefix + "/drive_c");
+    fs::create_symlink(stick, prefix + "/dosdevices/d:");
+    std::ofstream(prefix + "/system.reg")
+        << "WINE REGISTRY Version 2\n\n[Software\\\\Id\\\\Quake 4] 1\n\"InstallPath\"=\"D:\\\\\"\n";
+    std::ofstream(tmp + "/fstab") << "LABEL=GAMES " << stick << " vfat noauto,user 0 0\n";
+    places = std::make_unique<platform::SystemDriveTable>(
+        platform::DriveSources{"/proc/self/mounts", tmp + "/fstab", {tmp + "/media"}});
+    app = std::make_unique<App>(host, Environment{places.get(), prefix});
+    app->start();
+  }
+  void TearDown() override {
+    UnpluggedDrive::TearDown();
+    places.reset();
+  }
+  std::unique_ptr<platform::SystemDriveTable> places;
+};
+
+TEST_F(DrivePlace, NothingIsWrittenIntoTheBareMountPoint) {
+  const std::string working = platform::current_folder();
+  for (const SaveDialog& d : save_dialogs()) {
+    SCOPED_TRACE(d.what);
+    host.expect_message(test::messages::drive_not_ready());  // as the dialog opens
+    test::expect_dialog<FileDialog>(host, d.form, [&](FileDialog& f) {
+      EXPECT_EQ(f.dir.path(), working);
+      if (d.choose) d.choose(f);
+      f.name_box.set_text("hidden");
+      ASSERT_TRUE(f.dir.set_path(stick));
+      EXPECT_EQ(f.drive.drive(), stick);
+      f.go.click();
+      EXPECT_TRUE(f.visible());
+      f.cancel.click();
+    });
+    host.expect_message(test::messages::drive_not_ready());
+    host.expect_message(test::messages::no_space());
+    d.open(*app);
+    EXPECT_TRUE(files_in_stick().empty()) << "written into the bare mount point";
+
+    ASSERT_TRUE(plug());
+    test::expect_dialog<FileDialog>(host, d.form, [&](FileDialog& f) {
+      EXPECT_EQ(f.dir.path(), stick);
+      EXPECT_EQ(f.drive.drive(), stick);
+      if (d.choose) d.choose(f);
+      f.name_box.set_text("unplugged");
+      f.go.click();
+      if (f.visible()) f.cancel.click();
+    });
+    host.expect_message(d.success);
+    d.open(*app);
+    EXPECT_EQ(files_in_stick(), std::vector<std::string>{d.file});
+    unplug();
+    EXPECT_TRUE(files_in_stick().empty());
+  }
 }
 
 }  // namespace

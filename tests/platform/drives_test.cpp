@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+#include <unistd.h>
+
 namespace vh::platform {
 namespace {
 
@@ -93,7 +96,7 @@ TEST(SystemDriveTable, KeepsFileSystemsForFilesRootFirst) {
       << "/dev/sda1 " << d << "/gone ext4 rw 0 0\n"
       << "overlay / overlay rw 0 0\n"
       << "garbage\n";
-  const SystemDriveTable table(dir / "mounts");
+  const SystemDriveTable table({dir / "mounts", "", {}});
   std::vector<std::string> mount_points;
   for (const Drive& drive : table.drives()) mount_points.push_back(drive.mount_point);
   EXPECT_EQ(mount_points, (std::vector<std::string>{"/", d + "/a", d + "/b", d + "/ram", d + "/usb stick",
@@ -118,7 +121,7 @@ TEST(SystemDriveTable, ReadinessAndSpace) {
   fs::create_directory(dir / "stick/sub");
   std::ofstream(dir / "mounts") << "/dev/sdb1 " << dir / "stick" << " vfat rw 0 0\n"
                                 << "/dev/sdc1 " << dir / "missing" << " vfat rw 0 0\n";
-  const SystemDriveTable table(dir / "mounts");
+  const SystemDriveTable table({dir / "mounts", "", {}});
   EXPECT_TRUE(table.is_ready(dir / "stick"));
   EXPECT_FALSE(table.is_ready(dir / "missing"));
   EXPECT_FALSE(table.is_ready(dir.str())) << "not a mount point";
@@ -132,6 +135,52 @@ TEST(SystemDriveTable, ReadinessAndSpace) {
   const SystemDriveTable system;
   EXPECT_FALSE(system.drives().empty());
   EXPECT_EQ(system.drives().front().mount_point, "/");
+}
+
+// A mount point of the table of file systems and a medium's folder in a media folder (in a
+// folder named after a user, that user's media) are drives, not ready while nothing is mounted
+// on them; mounted, they are ready. Ordinary folders, links and the users' folders are not.
+TEST(SystemDriveTable, PlacesWithNothingMountedAreDrivesThatAreNotReady) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount";
+  TempDir dir;
+  const std::string d = dir.str();
+  for (const char* folder : {"games", "swap", "media/stick", "media/root/STICK", "run/media/root/CARD",
+                             "wine/drive_c", "mounted"})
+    fs::create_directories(dir / folder);
+  fs::create_directory_symlink("stick", dir / "media/cdrom");
+  // Unmounted before the folder is removed, however the test ends.
+  struct Unmount {
+    std::vector<std::string> points;
+    ~Unmount() {
+      for (const std::string& p : points) ::umount2(p.c_str(), MNT_DETACH);
+    }
+  } unmount{{dir / "mounted", dir / "games"}};
+  ASSERT_EQ(::mount("varnhold-test", (dir / "mounted").c_str(), "tmpfs", 0, "size=1m"), 0);
+  std::ofstream(dir / "fstab") << "# <file system> <mount point> <type> <options> <dump> <pass>\n"
+                               << "UUID=1234-ABCD " << d << "/games/ vfat noauto,user 0 0\n"
+                               << "/dev/sdb2 " << d << "/swap swap sw 0 0\n"
+                               << "proc " << d << "/wine proc defaults 0 0\n"
+                               << "tmpfs " << d << "/mounted tmpfs defaults 0 0\n"
+                               << "/dev/sdc1 " << d << "/missing ext4 defaults 0 0\n";
+  const SystemDriveTable table({"/proc/self/mounts", dir / "fstab", {dir / "media", dir / "run/media"}});
+  std::vector<std::string> places;
+  for (const Drive& drive : table.drives())
+    if (drive.mount_point.starts_with(d + "/")) places.push_back(drive.mount_point + (drive.mounted ? "" : " (not mounted)"));
+  EXPECT_EQ(places, (std::vector<std::string>{d + "/games (not mounted)", d + "/media/root/STICK (not mounted)",
+                                              d + "/media/stick (not mounted)", d + "/mounted",
+                                              d + "/run/media/root/CARD (not mounted)"}));
+  for (const char* place : {"games", "media/stick", "media/root/STICK", "run/media/root/CARD"}) {
+    SCOPED_TRACE(place);
+    EXPECT_FALSE(table.is_ready(dir / place));
+    EXPECT_EQ(drive_of_path(table, dir / place + "/sub"), dir / place);
+  }
+  EXPECT_EQ(drive_of_path(table, dir / "wine/drive_c"), drive_of_path(table, d)) << "an ordinary folder";
+  EXPECT_TRUE(table.is_ready(dir / "mounted"));
+
+  ASSERT_EQ(::mount("varnhold-test", (dir / "games").c_str(), "tmpfs", 0, "size=1m"), 0);
+  EXPECT_TRUE(table.is_ready(dir / "games")) << "mounted now";
+  EXPECT_EQ(::umount2((dir / "games").c_str(), MNT_DETACH), 0);
+  EXPECT_FALSE(table.is_ready(dir / "games"));
 }
 
 TEST(FolderListing, SubfoldersSortedIgnoringCaseWithoutHidden) {

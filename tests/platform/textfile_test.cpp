@@ -332,4 +332,33 @@ TEST_F(TextFileTest, FileExistsOnlyForRegularFiles) {
 }
 
 }  // namespace
+// What is written reads back: a file of the largest size a config may have is written and
+// read; one byte more is refused before anything is written, the old file kept whole.
+TEST_F(TextFileTest, NothingIsWrittenThatCouldNotBeReadBack) {
+  const std::string line(1022, 'x');  // 1 KiB a line with its CR LF
+  TextFileWriter largest;
+  for (off_t i = 0; i < kMaxConfigFileSize / 1024; ++i) largest.writeline(line);
+  const WriteResult written = largest.commit(path("largest.cfg"));
+  ASSERT_TRUE(written.ok) << written.error;
+  const FileBytes read = read_file_bytes(path("largest.cfg"), kMaxConfigFileSize);
+  ASSERT_TRUE(read.ok) << read.error;
+  EXPECT_EQ(read.bytes.size(), static_cast<size_t>(kMaxConfigFileSize));
+
+  put(path("x.cfg"), "old\r\n");
+  TextFileWriter over = largest;
+  over.writeline("");  // two bytes more
+  const WriteResult refused = over.commit(path("x.cfg"));
+  EXPECT_FALSE(refused.ok);
+  EXPECT_EQ(refused.error, "It would be 67,108,866 bytes long, more than a config can be (at most 67,108,864 bytes)");
+  EXPECT_EQ(get(path("x.cfg")), "old\r\n");
+  EXPECT_EQ(entries(), (std::vector<std::string>{"largest.cfg", "x.cfg"}));
+}
+
+// The game reads a script up to its first NUL byte.
+TEST(ScriptText, EndsAtTheFirstNul) {
+  EXPECT_EQ(script_text(std::string("seta a 1\r\nr_mo\0de \"4\"\r\nseta b 2", 30)), "seta a 1\r\nr_mo");
+  EXPECT_EQ(script_text(std::string("\0rest", 5)), "");
+  EXPECT_EQ(script_text("no nul"), "no nul");
+}
+
 }  // namespace vh::platform
