@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "catalogue/sections.h"
+#include "configfiles/config_format.h"
 
 namespace vh {
 
@@ -23,17 +24,10 @@ ui::CheckBox* lan_server_box(App& app);      // server window: server_chkb(0), "
 
 // The binds list of the client window or a mod window (Main, Q4MAX, XBattle, GTR, RA4).
 ui::ListBox& binds_list(App& app, WindowId window);
-// The server window's PunkBuster lists.
-inline constexpr int kPbListCount = 9;
-// PunkBuster list i (0 to 8).
+// PunkBuster list i (0 to kPbListCount - 1).
 ui::ListBox& pb_list(App& app, int i);
 // A settings window's "Load Mode Defaults".
 void load_mode_defaults(App& app, WindowId window);
-
-// A user variable's name stands unquoted in a config: quotes, ';' and NUL are removed, tabs and
-// blanks become "_", so that nothing in it can end the name or split the line (the client
-// window's "Create Var" rule).
-std::string user_variable_name(std::string_view name);
 
 // The lines of a list box; none when the list does not exist.
 const std::vector<std::string>& lines_of(const ui::ListBox* list);

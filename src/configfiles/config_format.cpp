@@ -181,4 +181,14 @@ void write_script_header(platform::TextFileWriter& file, std::string_view title_
   write_header_end(file);
 }
 
+std::string user_variable_name(std::string_view name) {
+  std::string out;
+  out.reserve(name.size());
+  for (const char ch : name) {
+    if (ch == '"' || ch == ';' || ch == '\0') continue;
+    out += ch == '\t' || ch == ' ' ? '_' : ch;
+  }
+  return out;
+}
+
 }  // namespace vh

@@ -41,6 +41,14 @@ std::string_view first_token(std::string_view line);
 // quote) or up to the next blank; a one-word line is its own value. A view into line.
 std::string_view value_token(std::string_view line);
 
+// The PunkBuster lists a config holds lines of (the server window's nine lists).
+inline constexpr int kPbListCount = 9;
+
+// A user variable's name stands unquoted in a config: quotes, ';' and NUL are removed, tabs and
+// blanks become "_", so that nothing in it can end the name or split the line (the client
+// window's "Create Var" rule).
+std::string user_variable_name(std::string_view name);
+
 // A line read from a file without its comment: the text before the first "//" that stands
 // outside double quotes, trimmed. A view into line.
 std::string_view before_comment(std::string_view line);

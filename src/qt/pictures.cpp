@@ -10,7 +10,6 @@
 #include <string>
 
 #include "qt/qt_host.h"
-#include "windows/client_crosshair.h"
 
 namespace vh::qt {
 
@@ -30,8 +29,8 @@ struct Crosshair {
   std::array<Stroke, 2> strokes;
 };
 
-// One row per crosshair file, in list order.
-constexpr std::array<Crosshair, kCrosshairCount> kDrawings = {{
+// One row per crosshair file of the base game.
+constexpr Crosshair kDrawings[] = {
     {"blaster", {{{Mark::Dot, 2}, {Mark::Ring, 10}}}},
     {"grenadelauncher", {{{Mark::Ring, 12}, {Mark::Cross, 20, 12}}}},
     {"lightninggun", {{{Mark::Diagonal, 12, 4}, {Mark::Dot, 2}}}},
@@ -50,7 +49,7 @@ constexpr std::array<Crosshair, kCrosshairCount> kDrawings = {{
     {"q3_8", {{{Mark::Square, 8}}}},
     {"q3_9", {{{Mark::Diagonal, 14, 5}, {Mark::Ring, 5}}}},
     {"q3_10", {{{Mark::Cross, 16, 0}, {Mark::Ring, 10}}}},
-}};
+};
 
 constexpr int kWidth = 100;
 constexpr int kHeight = 90;
@@ -89,24 +88,18 @@ void draw(QPainter& painter, const Stroke& s) {
   }
 }
 
-}  // namespace
-
-QImage crosshair_picture(int k) {
+QImage crosshair_picture(const Crosshair& crosshair) {
   QImage image(kWidth, kHeight, QImage::Format_RGB32);
   image.fill(Qt::black);
-  if (k < 0 || k >= kCrosshairCount) return image;
-  const std::string path = kCrosshairPaths[static_cast<size_t>(k)];
-  const auto row = std::find_if(kDrawings.begin(), kDrawings.end(), [&path](const Crosshair& c) {
-    return path == std::string("gfx/guis/crosshairs/crosshair_") + c.file + ".tga";
-  });
-  if (row == kDrawings.end()) return image;
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.translate(kWidth / 2.0, kHeight / 2.0);
   painter.setPen(QPen(Qt::white, 2));
-  for (const Stroke& stroke : row->strokes) draw(painter, stroke);
+  for (const Stroke& stroke : crosshair.strokes) draw(painter, stroke);
   return image;
 }
+
+}  // namespace
 
 QImage program_icon() {
   QImage image(48, 48, QImage::Format_ARGB32_Premultiplied);
@@ -127,7 +120,8 @@ QImage program_icon() {
 }
 
 void register_pictures(QtHost& host) {
-  for (int k = 0; k < kCrosshairCount; ++k) host.register_image(crosshair_image(k), [k] { return crosshair_picture(k); });
+  for (const Crosshair& c : kDrawings)
+    host.register_image(std::string("crosshair_") + c.file, [&c] { return crosshair_picture(c); });
   host.register_image("program_icon", std::function<QImage()>(program_icon));
 }
 

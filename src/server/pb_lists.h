@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "app/window_access.h"
+#include "configfiles/config_format.h"
 #include "ui/form.h"
 #include "ui/layout_rows.h"
 

@@ -2,11 +2,12 @@
 // The base game's crosshair files and their preview pictures.
 //
 // Preview pictures: one drawing of 100 x 90 pixels per crosshair file, registered by the front
-// end under the image names "crosshair_0" to "crosshair_17"; picture k shows the crosshair of
-// kCrosshairPaths[k]. Every preview stack (the client's "Crosshair Setup" frame and the Q4MAX
+// end under the file's name without its folder and extension ("crosshair_blaster"); picture k
+// shows the crosshair of kCrosshairPaths[k]. Every preview stack (the client's "Crosshair Setup" frame and the Q4MAX
 // window's two crosshair previews) uses these same 18 names, picture k at stack index k.
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace vh {
 
@@ -38,7 +39,11 @@ inline constexpr std::array<const char*, kCrosshairCount> kCrosshairPaths = {
 inline constexpr int kCrosshairImageWidth = 1500;
 inline constexpr int kCrosshairImageHeight = 1350;
 
-// The image name of picture k: "crosshair_k".
-inline std::string crosshair_image(int k) { return "crosshair_" + std::to_string(k); }
+// The image name of picture k: its file's name without folder and extension.
+inline std::string crosshair_image(int k) {
+  const std::string_view path = kCrosshairPaths[static_cast<size_t>(k)];
+  const size_t start = path.rfind('/') + 1;
+  return std::string(path.substr(start, path.rfind('.') - start));
+}
 
 }  // namespace vh

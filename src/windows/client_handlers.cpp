@@ -152,16 +152,6 @@ void Main::game_tb_Change(int index) {
   if (index == 2) q4max_mirror_color();
 }
 
-std::string user_variable_name(std::string_view name) {
-  std::string out;
-  out.reserve(name.size());
-  for (const char ch : name) {
-    if (ch == '"' || ch == ';' || ch == '\0') continue;
-    out += ch == '\t' || ch == ' ' ? '_' : ch;
-  }
-  return out;
-}
-
 void Main::uv_button_Click(int index) {
   if (index == 0) {
     // The emptiness test is on the text as typed: a name of blanks alone passes.

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/window_access.h"
+#include "configfiles/config_format.h"
 #include "binds/binds_editor.h"
 #include "ui/layout_rows.h"
 #include "windows/settings_window.h"

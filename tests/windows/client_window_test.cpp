@@ -173,8 +173,11 @@ TEST_F(ClientWindow, NumericBoxesAreCentred) {
 
 TEST_F(ClientWindow, CrosshairPreviewFollowsUseCustomAndTheFile) {
   Main& m = main();
+  const char* first_and_last[] = {"crosshair_blaster", "crosshair_q3_10"};
+  EXPECT_EQ(m.game_xhair_image[0].image(), first_and_last[0]);
+  EXPECT_EQ(m.game_xhair_image[kCrosshairCount - 1].image(), first_and_last[1]);
   for (int k = 0; k < kCrosshairCount; ++k)
-    EXPECT_EQ(m.game_xhair_image[static_cast<size_t>(k)].image(), "crosshair_" + std::to_string(k));
+    EXPECT_EQ(m.game_xhair_image[static_cast<size_t>(k)].image(), crosshair_image(k));
   struct Step {
     const char* what;
     std::function<void()> act;
