@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,10 @@ struct BindsCase {
   bool import_binds;
   Lines binds;
 };
+std::string name_of(const BindsCase& c) {
+  return std::string(c.merge ? "Merge" : "Replace") + (c.import_binds ? "WithBinds" : "WithoutBinds");
+}
+void PrintTo(const BindsCase& c, std::ostream* out) { *out << name_of(c); }
 
 class ReaderBindsFlags : public ReaderOutcomes, public testing::WithParamInterface<BindsCase> {};
 
@@ -99,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
     MergeAndImportBinds, ReaderBindsFlags,
     testing::Values(BindsCase{false, true, {"bind \"x\" \"y\""}}, BindsCase{false, false, kDefaultBinds},
                     BindsCase{true, true, {"bind \"x\" \"y\""}},
-                    BindsCase{true, false, {kDefaultBinds[0], kDefaultBinds[1], kDefaultBinds[2], "bind q \"quit\""}}));
+                    BindsCase{true, false, {kDefaultBinds[0], kDefaultBinds[1], kDefaultBinds[2], "bind q \"quit\""}}),
+    [](const testing::TestParamInfo<BindsCase>& info) { return name_of(info.param); });
 
 TEST_F(ReaderOutcomes, WithoutMergingEveryWindowStartsFromItsDefaults) {
   ASSERT_TRUE(config_import(*app, path, 4047, true, false).ok);

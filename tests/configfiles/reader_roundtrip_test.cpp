@@ -2,6 +2,7 @@
 // the formats themselves leave out.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -75,6 +76,7 @@ struct RoundTrip {
   const char* set_command;
   std::vector<Entry> lost;  // entries the file leaves out or that another line overwrites
 };
+void PrintTo(const RoundTrip& trip, std::ostream* out) { *out << trip.label; }
 
 // Entries the formats lose: net_master0 is never applied; under 3072 the names of section 11
 // that section 8 holds too all land in section 8, so that section 8 ends with section 11's
