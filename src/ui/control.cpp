@@ -63,14 +63,6 @@ const std::string& Control::help() const {
   return help_;
 }
 
-void Control::set_help(std::string help) {
-  const bool pending = static_cast<bool>(help_source_);
-  help_source_ = nullptr;
-  if (!pending && help == help_) return;
-  help_ = std::move(help);
-  changed();
-}
-
 void Control::set_help_source(std::function<std::string()> source) {
   help_source_ = std::move(source);
   changed();
@@ -114,11 +106,6 @@ void Control::set_alignment(Align alignment) {
 
 void Control::set_font_size(double size) {
   font_size_ = size;
-  changed();
-}
-
-void Control::set_layout(Layout layout) {
-  layout_ = layout;
   changed();
 }
 

@@ -49,7 +49,6 @@ class Control {
   void set_tool_tip(std::string tip);
   // The help of the setting the control edits, in words (what assistive technology reads).
   const std::string& help() const;
-  void set_help(std::string help);
   // The help made by source when first asked (most never are).
   void set_help_source(std::function<std::string()> source);
   bool visible() const { return visible_; }
@@ -68,7 +67,6 @@ class Control {
   double font_size() const { return font_size_; }
   void set_font_size(double size);
   const Layout& layout() const { return layout_; }
-  void set_layout(Layout layout);
   void set_position(int x, int y, int width = -1, int height = -1);
   // The label that names this control, its caption beside it.
   Control* label() const { return label_; }

@@ -15,7 +15,6 @@ class DriveList : public Control {
  public:
   Kind kind() const override { return Kind::DriveList; }
   void set_drive_table(const platform::DriveTable& table);
-  const platform::DriveTable* drive_table() const { return table_; }
   const std::vector<platform::Drive>& drives() const { return drives_; }
   const std::string& drive() const { return drive_; }
   int list_index() const;
