@@ -93,6 +93,7 @@ class FormWindow : public QWidget, private ViewHost {
   void dropEvent(QDropEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   // What the views ask of the window.
@@ -130,6 +131,8 @@ class FormWindow : public QWidget, private ViewHost {
   void fix_size();
   void decorate();
   void centre(bool modal);
+  void attach(QWidget* opener);
+  void watch_frame(bool centred);
   QRect outer_rect() const { return geometry().marginsAdded(frame_); }
   std::vector<std::string> local_files(const QMimeData* mime) const;
 
@@ -158,7 +161,9 @@ class FormWindow : public QWidget, private ViewHost {
   bool rebuild_needed_ = false;
   bool placed_ = false;
   QMargins frame_;               // the window manager's frame around the window
-  bool frame_guessed_ = false;   // frame_ is the last window's; centre again once it is known
+  unsigned frame_watch_ = 0;     // the showing whose frame is read
+  QSize held_;                   // the client area
+  QRect kept_;                   // where it stood when last shown at its size
   std::optional<QMargins> asked_frame_;  // the frame asked before the first showing
   bool frame_asked_ = false;
   bool centring_ = false;        // placed by centring, not shown yet

@@ -23,6 +23,7 @@
 #include "qt/form_window.h"
 #include "qt/pictures.h"
 #include "qt/text.h"
+#include "qt/x11_window.h"
 
 namespace vh::qt {
 
@@ -136,6 +137,47 @@ QtHost::QtHost(QApplication& application) : application_(application) {
     QFont::insertSubstitutions(QString::fromLatin1(font.family), QString::fromLatin1(font.stand_ins).split(u','));
   register_pictures(*this);
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(*image("program_icon"))));
+  window_watch_ = x11::watch_windows({[this](quintptr clicked) { bring_back_modal(clicked); },
+                                      [](quintptr window) { keep_modal_whole(window); }});
+}
+
+// A click on a window that a modal dialog blocks, or its task-bar entry, brings the dialog back
+// in front of it, minimised or shaded as the window manager may have left it.
+void QtHost::bring_back_modal(quintptr clicked) {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (!modal || !modal->isVisible()) return;
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  const auto blocked = std::find_if(windows.begin(), windows.end(), [&](QWidget* w) {
+    return w->internalWinId() == clicked && w != modal && w->isVisible() && w->windowType() != Qt::Popup &&
+           w->windowType() != Qt::ToolTip && !modal->isAncestorOf(w);
+  });
+  if (blocked == windows.end()) return;
+  QTimer::singleShot(0, modal, [modal] {  // once the click or focus is handled
+    if (!modal->isVisible() || modal != QApplication::activeModalWidget()) return;
+    if (modal->isMinimized()) modal->showNormal();
+    x11::unshade(*modal);
+    modal->raise();
+    modal->activateWindow();
+  });
+}
+
+// A modal dialog stays whole while it is up: one the window manager shades is shown whole again.
+void QtHost::keep_modal_whole(quintptr window) {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (!modal || !modal->isVisible() || modal->internalWinId() != window) return;
+  QTimer::singleShot(0, modal, [modal] {
+    if (modal->isVisible() && x11::shaded(*modal)) x11::unshade(*modal);
+  });
+}
+
+QWidget* QtHost::opener_for(const QWidget* dialog) const {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal && modal != dialog && modal->isVisible()) return modal;
+  QWidget* active = QApplication::activeWindow();
+  if (active && active != dialog && active->isVisible()) return active;
+  for (const auto& [form, view] : views_)
+    if (QWidget* w = view->window(); w && w != dialog && w->isVisible() && w->windowType() != Qt::Dialog) return w;
+  return nullptr;
 }
 
 QString QtHost::font_family(const std::string& name) const {
@@ -154,6 +196,7 @@ QString QtHost::font_family(const std::string& name) const {
 }
 
 QtHost::~QtHost() {
+  window_watch_.reset();
   idle_watch_.reset();
   for (auto& [form, view] : views_) view->detach();
   views_.clear();
