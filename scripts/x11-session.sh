@@ -137,6 +137,16 @@ if [ $wm -eq 1 ] && [ $wayland -eq 0 ]; then
     kill -0 "${pids[-1]}" 2>/dev/null || { cat "$work/wm.log" >&2; exit 2; }
     sleep 0.05
   done
+  # A manager with a panel (icewm's task bar, fluxbox's tool bar) keeps its room for it once the
+  # panel is up: the work area holds still.
+  area= same=0
+  for _ in $(seq 1 40); do
+    now=$(xprop -root _NET_WORKAREA 2>/dev/null | grep CARDINAL || true)
+    if [ -n "$now" ] && [ "$now" = "$area" ]; then same=$((same + 1)); else same=0; fi
+    [ $same -ge 3 ] && break
+    area=$now
+    sleep 0.1
+  done
 fi
 
 set +e

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QImage>
 #include <QLabel>
@@ -633,8 +634,8 @@ void FormWindow::present(bool modal) {
       centring_ = true;
       centring_modal_ = modal;
     }
-  } else if (kept_.isValid()) {
-    setGeometry(kept_);  // a window manager may have moved it as it took it off the screen
+  } else if (kept().isValid()) {
+    setGeometry(kept());  // a window manager may have moved it as it took it off the screen
   }
   show();
   centring_ = false;
@@ -682,7 +683,8 @@ void FormWindow::centre(bool modal) {
   if (!area.isValid()) return;
   const QPoint corner = area.topLeft() + QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2);
   setGeometry(QRect(corner + QPoint(frame_.left(), frame_.top()), size()));
-  kept_ = geometry();
+  kept_ = last_place_ = geometry();
+  last_moved_.invalidate();
 }
 
 void FormWindow::showEvent(QShowEvent* event) {
@@ -694,10 +696,19 @@ void FormWindow::showEvent(QShowEvent* event) {
 }
 
 // Where the window stands while it is shown at its size, to put it back there at its next showing.
+// A move that a window manager makes as it maximises a window or fills the screen with it comes
+// an instant before it says so: a place counts once the window has stood there a while.
 void FormWindow::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
-  if (alive() && isVisible() && !(windowState() & (kStretched | Qt::WindowMinimized)) && size() == held_)
-    kept_ = geometry();
+  if (!alive() || !isVisible() || (windowState() & (kStretched | Qt::WindowMinimized)) || size() != held_) return;
+  kept_ = kept();
+  last_place_ = geometry();
+  last_moved_.start();
+}
+
+QRect FormWindow::kept() const {
+  constexpr qint64 kStood = 150;  // ms
+  return last_moved_.isValid() && last_moved_.elapsed() >= kStood ? last_place_ : kept_;
 }
 
 // A fixed window takes neither the maximised nor the full-screen state a window manager, a pager or
@@ -706,12 +717,12 @@ void FormWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() != QEvent::WindowStateChange || !alive()) return;
   if (windowState() & kStretched) {
-    QTimer::singleShot(0, this, [this] {
+    QTimer::singleShot(0, this, [this, back = kept()] {
       if (!alive() || !(windowState() & kStretched)) return;
       setWindowState(windowState() & ~kStretched);
       // On Wayland the compositor's next configure gives the size back: until then the window
       // must keep the stretched one.
-      if (!native_wayland() && kept_.isValid()) setGeometry(kept_);
+      if (!native_wayland() && back.isValid()) setGeometry(back);
     });
   } else if ((windowState() & Qt::WindowMinimized) && windowModality() != Qt::NonModal) {
     // A modal dialog put away would leave its opener locked: it comes back at once, with the

@@ -1,6 +1,7 @@
 #pragma once
 // One form as a Qt window: widgets for its controls, menus and status bars. Model changes
 // reach the widgets through the form's observer; user edits go to the model's setters.
+#include <QElapsedTimer>
 #include <QHash>
 #include <QMargins>
 #include <QPointF>
@@ -133,6 +134,7 @@ class FormWindow : public QWidget, private ViewHost {
   void centre(bool modal);
   void attach(QWidget* opener);
   void watch_frame(bool centred);
+  QRect kept() const;
   QRect outer_rect() const { return geometry().marginsAdded(frame_); }
   std::vector<std::string> local_files(const QMimeData* mime) const;
 
@@ -164,6 +166,8 @@ class FormWindow : public QWidget, private ViewHost {
   unsigned frame_watch_ = 0;     // the showing whose frame is read
   QSize held_;                   // the client area
   QRect kept_;                   // where it stood when last shown at its size
+  QRect last_place_;             // where it was moved last, and when
+  QElapsedTimer last_moved_;
   std::optional<QMargins> asked_frame_;  // the frame asked before the first showing
   bool frame_asked_ = false;
   bool centring_ = false;        // placed by centring, not shown yet

@@ -13,6 +13,8 @@
 #include <QProxyStyle>
 #include <QPixmap>
 #include <QMessageBox>
+#include <QFontMetrics>
+#include <QShowEvent>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
@@ -66,6 +68,24 @@ QMessageBox::Icon box_icon(ui::Icon icon) {
   }
   return QMessageBox::NoIcon;
 }
+
+// A message box as wide as its title needs in a window manager's title bar, beside the buttons
+// the manager draws there (Qt sizes it for a narrower title bar of its own).
+class MessageBox : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    constexpr int kTitleBarButtons = 120;  // px: a window menu and close box, and margins
+    QFont title = font();
+    title.setBold(true);
+    title.setPointSizeF(title.pointSizeF() * 1.25);
+    const int needed = QFontMetrics(title).horizontalAdvance(windowTitle()) + kTitleBarButtons;
+    if (width() < needed) setFixedWidth(needed);
+  }
+};
 
 }  // namespace
 
@@ -165,8 +185,16 @@ void QtHost::bring_back_modal(quintptr clicked) {
 void QtHost::keep_modal_whole(quintptr window) {
   QWidget* modal = QApplication::activeModalWidget();
   if (!modal || !modal->isVisible() || modal->internalWinId() != window) return;
-  QTimer::singleShot(0, modal, [modal] {
-    if (modal->isVisible() && x11::shaded(*modal)) x11::unshade(*modal);
+  unshade_soon(modal, 20);
+}
+
+// A window manager may still be shading the window when it says so, and take no request meanwhile:
+// asked again until the window is whole (for a second at most).
+void QtHost::unshade_soon(QWidget* modal, int tries) {
+  QTimer::singleShot(tries == 20 ? 0 : 50, modal, [modal, tries] {
+    if (!modal->isVisible() || modal != QApplication::activeModalWidget() || !x11::shaded(*modal)) return;
+    x11::unshade(*modal);
+    if (tries > 0) unshade_soon(modal, tries - 1);
   });
 }
 
@@ -250,7 +278,7 @@ void QtHost::bury(QWidget* window) {
 ui::Answer QtHost::message_box(const ui::Message& message) {
   QWidget* parent = QApplication::activeModalWidget();
   if (!parent) parent = QApplication::activeWindow();
-  QMessageBox box(parent);
+  MessageBox box(parent);
   box.setTextFormat(Qt::PlainText);
   box.setWindowTitle(message_text(message.title, message.utf8));
   box.setText(message_text(message.text, message.utf8));

@@ -82,6 +82,7 @@ class QtHost : public ui::Host {
   void prepare_step();
   void bring_back_modal(quintptr clicked);
   static void keep_modal_whole(quintptr window);
+  static void unshade_soon(QWidget* modal, int tries);
 
   struct Preparing {
     const ui::Form* form;

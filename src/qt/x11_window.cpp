@@ -18,7 +18,9 @@ namespace vh::qt::x11 {
 
 namespace {
 
-constexpr auto kFrameWait = std::chrono::milliseconds(1000);  // for the window manager's answer
+// For the window manager's answer: the managers that answer at all do within milliseconds, save
+// fluxbox, whose late answer the frame drawn then corrects.
+constexpr auto kFrameWait = std::chrono::milliseconds(250);
 
 // _MOTIF_WM_HINTS fields.
 constexpr uint32_t kHintFunctions = 1, kHintDecorations = 2;

@@ -253,12 +253,28 @@ struct OnX11 : testing::Test {
     EXPECT_FALSE(has(states, "_NET_WM_STATE_HIDDEN"));
     EXPECT_FALSE(has(states, "_NET_WM_STATE_SHADED"));
   }
-  // Where the manager cannot say its frame before a window is mapped, the first window shown may
-  // be put right once as it appears; every later one takes the frame the first one got.
-  bool may_move_once() const { return x.manager() && !x.supports("_NET_REQUEST_FRAME_EXTENTS"); }
-  // KWin frames a window at the screen's corner and moves the frame to the window's place an
-  // instant later, whatever place the window asks for: only where it settles counts there.
-  bool framed_at_corner_first() const { return manager == "kwin"; }
+  // Where the manager does not say its frame before a window is mapped, the first window shown
+  // is put right once as it appears; every later one takes the frame the first one got.
+  bool may_move_once() const { return traits().late_frame; }
+  bool framed_at_corner_first() const { return traits().corner_first; }
+
+ private:
+  struct Traits {
+    const char* manager;
+    bool late_frame;    // no answer to _NET_REQUEST_FRAME_EXTENTS (KWin), or too late (fluxbox)
+    bool corner_first;  // frames a window at the screen's corner and moves the frame to the
+                        // window's place an instant later, whatever place it asks for (KWin)
+  };
+  Traits traits() const {
+    static constexpr Traits kTraits[] = {
+        {"openbox", false, false}, {"xfwm4", false, false}, {"metacity", false, false},
+        {"kwin", true, true},      {"icewm", false, false}, {"fluxbox", true, false},
+    };
+    for (const Traits& t : kTraits)
+      if (manager == t.manager) return t;
+    return {"", false, false};
+  }
+ public:
 };
 
 // Every settings window, through two rounds of mode switches, stands centred at its size from
