@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QStyleOptionGroupBox>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QIconEngine>
@@ -139,6 +142,31 @@ class Style : public QProxyStyle {
     return QIcon(new DeferredIcon([base = QPointer<QStyle>(baseStyle()), which] {
       return base ? base->standardIcon(which, nullptr, nullptr) : QIcon();
     }));
+  }
+
+  // A frame's top border runs behind a label that stands on it, as the old toolkit's opaque labels
+  // hid it, rather than through the label's text (a heading placed just below a frame's caption
+  // meets the border, which this style draws lower than the old toolkit did).
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    const auto* box = element == PE_FrameGroupBox ? qobject_cast<const QGroupBox*>(widget) : nullptr;
+    if (!box) return QProxyStyle::drawPrimitive(element, option, painter, widget);
+    QStyleOptionGroupBox options;
+    options.initFrom(box);
+    options.text = box->title();
+    options.subControls = SC_GroupBoxFrame | SC_GroupBoxLabel;
+    const QRect band(0, 0, box->width(), subControlRect(CC_GroupBox, &options, SC_GroupBoxContents, box).top());
+    QRegion clip(box->rect());
+    for (const QLabel* label : box->findChildren<const QLabel*>(Qt::FindDirectChildrenOnly)) {
+      if (!label->isVisible() || label->text().isEmpty() || !label->geometry().intersects(band)) continue;
+      const QSize text(label->fontMetrics().horizontalAdvance(label->text()) + 2, label->height());
+      clip -= QStyle::alignedRect(label->layoutDirection(), label->alignment(), text, label->geometry()) & band;
+    }
+    if (clip == QRegion(box->rect())) return QProxyStyle::drawPrimitive(element, option, painter, widget);
+    painter->save();
+    painter->setClipRegion(clip, Qt::IntersectClip);
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    painter->restore();
   }
 };
 
