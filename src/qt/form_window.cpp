@@ -711,6 +711,16 @@ QRect FormWindow::kept() const {
   return last_moved_.isValid() && last_moved_.elapsed() >= kStood ? last_place_ : kept_;
 }
 
+// On Wayland, where a window's size has no upper bound (fix_size), one the user stretched by its
+// edges returns to its size.
+void FormWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (!alive() || !native_wayland() || held_.isEmpty() || size() == held_ || (windowState() & kStretched)) return;
+  QTimer::singleShot(0, this, [this] {
+    if (alive() && isVisible() && !(windowState() & kStretched) && size() != held_) resize(held_);
+  });
+}
+
 // A fixed window takes neither the maximised nor the full-screen state a window manager, a pager or
 // a compositor gives it: it returns to its size and place.
 void FormWindow::changeEvent(QEvent* event) {

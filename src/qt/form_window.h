@@ -95,6 +95,7 @@ class FormWindow : public QWidget, private ViewHost {
   void showEvent(QShowEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   // What the views ask of the window.

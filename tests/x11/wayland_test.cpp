@@ -43,6 +43,8 @@ const Request kRequests[] = {
     {"full screen", [](QWindow& w) { w.setWindowStates(Qt::WindowFullScreen); }},
     {"minimise button", [](QWindow& w) { w.setWindowState(Qt::WindowMinimized); }},
     {"close button", [](QWindow& w) { w.close(); }, true},
+    // The user drags an edge of Qt's frame: the compositor's configure that follows.
+    {"edge dragged", [](QWindow& w) { w.resize(w.size() + QSize(120, 80)); }},
 };
 
 struct OnWayland : testing::Test {
