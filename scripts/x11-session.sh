@@ -62,6 +62,25 @@ finish() {
 }
 trap finish EXIT
 trap 'exit 130' INT TERM
+# Should this script be killed outright (SIGKILL, as a test's time-out may do), a watcher in a session
+# of its own ends what it started: the processes and sessions listed in $work as they start.
+started() {
+  pids+=("$1")
+  echo "pid $1" >>"$work/started"
+  if [ "${2:-}" = session ]; then
+    sessions+=("$1")
+    echo "session $1" >>"$work/started"
+  fi
+}
+setsid --fork bash -c '
+  while kill -0 "$1" 2>/dev/null; do sleep 0.5; done
+  [ -f "$2/started" ] || exit 0
+  while read -r kind id; do
+    if [ "$kind" = session ]; then pkill -TERM -s "$id"; else kill "$id"; fi
+  done <"$2/started"
+  sleep 1
+  while read -r kind id; do [ "$kind" = session ] && pkill -KILL -s "$id"; done <"$2/started"
+  rm -rf "$2"' x11-session-watch "$$" "$work" </dev/null >/dev/null 2>&1
 
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -73,8 +92,7 @@ if [ $wayland -eq 1 ]; then
   mkdir -p /tmp/.X11-unix && chmod 1777 /tmp/.X11-unix 2>/dev/null || true
   HOME="$work/home" setsid weston --backend=headless-backend.so --socket=wayland-0 --xwayland --idle-time=0 \
     --width="${size%x*}" --height="${size#*x}" >"$work/weston.log" 2>&1 &
-  pids+=($!)
-  sessions+=($!)
+  started $! session
   export WAYLAND_DISPLAY=wayland-0 XDG_SESSION_TYPE=wayland
   display=
   for _ in $(seq 1 200); do
@@ -92,7 +110,7 @@ if [ $wayland -eq 1 ]; then
 else
   # Xvfb picks a free display itself and writes its number once it accepts clients.
   Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-  pids+=($!)
+  started $!
   for _ in $(seq 1 200); do
     [ -s "$work/display" ] && break
     kill -0 "${pids[0]}" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 2; }
@@ -106,15 +124,14 @@ fi
 # A session bus of our own; the accessibility bus is started on it by D-Bus activation.
 dbus-daemon --session --fork --nopidfile --address="unix:path=$work/bus" \
   --print-pid=4 4>"$work/dbus.pid"
-pids+=("$(cat "$work/dbus.pid")")
-sessions+=("$(cat "$work/dbus.pid")")  # it forked into a session of its own; services it starts stay there
+started "$(cat "$work/dbus.pid")" session  # it forked into a session of its own; services it starts stay there
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/bus"
 
 if [ $atspi -eq 1 ]; then
   launcher=/usr/libexec/at-spi-bus-launcher
   [ -x "$launcher" ] || { echo "x11-session: at-spi2-core is not installed" >&2; exit 2; }
   "$launcher" --launch-immediately >"$work/atspi.log" 2>&1 &
-  pids+=($!)
+  started $!
   # Qt turns its bridge on when the desktop says accessibility is enabled.
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
   export QT_ACCESSIBILITY=1
@@ -128,8 +145,7 @@ fi
 
 if [ $wm -eq 1 ] && [ $wayland -eq 0 ]; then
   HOME="$work/home" setsid "${wm_command[@]}" >"$work/wm.log" 2>&1 &
-  pids+=($!)
-  sessions+=($!)
+  started $! session
   # The window manager is ready once it has claimed the root window and says what it supports.
   for _ in $(seq 1 400); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&

@@ -634,8 +634,8 @@ void FormWindow::present(bool modal) {
       centring_ = true;
       centring_modal_ = modal;
     }
-  } else if (kept().isValid()) {
-    setGeometry(kept());  // a window manager may have moved it as it took it off the screen
+  } else if (last_place_.isValid()) {
+    setGeometry(last_place_);  // a window manager may have moved it as it took it off the screen
   }
   show();
   centring_ = false;
@@ -707,8 +707,21 @@ void FormWindow::moveEvent(QMoveEvent* event) {
 }
 
 QRect FormWindow::kept() const {
-  constexpr qint64 kStood = 150;  // ms
+  constexpr qint64 kStood = 500;  // ms
   return last_moved_.isValid() && last_moved_.elapsed() >= kStood ? last_place_ : kept_;
+}
+
+// Asks for the normal state again while the manager keeps the window stretched (a busy manager may
+// pass over the first request), then puts the window back in its place.
+void FormWindow::unstretch(QRect back, int tries) {
+  QTimer::singleShot(tries == 8 ? 0 : 250, this, [this, back, tries] {
+    if (!alive() || !(windowState() & kStretched)) return;
+    setWindowState(windowState() & ~kStretched);
+    // On Wayland the compositor's next configure gives the size back: until then the window
+    // must keep the stretched one.
+    if (!native_wayland() && back.isValid()) setGeometry(back);
+    if (tries > 0) unstretch(back, tries - 1);
+  });
 }
 
 // On Wayland, where a window's size has no upper bound (fix_size), one the user stretched by its
@@ -727,13 +740,7 @@ void FormWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() != QEvent::WindowStateChange || !alive()) return;
   if (windowState() & kStretched) {
-    QTimer::singleShot(0, this, [this, back = kept()] {
-      if (!alive() || !(windowState() & kStretched)) return;
-      setWindowState(windowState() & ~kStretched);
-      // On Wayland the compositor's next configure gives the size back: until then the window
-      // must keep the stretched one.
-      if (!native_wayland() && back.isValid()) setGeometry(back);
-    });
+    unstretch(kept(), 8);
   } else if ((windowState() & Qt::WindowMinimized) && windowModality() != Qt::NonModal) {
     // A modal dialog put away would leave its opener locked: it comes back at once, with the
     // opener where the window manager minimised that too. On Wayland nothing can undo a

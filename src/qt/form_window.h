@@ -136,6 +136,7 @@ class FormWindow : public QWidget, private ViewHost {
   void attach(QWidget* opener);
   void watch_frame(bool centred);
   QRect kept() const;
+  void unstretch(QRect back, int tries);
   QRect outer_rect() const { return geometry().marginsAdded(frame_); }
   std::vector<std::string> local_files(const QMimeData* mime) const;
 

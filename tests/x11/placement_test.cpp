@@ -438,7 +438,9 @@ TEST_F(OnX11, AFixedWindowRefusesMaximisedAndFullScreen) {
   for (const auto& [state, second] : requests) {
     SCOPED_TRACE(state);
     x.add_state(id(w), state, second);
-    pump(600);
+    pump(300);
+    for (int i = 0; i < 100 && (has(x.states(id(w)), state) || x.outer(id(w)) != at); ++i) pump(20);
+    pump(300);
     EXPECT_EQ(x.outer(id(w)), at);
     const std::vector<std::string> states = x.states(id(w));
     EXPECT_FALSE(has(states, state));
