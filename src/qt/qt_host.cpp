@@ -17,7 +17,8 @@
 #include <QPixmap>
 #include <QMessageBox>
 #include <QFontMetrics>
-#include <QShowEvent>
+#include <QGridLayout>
+#include <QSpacerItem>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
@@ -72,23 +73,19 @@ QMessageBox::Icon box_icon(ui::Icon icon) {
   return QMessageBox::NoIcon;
 }
 
-// A message box as wide as its title needs in a window manager's title bar, beside the buttons
-// the manager draws there (Qt sizes it for a narrower title bar of its own).
-class MessageBox : public QMessageBox {
- public:
-  using QMessageBox::QMessageBox;
-
- protected:
-  void showEvent(QShowEvent* event) override {
-    QMessageBox::showEvent(event);
-    constexpr int kTitleBarButtons = 120;  // px: a window menu and close box, and margins
-    QFont title = font();
-    title.setBold(true);
-    title.setPointSizeF(title.pointSizeF() * 1.25);
-    const int needed = QFontMetrics(title).horizontalAdvance(windowTitle()) + kTitleBarButtons;
-    if (width() < needed) setFixedWidth(needed);
-  }
-};
+// Makes a message box as wide as its title needs in a window manager's title bar, beside the
+// buttons the manager draws there (Qt sizes it for a narrower title bar of its own): the box's grid
+// takes a row of that width, which the box's own sizing then keeps.
+void fit_title(QMessageBox& box) {
+  constexpr int kTitleBarButtons = 120;  // px: a window menu, up to three boxes and margins
+  QFont title = box.font();
+  title.setBold(true);
+  title.setPointSizeF(title.pointSizeF() * 1.25);
+  const int needed = QFontMetrics(title).horizontalAdvance(box.windowTitle()) + kTitleBarButtons;
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    grid->addItem(new QSpacerItem(needed, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
 
 }  // namespace
 
@@ -306,7 +303,7 @@ void QtHost::bury(QWidget* window) {
 ui::Answer QtHost::message_box(const ui::Message& message) {
   QWidget* parent = QApplication::activeModalWidget();
   if (!parent) parent = QApplication::activeWindow();
-  MessageBox box(parent);
+  QMessageBox box(parent);
   box.setTextFormat(Qt::PlainText);
   box.setWindowTitle(message_text(message.title, message.utf8));
   box.setText(message_text(message.text, message.utf8));
@@ -316,6 +313,7 @@ ui::Answer QtHost::message_box(const ui::Message& message) {
   const int last = static_cast<int>(rows.size()) - 1;
   const int chosen = std::clamp(message.default_button - 1, 0, last);
   box.setDefaultButton(rows[static_cast<size_t>(chosen)].button);
+  fit_title(box);
   box.exec();
 
   const QMessageBox::StandardButton clicked = box.standardButton(box.clickedButton());
