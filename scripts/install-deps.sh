@@ -16,6 +16,9 @@ runtime_packages=(fonts-dejavu-extra qt6-wayland)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
                xvfb openbox at-spi2-core dbus python3-pyatspi x11-utils xdotool
                util-linux mount e2fsprogs dosfstools exfatprogs ntfs-3g fusefat exfat-fuse acl)
+# The other window managers the placement tests run under, each on an X server of its own, and a
+# Wayland compositor that runs headless, with XWayland.
+test_packages+=(xfwm4 metacity kwin-x11 kwin-style-breeze icewm fluxbox weston xwayland)
 
 case "${1:-test}" in
   run)  packages=("${build_packages[@]}" "${runtime_packages[@]}") ;;

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QImage>
 #include <QLabel>
@@ -19,11 +20,13 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <unordered_set>
 
@@ -548,33 +551,68 @@ void FormWindow::status_changed(ui::StatusBar& bar) {
     if (view.bar == &bar) sync_bar(view);
 }
 
-// The outer size as given; where the controls at fixed places reach past the room between the
-// menus and the status bars (which the old toolkit laid over them), the window grows to show them.
+namespace {
+
+// The frame the windows' sizes are given with: the one openbox draws around them in its default
+// theme. A window's client area is its given size less this frame under every window manager,
+// and the manager's own frame comes around it.
+constexpr QMargins kSizedFrame(1, 20, 1, 1);
+
+constexpr Qt::WindowStates kStretched = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+bool native_wayland() { return QGuiApplication::platformName().startsWith(u"wayland"); }
+
+}  // namespace
+
+// The given size less the frame; where the controls at fixed places reach past the room between
+// the menus and the status bars (which the old toolkit laid over them), the window grows to show
+// them.
 void FormWindow::fix_size() {
   if (form_->width() <= 0 || form_->height() <= 0) return;
   const QSize outer(px(form_->width()), px(form_->height()));
-  QSize client = outer.shrunkBy(frame_).expandedTo(QSize(1, 1));
+  QSize client = outer.shrunkBy(kSizedFrame).expandedTo(QSize(1, 1));
   if (content_) {
     int bars = menu_bar_ ? menu_bar_->sizeHint().height() : 0;
     for (const BarView& view : bars_) bars += view.widget->sizeHint().height();
     const QRect fixed = content_->fixed_rect();
     if (!fixed.isNull()) client = client.expandedTo(QSize(fixed.right() + 1, fixed.bottom() + 1 + bars));
   }
-  setFixedSize(client);
+  held_ = client;
+  if (!native_wayland()) {
+    setFixedSize(client);
+    return;
+  }
+  // A Wayland compositor's maximised or full-screen configure must be followed to the pixel, which
+  // a window of fixed size cannot: the window follows it and returns to its size (changeEvent).
+  setMinimumSize(client);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  if (!(windowState() & kStretched) && size() != client) resize(client);
 }
 
 // The window manager's buttons and functions: those of the form's boxes, never sizing. Qt's own
-// hints cannot say "no button at all", so they are set again here.
+// hints cannot say "no button at all", so they are set again here. A dialog stays out of the task
+// bar and the pager.
 void FormWindow::decorate() {
   x11::Decorations boxes;
   boxes.menu = boxes.close = form_->has_close_box;
   boxes.minimise = form_->min_box;
   x11::set_decorations(*this, boxes);
+  if (windowType() == Qt::Dialog) x11::set_skip_taskbar(*this);
+}
+
+// A dialog belongs to the window that opens it: the window manager keeps it with that window.
+void FormWindow::attach(QWidget* opener) {
+  owner_ = opener;
+  if (!opener) return;
+  (void)winId();
+  (void)opener->winId();
+  windowHandle()->setTransientParent(opener->windowHandle());
 }
 
 // The first showing places the window with the frame the window manager is about to draw, asked
-// of it before the window is mapped, so the window is centred and at its size from the start.
-// Later showings leave it where it is.
+// of it before the window is mapped, so the window is centred and at its size from the start;
+// where the manager answers late or not at all, the frame it draws corrects the place once, as the
+// window appears. Later showings put it back where it stood.
 void FormWindow::present(bool modal) {
   if (!alive()) return;
   const Qt::WindowModality modality = modal ? Qt::ApplicationModal : Qt::NonModal;
@@ -582,11 +620,12 @@ void FormWindow::present(bool modal) {
   if (isVisible()) hide();  // modality changes only while hidden
   setWindowModality(modality);
   decorate();
-  if (!placed_) {
+  if (modal) attach(host_.opener_for(this));
+  const bool first = !placed_;
+  if (first) {
     placed_ = true;
     // A dialog's frame may differ from a window's: asked ahead only for a window.
     const std::optional<QMargins> frame = frame_asked_ && !modal ? asked_frame_ : x11::frame_extents(*this);
-    frame_guessed_ = !frame;
     frame_ = frame.value_or(host_.frame_margins());
     ensurePolished();  // the menus and bars at their final height
     fix_size();
@@ -595,11 +634,39 @@ void FormWindow::present(bool modal) {
       centring_ = true;
       centring_modal_ = modal;
     }
+  } else if (last_place_.isValid()) {
+    setGeometry(last_place_);  // a window manager may have moved it as it took it off the screen
   }
   show();
   centring_ = false;
   raise();
   activateWindow();
+  watch_frame(first && form_->centred);
+}
+
+// Reads the frame the window manager drew once the window is framed (for a second at most): the
+// guess for the next window, and a window centred by a guess is centred again.
+void FormWindow::watch_frame(bool centred) {
+  ++frame_watch_;
+  if (QGuiApplication::platformName() != u"xcb") return;
+  const unsigned watch = frame_watch_;
+  auto tries = std::make_shared<int>(0);
+  auto* timer = new QTimer(this);
+  timer->setInterval(5);
+  connect(timer, &QTimer::timeout, this, [this, timer, tries, watch, centred] {
+    const std::optional<QMargins> frame = alive() && isVisible() && watch == frame_watch_
+                                              ? x11::drawn_frame(*this)
+                                              : std::optional<QMargins>(QMargins());
+    if (!frame && ++*tries < 200) return;
+    timer->deleteLater();
+    if (!frame) return;
+    if (!alive() || watch != frame_watch_) return;
+    host_.set_frame_margins(*frame);
+    if (*frame == frame_) return;
+    frame_ = *frame;
+    if (centred && !(windowState() & kStretched)) centre(windowModality() != Qt::NonModal);
+  });
+  timer->start();
 }
 
 // Centres the window's frame on the screen, or a modal dialog on the window that opens it.
@@ -616,6 +683,8 @@ void FormWindow::centre(bool modal) {
   if (!area.isValid()) return;
   const QPoint corner = area.topLeft() + QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2);
   setGeometry(QRect(corner + QPoint(frame_.left(), frame_.top()), size()));
+  kept_ = last_place_ = geometry();
+  last_moved_.invalidate();
 }
 
 void FormWindow::showEvent(QShowEvent* event) {
@@ -624,22 +693,72 @@ void FormWindow::showEvent(QShowEvent* event) {
   const QSize before = size();
   fix_size();
   if (centring_ && size() != before) centre(centring_modal_);
-  moveEvent(nullptr);
 }
 
-// Where the window manager did not say its frame before the window was mapped, the frame is known
-// once the window is framed: the window takes its outer size and is centred again, once.
+// Where the window stands while it is shown at its size, to put it back there at its next showing.
+// A move that a window manager makes as it maximises a window or fills the screen with it comes
+// an instant before it says so: a place counts once the window has stood there a while.
 void FormWindow::moveEvent(QMoveEvent* event) {
-  if (event) QWidget::moveEvent(event);
-  if (!alive() || !isVisible() || !frame_guessed_) return;
-  const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-  if (frame.isNull()) return;
-  frame_guessed_ = false;
-  host_.set_frame_margins(frame);
-  if (frame == frame_) return;
-  frame_ = frame;
-  fix_size();
-  if (form_->centred) centre(windowModality() != Qt::NonModal);
+  QWidget::moveEvent(event);
+  if (!alive() || !isVisible() || (windowState() & (kStretched | Qt::WindowMinimized)) || size() != held_) return;
+  kept_ = kept();
+  last_place_ = geometry();
+  last_moved_.start();
+}
+
+QRect FormWindow::kept() const {
+  constexpr qint64 kStood = 500;  // ms
+  return last_moved_.isValid() && last_moved_.elapsed() >= kStood ? last_place_ : kept_;
+}
+
+// Asks for the normal state again while the manager keeps the window stretched (a busy manager may
+// pass over the first request), then puts the window back in its place.
+void FormWindow::unstretch(QRect back, int tries) {
+  QTimer::singleShot(tries == 8 ? 0 : 250, this, [this, back, tries] {
+    if (!alive() || !(windowState() & kStretched)) return;
+    setWindowState(windowState() & ~kStretched);
+    // On Wayland the compositor's next configure gives the size back: until then the window
+    // must keep the stretched one.
+    if (!native_wayland() && back.isValid()) setGeometry(back);
+    if (tries > 0) unstretch(back, tries - 1);
+  });
+}
+
+// On Wayland, where a window's size has no upper bound (fix_size), one the user stretched by its
+// edges returns to its size.
+void FormWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (!alive() || !native_wayland() || held_.isEmpty() || size() == held_ || (windowState() & kStretched)) return;
+  QTimer::singleShot(0, this, [this] {
+    if (alive() && isVisible() && !(windowState() & kStretched) && size() != held_) resize(held_);
+  });
+}
+
+// A fixed window takes neither the maximised nor the full-screen state a window manager, a pager or
+// a compositor gives it: it returns to its size and place.
+void FormWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange || !alive()) return;
+  if (windowState() & kStretched) {
+    unstretch(kept(), 8);
+  } else if ((windowState() & Qt::WindowMinimized) && windowModality() != Qt::NonModal) {
+    // A modal dialog put away would leave its opener locked: it comes back at once, with the
+    // opener where the window manager minimised that too. On Wayland nothing can undo a
+    // minimise but showing the window anew.
+    QTimer::singleShot(0, this, [this] {
+      if (!alive() || !isVisible() || !(windowState() & Qt::WindowMinimized)) return;
+      if (owner_ && owner_->isMinimized()) owner_->showNormal();
+      if (native_wayland()) {
+        hide();
+        setWindowState(Qt::WindowNoState);
+        show();
+      } else {
+        showNormal();
+      }
+      raise();
+      activateWindow();
+    });
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 // One form as a Qt window: widgets for its controls, menus and status bars. Model changes
 // reach the widgets through the form's observer; user edits go to the model's setters.
+#include <QElapsedTimer>
 #include <QHash>
 #include <QMargins>
 #include <QPointF>
@@ -93,6 +94,8 @@ class FormWindow : public QWidget, private ViewHost {
   void dropEvent(QDropEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   // What the views ask of the window.
@@ -130,6 +133,10 @@ class FormWindow : public QWidget, private ViewHost {
   void fix_size();
   void decorate();
   void centre(bool modal);
+  void attach(QWidget* opener);
+  void watch_frame(bool centred);
+  QRect kept() const;
+  void unstretch(QRect back, int tries);
   QRect outer_rect() const { return geometry().marginsAdded(frame_); }
   std::vector<std::string> local_files(const QMimeData* mime) const;
 
@@ -158,7 +165,11 @@ class FormWindow : public QWidget, private ViewHost {
   bool rebuild_needed_ = false;
   bool placed_ = false;
   QMargins frame_;               // the window manager's frame around the window
-  bool frame_guessed_ = false;   // frame_ is the last window's; centre again once it is known
+  unsigned frame_watch_ = 0;     // the showing whose frame is read
+  QSize held_;                   // the client area
+  QRect kept_;                   // where it stood when last shown at its size
+  QRect last_place_;             // where it was moved last, and when
+  QElapsedTimer last_moved_;
   std::optional<QMargins> asked_frame_;  // the frame asked before the first showing
   bool frame_asked_ = false;
   bool centring_ = false;        // placed by centring, not shown yet

@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QStyleOptionGroupBox>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QIconEngine>
@@ -13,6 +16,9 @@
 #include <QProxyStyle>
 #include <QPixmap>
 #include <QMessageBox>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QSpacerItem>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
@@ -23,6 +29,7 @@
 #include "qt/form_window.h"
 #include "qt/pictures.h"
 #include "qt/text.h"
+#include "qt/x11_window.h"
 
 namespace vh::qt {
 
@@ -64,6 +71,20 @@ QMessageBox::Icon box_icon(ui::Icon icon) {
     case ui::Icon::Information: return QMessageBox::Information;
   }
   return QMessageBox::NoIcon;
+}
+
+// Makes a message box as wide as its title needs in a window manager's title bar, beside the
+// buttons the manager draws there (Qt sizes it for a narrower title bar of its own): the box's grid
+// takes a row of that width, which the box's own sizing then keeps.
+void fit_title(QMessageBox& box) {
+  constexpr int kTitleBarButtons = 120;  // px: a window menu, up to three boxes and margins
+  QFont title = box.font();
+  title.setBold(true);
+  title.setPointSizeF(title.pointSizeF() * 1.25);
+  const int needed = QFontMetrics(title).horizontalAdvance(box.windowTitle()) + kTitleBarButtons;
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    grid->addItem(new QSpacerItem(needed, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
 }
 
 }  // namespace
@@ -119,6 +140,31 @@ class Style : public QProxyStyle {
       return base ? base->standardIcon(which, nullptr, nullptr) : QIcon();
     }));
   }
+
+  // A frame's top border runs behind a label that stands on it, as the old toolkit's opaque labels
+  // hid it, rather than through the label's text (a heading placed just below a frame's caption
+  // meets the border, which this style draws lower than the old toolkit did).
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    const auto* box = element == PE_FrameGroupBox ? qobject_cast<const QGroupBox*>(widget) : nullptr;
+    if (!box) return QProxyStyle::drawPrimitive(element, option, painter, widget);
+    QStyleOptionGroupBox options;
+    options.initFrom(box);
+    options.text = box->title();
+    options.subControls = SC_GroupBoxFrame | SC_GroupBoxLabel;
+    const QRect band(0, 0, box->width(), subControlRect(CC_GroupBox, &options, SC_GroupBoxContents, box).top());
+    QRegion clip(box->rect());
+    for (const QLabel* label : box->findChildren<const QLabel*>(Qt::FindDirectChildrenOnly)) {
+      if (!label->isVisible() || label->text().isEmpty() || !label->geometry().intersects(band)) continue;
+      const QSize text(label->fontMetrics().horizontalAdvance(label->text()) + 2, label->height());
+      clip -= QStyle::alignedRect(label->layoutDirection(), label->alignment(), text, label->geometry()) & band;
+    }
+    if (clip == QRegion(box->rect())) return QProxyStyle::drawPrimitive(element, option, painter, widget);
+    painter->save();
+    painter->setClipRegion(clip, Qt::IntersectClip);
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+    painter->restore();
+  }
 };
 
 constexpr char kStyleProperty[] = "vh_style";
@@ -136,6 +182,55 @@ QtHost::QtHost(QApplication& application) : application_(application) {
     QFont::insertSubstitutions(QString::fromLatin1(font.family), QString::fromLatin1(font.stand_ins).split(u','));
   register_pictures(*this);
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(*image("program_icon"))));
+  window_watch_ = x11::watch_windows({[this](quintptr clicked) { bring_back_modal(clicked); },
+                                      [](quintptr window) { keep_modal_whole(window); }});
+}
+
+// A click on a window that a modal dialog blocks, or its task-bar entry, brings the dialog back
+// in front of it, minimised or shaded as the window manager may have left it.
+void QtHost::bring_back_modal(quintptr clicked) {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (!modal || !modal->isVisible()) return;
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  const auto blocked = std::find_if(windows.begin(), windows.end(), [&](QWidget* w) {
+    return w->internalWinId() == clicked && w != modal && w->isVisible() && w->windowType() != Qt::Popup &&
+           w->windowType() != Qt::ToolTip && !modal->isAncestorOf(w);
+  });
+  if (blocked == windows.end()) return;
+  QTimer::singleShot(0, modal, [modal] {  // once the click or focus is handled
+    if (!modal->isVisible() || modal != QApplication::activeModalWidget()) return;
+    if (modal->isMinimized()) modal->showNormal();
+    x11::unshade(*modal);
+    modal->raise();
+    modal->activateWindow();
+  });
+}
+
+// A modal dialog stays whole while it is up: one the window manager shades is shown whole again.
+void QtHost::keep_modal_whole(quintptr window) {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (!modal || !modal->isVisible() || modal->internalWinId() != window) return;
+  unshade_soon(modal, 20);
+}
+
+// A window manager may still be shading the window when it says so, and take no request meanwhile:
+// asked again until the window is whole (for a second at most).
+void QtHost::unshade_soon(QWidget* modal, int tries) {
+  QTimer::singleShot(tries == 20 ? 0 : 50, modal, [modal, tries] {
+    if (!modal->isVisible() || modal != QApplication::activeModalWidget() || !x11::shaded(*modal)) return;
+    x11::unshade(*modal);
+    if (tries > 0) unshade_soon(modal, tries - 1);
+  });
+}
+
+QWidget* QtHost::opener_for(const QWidget* dialog) const {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal && modal != dialog && modal->isVisible()) return modal;
+  QWidget* active = QApplication::activeWindow();
+  if (active && active != dialog && active->isVisible()) return active;
+  for (const auto& [form, view] : views_)
+    if (QWidget* w = view->window(); w && w != dialog && w->isVisible() && w->windowType() != Qt::Dialog) return w;
+  return nullptr;
 }
 
 QString QtHost::font_family(const std::string& name) const {
@@ -154,6 +249,7 @@ QString QtHost::font_family(const std::string& name) const {
 }
 
 QtHost::~QtHost() {
+  window_watch_.reset();
   idle_watch_.reset();
   for (auto& [form, view] : views_) view->detach();
   views_.clear();
@@ -217,6 +313,7 @@ ui::Answer QtHost::message_box(const ui::Message& message) {
   const int last = static_cast<int>(rows.size()) - 1;
   const int chosen = std::clamp(message.default_button - 1, 0, last);
   box.setDefaultButton(rows[static_cast<size_t>(chosen)].button);
+  fit_title(box);
   box.exec();
 
   const QMessageBox::StandardButton clicked = box.standardButton(box.clickedButton());

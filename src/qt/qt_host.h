@@ -72,11 +72,17 @@ class QtHost : public ui::Host {
   // The window manager's frame of the last window framed: the guess where it does not say first.
   QMargins frame_margins() const { return frame_margins_; }
   void set_frame_margins(QMargins frame) { frame_margins_ = frame; }
+  // The window a dialog about to be shown belongs to: the modal dialog up, else the active
+  // window, else the settings window on screen; nullptr if none.
+  QWidget* opener_for(const QWidget* dialog) const;
 
  private:
   void purge();
   void on_idle();
   void prepare_step();
+  void bring_back_modal(quintptr clicked);
+  static void keep_modal_whole(quintptr window);
+  static void unshade_soon(QWidget* modal, int tries);
 
   struct Preparing {
     const ui::Form* form;
@@ -93,6 +99,7 @@ class QtHost : public ui::Host {
   mutable std::unordered_map<std::string, QString> families_;
   QMargins frame_margins_;
   std::deque<Preparing> to_prepare_;
+  std::shared_ptr<void> window_watch_;  // clicks, focus and window-manager states of the windows
   std::unique_ptr<QObject> idle_watch_;  // the receiver of the event loop's idle signal
   unsigned idle_count_ = 0;
   bool step_due_ = false;

@@ -1,5 +1,6 @@
 #include "qt/x11_window.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
 #include <QWidget>
@@ -17,7 +18,9 @@ namespace vh::qt::x11 {
 
 namespace {
 
-constexpr auto kFrameWait = std::chrono::milliseconds(1000);  // for the window manager's answer
+// For the window manager's answer: the managers that answer at all do within milliseconds, save
+// fluxbox, whose late answer the frame drawn then corrects.
+constexpr auto kFrameWait = std::chrono::milliseconds(250);
 
 // _MOTIF_WM_HINTS fields.
 constexpr uint32_t kHintFunctions = 1, kHintDecorations = 2;
@@ -62,6 +65,15 @@ bool manager_runs(xcb_connection_t* c) {
 
 }  // namespace
 
+QByteArray default_platform(int argc, char** argv) {
+  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return {};
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) return {};
+  if (qEnvironmentVariableIsEmpty("DISPLAY")) return {};
+  // Where the X server turns out to be gone, Qt tries the next one.
+  return qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? QByteArray("xcb") : QByteArray("xcb;wayland");
+}
+
 void set_decorations(QWidget& window, const Decorations& d) {
   xcb_connection_t* c = connection();
   if (!c) return;
@@ -75,6 +87,102 @@ void set_decorations(QWidget& window, const Decorations& d) {
   const xcb_atom_t name = atom(c, "_MOTIF_WM_HINTS");
   xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()), name, name, 32, 5, hints);
   xcb_flush(c);
+}
+
+std::optional<QMargins> drawn_frame(QWidget& window) {
+  xcb_connection_t* c = connection();
+  if (!c || !window.windowHandle()) return std::nullopt;
+  if (!manager_runs(c)) return QMargins();
+  const auto id = static_cast<xcb_window_t>(window.winId());
+  Reply<xcb_get_window_attributes_reply_t> attributes(
+      xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr), &std::free);
+  if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE) return std::nullopt;
+  const std::vector<uint32_t> got = property32(c, id, atom(c, "_NET_FRAME_EXTENTS"));
+  if (got.size() != 4) return std::nullopt;
+  return QMargins(static_cast<int>(got[0]), static_cast<int>(got[2]), static_cast<int>(got[1]),
+                  static_cast<int>(got[3]));
+}
+
+void set_skip_taskbar(QWidget& window) {
+  xcb_connection_t* c = connection();
+  if (!c) return;
+  const auto id = static_cast<xcb_window_t>(window.winId());
+  const xcb_atom_t state = atom(c, "_NET_WM_STATE");
+  std::vector<uint32_t> states = property32(c, id, state);
+  for (const char* name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"})
+    if (const xcb_atom_t a = atom(c, name); std::find(states.begin(), states.end(), a) == states.end())
+      states.push_back(a);
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32, static_cast<uint32_t>(states.size()),
+                      states.data());
+  xcb_flush(c);
+}
+
+bool shaded(QWidget& window) {
+  xcb_connection_t* c = connection();
+  if (!c || !window.windowHandle()) return false;
+  const std::vector<uint32_t> states = property32(c, static_cast<xcb_window_t>(window.winId()), atom(c, "_NET_WM_STATE"));
+  return std::find(states.begin(), states.end(), atom(c, "_NET_WM_STATE_SHADED")) != states.end();
+}
+
+void unshade(QWidget& window) {
+  xcb_connection_t* c = connection();
+  if (!c || !window.windowHandle()) return;
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = static_cast<xcb_window_t>(window.winId());
+  message.type = atom(c, "_NET_WM_STATE");
+  message.data.data32[0] = 0;  // remove
+  message.data.data32[1] = atom(c, "_NET_WM_STATE_SHADED");
+  message.data.data32[3] = 1;  // from an application
+  xcb_send_event(c, 0, root_of(c), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                 reinterpret_cast<const char*>(&message));
+  xcb_flush(c);
+}
+
+namespace {
+
+class WatchFilter : public QAbstractNativeEventFilter {
+ public:
+  WatchFilter(WindowWatch watch, xcb_atom_t states) : watch_(std::move(watch)), states_(states) {}
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    switch (event->response_type & 0x7f) {
+      case XCB_BUTTON_PRESS: watch_.sought(reinterpret_cast<const xcb_button_press_event_t*>(event)->event); break;
+      case XCB_FOCUS_IN: {
+        const auto* focus = reinterpret_cast<const xcb_focus_in_event_t*>(event);
+        if (focus->mode == XCB_NOTIFY_MODE_NORMAL && focus->detail != XCB_NOTIFY_DETAIL_POINTER &&
+            focus->detail != XCB_NOTIFY_DETAIL_INFERIOR)
+          watch_.sought(focus->event);
+        break;
+      }
+      case XCB_PROPERTY_NOTIFY: {
+        const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        if (change->atom == states_) watch_.states_changed(change->window);
+        break;
+      }
+      default: break;
+    }
+    return false;
+  }
+
+ private:
+  WindowWatch watch_;
+  xcb_atom_t states_;
+};
+
+}  // namespace
+
+std::shared_ptr<void> watch_windows(WindowWatch watch) {
+  xcb_connection_t* c = connection();
+  if (!c) return nullptr;
+  auto filter = std::make_shared<WatchFilter>(std::move(watch), atom(c, "_NET_WM_STATE"));
+  qGuiApp->installNativeEventFilter(filter.get());
+  return std::shared_ptr<void>(filter.get(), [filter](void*) mutable {
+    if (qGuiApp) qGuiApp->removeNativeEventFilter(filter.get());
+    filter.reset();
+  });
 }
 
 std::optional<QMargins> frame_extents(QWidget& window) {

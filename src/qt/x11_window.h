@@ -2,12 +2,20 @@
 // What an X11 window manager reads about a window and what it tells back: the decoration hints
 // (title-bar buttons and functions) and the frame it draws around the window. Elsewhere than on
 // X11 these do nothing.
+#include <QByteArray>
 #include <QMargins>
+#include <functional>
+#include <memory>
 #include <optional>
 
 class QWidget;
 
 namespace vh::qt::x11 {
+
+// The platform the program runs on where the user names none (QT_QPA_PLATFORM, -platform): X11
+// wherever an X server is reachable, XWayland in a Wayland session included, since only there a
+// program places its own windows; else Qt's own choice (empty). Read before QApplication is made.
+QByteArray default_platform(int argc, char** argv);
 
 struct Decorations {
   bool menu = false;  // the window menu, which goes with the close box
@@ -25,5 +33,26 @@ void set_decorations(QWidget& window, const Decorations& decorations);
 // none without a window manager; nullopt where that is not known (not X11, or the window manager
 // does not answer).
 std::optional<QMargins> frame_extents(QWidget& window);
+
+// The frame the window manager drew around the window, once the window is on screen and framed:
+// none without a window manager; nullopt until then, or where that is not known (not X11).
+std::optional<QMargins> drawn_frame(QWidget& window);
+
+// Keeps a dialog out of the task bar and the pager (_NET_WM_STATE); set while it is hidden.
+void set_skip_taskbar(QWidget& window);
+
+// A window the window manager shows shaded (its title bar alone); asks it to show it whole again.
+bool shaded(QWidget& window);
+void unshade(QWidget& window);
+
+// What the window manager and the user do to the program's windows, by native window: a click on
+// one or the focus given to one (its task-bar entry clicked, say), and a change of the states the
+// manager keeps (_NET_WM_STATE). Holds while the returned object lives; nothing elsewhere than on
+// X11.
+struct WindowWatch {
+  std::function<void(quintptr)> sought;
+  std::function<void(quintptr)> states_changed;
+};
+std::shared_ptr<void> watch_windows(WindowWatch watch);
 
 }  // namespace vh::qt::x11

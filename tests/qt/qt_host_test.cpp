@@ -654,7 +654,9 @@ TEST_F(QtFrontEnd, KeysAndTheCloseBoxGoToTheModel) {
 TEST_F(QtFrontEnd, WindowHasTheFormsSizeCaptionAndBars) {
   form->show();
   QWidget* w = window();
-  EXPECT_EQ(w->frameGeometry().size(), QSize(400, 300)) << "outer size, frame included";
+  // The client area: the given 400 x 300 less the frame sizes are given with, whatever frame the
+  // window system then draws around it.
+  EXPECT_EQ(w->size(), QSize(398, 279)) << "client area";
   EXPECT_EQ(w->windowTitle(), QString::fromUtf16(u"Test \u2013 Form"));
   EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint);
   EXPECT_TRUE(w->acceptDrops());

@@ -9,7 +9,9 @@
 #include <QWidget>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
+#include <initializer_list>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -60,6 +62,12 @@ class XServer {
     const auto* data = static_cast<const uint32_t*>(xcb_get_property_value(r.get()));
     return {data, data + xcb_get_property_value_length(r.get()) / 4};
   }
+  // The screen less the panels a window manager keeps for itself (_NET_WORKAREA).
+  QRect work_area() const {
+    const std::vector<uint32_t> area = property(root(), "_NET_WORKAREA");
+    if (area.size() < 4) return QRect(QPoint(0, 0), screen());
+    return QRect(static_cast<int>(area[0]), static_cast<int>(area[1]), static_cast<int>(area[2]), static_cast<int>(area[3]));
+  }
   bool manager() const { return !property(root(), "_NET_SUPPORTING_WM_CHECK").empty(); }
   bool viewable(xcb_window_t w) const {
     Reply<xcb_get_window_attributes_reply_t> r(
@@ -82,14 +90,44 @@ class XServer {
       rect.adjust(-static_cast<int>(f[0]), -static_cast<int>(f[2]), static_cast<int>(f[1]), static_cast<int>(f[3]));
     return rect;
   }
-  std::vector<std::string> allowed_actions(xcb_window_t w) const {
+  // The window alone, without the frame.
+  QSize client(xcb_window_t w) const {
+    Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c_, xcb_get_geometry(c_, w), nullptr), &std::free);
+    return g ? QSize(g->width, g->height) : QSize();
+  }
+  std::vector<std::string> names(xcb_window_t w, const char* property_name) const {
     std::vector<std::string> names;
-    for (uint32_t a : property(w, "_NET_WM_ALLOWED_ACTIONS")) {
+    for (uint32_t a : property(w, property_name)) {
       Reply<xcb_get_atom_name_reply_t> r(xcb_get_atom_name_reply(c_, xcb_get_atom_name(c_, a), nullptr), &std::free);
       if (r) names.emplace_back(xcb_get_atom_name_name(r.get()), xcb_get_atom_name_name_length(r.get()));
     }
     return names;
   }
+  std::vector<std::string> allowed_actions(xcb_window_t w) const { return names(w, "_NET_WM_ALLOWED_ACTIONS"); }
+  std::vector<std::string> states(xcb_window_t w) const { return names(w, "_NET_WM_STATE"); }
+  bool supports(const char* name) const {
+    const std::vector<uint32_t> all = property(root(), "_NET_SUPPORTED");
+    return std::find(all.begin(), all.end(), atom(name)) != all.end();
+  }
+  // A request to the window manager about a window, as a pager, a task bar or the user gives it.
+  void send(xcb_window_t w, const char* type, std::initializer_list<uint32_t> data) const {
+    xcb_client_message_event_t m{};
+    m.response_type = XCB_CLIENT_MESSAGE;
+    m.format = 32;
+    m.window = w;
+    m.type = atom(type);
+    size_t i = 0;
+    for (uint32_t d : data) m.data.data32[i++] = d;
+    xcb_send_event(c_, 0, root(), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&m));
+    xcb_flush(c_);
+  }
+  void add_state(xcb_window_t w, const char* state, const char* second = nullptr) const {
+    send(w, "_NET_WM_STATE", {1, atom(state), second ? atom(second) : 0u, 2});
+  }
+  void iconify(xcb_window_t w) const { send(w, "WM_CHANGE_STATE", {3}); }  // IconicState
+  // The user clicks the window's entry in the task bar.
+  void activate(xcb_window_t w) const { send(w, "_NET_ACTIVE_WINDOW", {2, XCB_CURRENT_TIME, 0}); }
   // A close request as the user's click on the title bar's close gives it: through the window
   // manager where one runs, else as a window manager sends it.
   void request_close(xcb_window_t w) const {
@@ -150,37 +188,98 @@ bool has(const std::vector<std::string>& names, const char* name) {
 constexpr uint32_t kFunctions = 1, kDecorations = 2, kMove = 4, kMinimise = 8, kClose = 32;
 constexpr uint32_t kBorder = 2, kTitle = 8, kMenu = 16, kMinimiseBox = 32;
 
+// The client area of every window and dialog, the same under every window manager (the manager's
+// frame comes around it).
+const std::map<std::string, QSize> kClientArea = {
+    {"Main", {742, 515}}, {"Server", {742, 515}}, {"Q4MAX", {742, 515}}, {"XBattle", {742, 515}},
+    {"GTR", {742, 515}},  {"RA4", {742, 515}},    {"About", {380, 191}}, {"Bob", {193, 275}},
+    {"ExportC", {415, 452}}, {"Import", {424, 389}}, {"ExportS", {424, 371}}, {"Mapcycle", {424, 293}},
+    {"PBConfig", {424, 293}}, {"ModeCfg", {424, 326}},
+};
+
 struct OnX11 : testing::Test {
   XServer x;
   QtHost host{application()};
   App app{host};
+  // The window manager of the session (scripts/x11-session.sh --wm=NAME); empty without one.
+  const std::string manager = std::getenv("VARNHOLD_WM") ? std::getenv("VARNHOLD_WM") : "";
   void SetUp() override {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
     ASSERT_TRUE(x.ok());
     app.start();
   }
   QWidget* window(const ui::Form& form) { return host.window(form); }
+  static xcb_window_t id(QWidget* w) { return static_cast<xcb_window_t>(w->winId()); }
+  void expect_client_area(QWidget* w) {
+    const QSize client = x.client(id(w));
+    const std::vector<uint32_t> frame = x.property(id(w), "_NET_FRAME_EXTENTS");
+    EXPECT_EQ(client, kClientArea.at(w->objectName().toStdString()))
+        << w->objectName().toStdString() << " " << client.width() << "x" << client.height() << " in a frame of "
+        << (frame.size() == 4 ? std::to_string(frame[0]) + " " + std::to_string(frame[1]) + " " + std::to_string(frame[2]) +
+                                    " " + std::to_string(frame[3])
+                              : std::string("none"));
+  }
   // No maximise box, no sizing; the close and minimise boxes as the window has them.
   void expect_hints(QWidget* w, bool boxes) {
-    const auto id = static_cast<xcb_window_t>(w->winId());
-    const std::vector<uint32_t> mwm = x.property(id, "_MOTIF_WM_HINTS");
+    const std::vector<uint32_t> mwm = x.property(id(w), "_MOTIF_WM_HINTS");
     ASSERT_GE(mwm.size(), 3u);
     EXPECT_EQ(mwm[0], kFunctions | kDecorations);
     EXPECT_EQ(mwm[1], boxes ? kMove | kMinimise | kClose : kMove);
     EXPECT_EQ(mwm[2], boxes ? kBorder | kTitle | kMenu | kMinimiseBox : kBorder | kTitle);
     if (!x.manager()) return;
-    const std::vector<std::string> actions = x.allowed_actions(id);
+    const std::vector<std::string> actions = x.allowed_actions(id(w));
+    if (actions.empty()) return;  // a manager that does not say (fluxbox)
     EXPECT_TRUE(has(actions, "_NET_WM_ACTION_MOVE"));
     for (const char* ruled_out : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})
       EXPECT_FALSE(has(actions, ruled_out)) << ruled_out;
     if (boxes)
       for (const char* offered : {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_CLOSE"}) EXPECT_TRUE(has(actions, offered)) << offered;
   }
+  // A dialog of the window that opened it, out of the task bar and the pager.
+  void expect_dialog_of(QWidget* dialog, QWidget* opener) {
+    const std::vector<uint32_t> transient = x.property(id(dialog), "WM_TRANSIENT_FOR");
+    ASSERT_EQ(transient.size(), 1u);
+    EXPECT_EQ(transient[0], id(opener)) << "transient for another window";
+    EXPECT_TRUE(has(x.names(id(dialog), "_NET_WM_WINDOW_TYPE"), "_NET_WM_WINDOW_TYPE_DIALOG"));
+    if (!x.manager()) return;
+    const std::vector<std::string> states = x.states(id(dialog));
+    EXPECT_TRUE(has(states, "_NET_WM_STATE_SKIP_TASKBAR"));
+    EXPECT_TRUE(has(states, "_NET_WM_STATE_SKIP_PAGER"));
+  }
+  // Shown whole and in front: neither minimised nor shaded.
+  void expect_whole(QWidget* w) {
+    EXPECT_TRUE(x.viewable(id(w))) << "not on screen";
+    const std::vector<std::string> states = x.states(id(w));
+    EXPECT_FALSE(has(states, "_NET_WM_STATE_HIDDEN"));
+    EXPECT_FALSE(has(states, "_NET_WM_STATE_SHADED"));
+  }
+  // Where the manager does not say its frame before a window is mapped, the first window shown
+  // is put right once as it appears; every later one takes the frame the first one got.
+  bool may_move_once() const { return traits().late_frame; }
+  bool framed_at_corner_first() const { return traits().corner_first; }
+
+ private:
+  struct Traits {
+    const char* manager;
+    bool late_frame;    // no answer to _NET_REQUEST_FRAME_EXTENTS (KWin), or too late (fluxbox)
+    bool corner_first;  // frames a window at the screen's corner and moves the frame to the
+                        // window's place an instant later, whatever place it asks for (KWin)
+  };
+  Traits traits() const {
+    static constexpr Traits kTraits[] = {
+        {"openbox", false, false}, {"xfwm4", false, false}, {"metacity", false, false},
+        {"kwin", true, true},      {"icewm", false, false}, {"fluxbox", true, false},
+    };
+    for (const Traits& t : kTraits)
+      if (manager == t.manager) return t;
+    return {"", false, false};
+  }
+ public:
 };
 
-// Every settings window, through every mode switch and back, stands centred at 744 px from the
-// moment it appears, and comes back where it was: built at its first showing, or while the
-// program waited (its frame asked of the window manager then).
+// Every settings window, through two rounds of mode switches, stands centred at its size from
+// the moment it appears, and comes back exactly where it was: built at its first showing, or while
+// the program waited (its frame asked of the window manager then).
 class ModeSwitches : public OnX11, public testing::WithParamInterface<bool> {};
 
 TEST_P(ModeSwitches, ShowTheWindowCentredAtItsSize) {
@@ -189,7 +288,7 @@ TEST_P(ModeSwitches, ShowTheWindowCentredAtItsSize) {
     ASSERT_TRUE(idle_until_prepared(host));
   }
   SettingsWindow* order[] = {&app.main(), &app.server(), &app.q4max(), &app.xbattle(), &app.gtr(), &app.ra4()};
-  const QRect screen(QPoint(0, 0), x.screen());
+  const QRect screen = x.work_area();
   std::map<const ui::Form*, QRect> placed;
   SettingsWindow* current = &app.main();
   for (int round = 0; round < 2; ++round)
@@ -200,9 +299,10 @@ TEST_P(ModeSwitches, ShowTheWindowCentredAtItsSize) {
       QWidget* w = window(*target);
       ASSERT_NE(w, nullptr);
       const Shown shown = watch(x, w);
-      EXPECT_EQ(shown.first, shown.settled) << "moved after it appeared";
-      EXPECT_EQ(shown.settled.width(), 744);
-      const QPoint off = off_centre(shown.first, screen);
+      if (!(round == 0 && target == &app.main() && may_move_once()) && !framed_at_corner_first())
+        EXPECT_EQ(shown.first, shown.settled) << "moved after it appeared";
+      expect_client_area(w);
+      const QPoint off = off_centre(shown.settled, screen);
       EXPECT_LE(std::abs(off.x()), 1) << off.x();
       EXPECT_LE(std::abs(off.y()), 1) << off.y();
       if (round == 0) {
@@ -216,8 +316,33 @@ TEST_P(ModeSwitches, ShowTheWindowCentredAtItsSize) {
 INSTANTIATE_TEST_SUITE_P(OnX11, ModeSwitches, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Prepared" : "BuiltOnShowing"; });
 
-// Each dialog stands centred on the window that opens it, with no title-bar button beyond what the
-// window manager insists on, and its close request does not close it.
+// Shows the dialog the action opens and runs the check on it while it is up; false if none came.
+bool with_dialog(const char* form, const std::function<void()>& open, const std::function<void(QWidget*)>& check) {
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->objectName() == form) {
+        seen = true;
+        check(w);
+        return;
+      }
+  });
+  open();
+  return seen;
+}
+
+void click_button(QWidget* dialog, const char* caption) {
+  for (QPushButton* button : dialog->findChildren<QPushButton*>())
+    if (button->text() == caption && button->isVisible()) {
+      button->click();
+      return;
+    }
+  ADD_FAILURE() << "no button " << caption;
+}
+
+// Each dialog, opened twice from its opener, stands centred on it at its client area, as a dialog
+// of that window out of the task bar, with no title-bar button beyond what the window manager
+// insists on; its close request does not close it.
 TEST_F(OnX11, DialogsStandCentredOnTheirOpenerWithoutButtons) {
   struct Case {
     const char* form;
@@ -228,52 +353,104 @@ TEST_F(OnX11, DialogsStandCentredOnTheirOpenerWithoutButtons) {
   Main& m = app.main();
   vh::Server& s = app.server();
   auto menu = [](ui::Form& f, const char* name, const char* item) { return [&f, name, item] { test::find_menu(f, name)->find(item)->click(); }; };
+  s.rotation.map_map.set_text("mp/q4dm1");  // the map cycle script needs a map in the rotation
+  s.rotation.map_add.click();
   const Case cases[] = {
       {"About", &m, menu(m, "menu_help", "item_about"), "Close"},
       {"Bob", &m, [&m] { m.go_player_bob.click(); }, "Close"},
       {"ExportC", &m, menu(m, "menu_file", "item_export"), "Close"},
       {"Import", &m, menu(m, "menu_file", "item_open"), "Cancel"},
       {"ExportS", &s, menu(s, "menu_file", "item_export"), "Cancel"},
-      {"Mapcycle", &s, [&s] {
-         s.rotation.map_map.set_text("mp/q4dm1");  // the script needs a map in the rotation
-         s.rotation.map_add.click();
-         s.rotation.map_gen.click();
-       }, "Cancel"},
+      {"Mapcycle", &s, [&s] { s.rotation.map_gen.click(); }, "Cancel"},
       {"PBConfig", &s, [&s] { s.pb_cvars_gen.click(); }, "Cancel"},
       {"ModeCfg", &app.q4max(), [this] { app.q4max().modecfg_gen.click(); }, "Cancel"},
       {"Bob", &s, [&s] { s.go_player_bob.click(); }, "Close"},
   };
   SettingsWindow* current = &m;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.form);
-    if (c.opener != current) current->switch_to(*c.opener);
-    current = c.opener;
-    const QRect owner = watch(x, window(*c.opener)).settled;
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-      QWidget* dialog = nullptr;
-      for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->objectName() == c.form) dialog = w;
-      if (!dialog) return;
-      seen = true;
-      const Shown shown = watch(x, dialog);
-      EXPECT_EQ(shown.first, shown.settled) << "moved after it appeared";
-      const QPoint off = off_centre(shown.settled, owner);
-      EXPECT_LE(std::abs(off.x()), 1) << off.x();
-      EXPECT_LE(std::abs(off.y()), 1) << off.y();
-      expect_hints(dialog, false);
-      x.request_close(static_cast<xcb_window_t>(dialog->winId()));
-      pump(300);
-      EXPECT_TRUE(dialog->isVisible()) << "the close request closed it";
-      for (QPushButton* button : dialog->findChildren<QPushButton*>())
-        if (button->text() == c.leave && button->isVisible()) {
-          button->click();
-          break;
-        }
+  for (const Case& c : cases)
+    for (int time = 0; time < 2; ++time) {
+      SCOPED_TRACE(std::string(c.form) + " opened from " + c.opener->name() + " time " + std::to_string(time));
+      if (c.opener != current) current->switch_to(*c.opener);
+      current = c.opener;
+      QWidget* opener = window(*c.opener);
+      const QRect owner = watch(x, opener).settled;
+      const bool seen = with_dialog(c.form, c.open, [&](QWidget* dialog) {
+        const Shown shown = watch(x, dialog);
+        if (!framed_at_corner_first()) EXPECT_EQ(shown.first, shown.settled) << "moved after it appeared";
+        const QPoint off = off_centre(shown.settled, owner);
+        EXPECT_LE(std::abs(off.x()), 1) << off.x();
+        EXPECT_LE(std::abs(off.y()), 1) << off.y();
+        expect_client_area(dialog);
+        expect_hints(dialog, false);
+        expect_dialog_of(dialog, opener);
+        x.request_close(id(dialog));
+        pump(300);
+        EXPECT_TRUE(dialog->isVisible()) << "the close request closed it";
+        click_button(dialog, c.leave);
+      });
+      EXPECT_TRUE(seen) << "not shown";
+    }
+}
+
+// A modal dialog the window manager minimises or shades comes back whole in front of its opener
+// when the user clicks the opener's task-bar entry; the opener stays locked meanwhile.
+TEST_F(OnX11, AModalDialogPutAwayComesBackToItsOpener) {
+  if (!x.manager()) GTEST_SKIP() << "no window manager: nothing minimises or shades";
+  Main& m = app.main();
+  QWidget* opener = window(m);
+  watch(x, opener);
+  struct Away {
+    const char* name;
+    std::function<void(xcb_window_t)> put;
+  };
+  const Away aways[] = {
+      {"minimised", [this](xcb_window_t w) { x.iconify(w); }},
+      {"shaded", [this](xcb_window_t w) { x.add_state(w, "_NET_WM_STATE_SHADED"); }},
+  };
+  for (const Away& away : aways) {
+    SCOPED_TRACE(away.name);
+    const bool seen = with_dialog("Bob", [&m] { m.go_player_bob.click(); }, [&](QWidget* bob) {
+      const QRect at = watch(x, bob).settled;
+      away.put(id(bob));
+      pump(400);
+      x.activate(id(opener));
+      pump(600);
+      expect_whole(bob);
+      EXPECT_EQ(x.outer(id(bob)), at) << "not where it was";
+      EXPECT_EQ(QApplication::activeModalWidget(), bob);
+      click_button(bob, "Close");
     });
-    c.open();
-    EXPECT_TRUE(seen) << "not shown";
+    EXPECT_TRUE(seen);
   }
+}
+
+// A fixed window refuses the maximised and full-screen states a pager or a key of the window
+// manager asks for: it keeps its size and place, then and after a mode switch.
+TEST_F(OnX11, AFixedWindowRefusesMaximisedAndFullScreen) {
+  if (!x.manager()) GTEST_SKIP() << "no window manager to ask";
+  Main& m = app.main();
+  QWidget* w = window(m);
+  const QRect at = watch(x, w).settled;
+  const std::pair<const char*, const char*> requests[] = {
+      {"_NET_WM_STATE_FULLSCREEN", nullptr},
+      {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"},
+  };
+  for (const auto& [state, second] : requests) {
+    SCOPED_TRACE(state);
+    x.add_state(id(w), state, second);
+    pump(300);
+    for (int i = 0; i < 100 && (has(x.states(id(w)), state) || x.outer(id(w)) != at); ++i) pump(20);
+    pump(300);
+    EXPECT_EQ(x.outer(id(w)), at);
+    const std::vector<std::string> states = x.states(id(w));
+    EXPECT_FALSE(has(states, state));
+    EXPECT_FALSE(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+  }
+  m.switch_to(app.server());
+  watch(x, window(app.server()));
+  app.server().switch_to(m);
+  EXPECT_EQ(watch(x, w).settled, at);
+  expect_client_area(w);
 }
 
 }  // namespace
