@@ -578,6 +578,20 @@ class PanelAccessible : public QAccessibleWidget, public ReadOnlyText {
   }
 };
 
+// A form's window: a frame or a dialog, active while it has the focus, a dialog modal while shown
+// so. (Qt makes a plain top-level widget a "filler", which a screen reader reads no title of.)
+class FormWindowAccessible : public QAccessibleWidget {
+ public:
+  FormWindowAccessible(QWidget* window, WindowRole role)
+      : QAccessibleWidget(window, role == WindowRole::Dialog ? QAccessible::Dialog : QAccessible::Window) {}
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.modal = widget()->isModal();
+    return s;
+  }
+};
+
 // The combo box of the model whose list the view is.
 QComboBox* combo_of_list(QObject* view) {
   for (QObject* up = view->parent(); up; up = up->parent())
@@ -593,14 +607,44 @@ QAccessibleInterface* factory(const QString& class_name, QObject* object) {
     return new PanelAccessible(static_cast<QLabel*>(object));
   if (class_name == QLatin1String("QRadioButton") && object->property(kOptionProperty).toBool())
     return new OptionAccessible(static_cast<QRadioButton*>(object));
+  if (class_name == QLatin1String("QWidget"))
+    if (const int role = object->property(kFormWindowProperty).toInt())
+      return new FormWindowAccessible(static_cast<QWidget*>(object), static_cast<WindowRole>(role));
   if (class_name == QLatin1String("QListView"))
     if (QComboBox* box = combo_of_list(object)) return new ComboListAccessible(static_cast<QListView*>(object), box);
   return nullptr;
 }
 
+// A widget is heard from its first showing on: before it (a window built ahead while the program
+// waits, the controls of a page being made) its changes would only flood a screen reader's queue
+// with events about what nobody can see, and an event before a page's first focus makes the
+// reader drop that focus.
+constexpr char kHeardProperty[] = "vh_heard";
+
+bool heard(QAccessibleEvent* event) {
+  auto* widget = qobject_cast<QWidget*>(event->object());
+  if (!widget) return true;
+  if (event->type() == QAccessible::ObjectShow) {
+    widget->setProperty(kHeardProperty, true);
+    return true;
+  }
+  return widget->isVisible() || widget->property(kHeardProperty).toBool();
+}
+
+void pass_heard(QAccessibleEvent* event) {
+  if (!heard(event)) return;
+  // Qt's own delivery runs where no handler is installed.
+  const QAccessible::UpdateHandler self = QAccessible::installUpdateHandler(nullptr);
+  QAccessible::updateAccessibility(event);
+  QAccessible::installUpdateHandler(self);
+}
+
 }  // namespace
 
-void install_accessible_interfaces() { QAccessible::installFactory(factory); }
+void install_accessible_interfaces() {
+  QAccessible::installFactory(factory);
+  QAccessible::installUpdateHandler(pass_heard);
+}
 
 AccessibleNaming accessible_naming(const ui::Control& control) {
   Base base = base_naming(control);

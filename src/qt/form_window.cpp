@@ -128,6 +128,7 @@ FormWindow::FormWindow(QtHost& host, ui::Form& form) : host_(host), form_(&form)
   if (form.has_close_box) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   setWindowFlags(flags);
   setObjectName(from_cp1252(form.name()));
+  setProperty(kFormWindowProperty, static_cast<int>(form.menus().empty() ? WindowRole::Dialog : WindowRole::Frame));
   QFont font(host_.font_family(form.font_name));
   if (form.font_size > 0) font.setPointSizeF(form.font_size);
   setFont(font);
@@ -504,6 +505,12 @@ void FormWindow::build_menus() {
     menu_bar_ = new QMenuBar(this);
     menu_bar_->setNativeMenuBar(false);
     layout_->setMenuBar(menu_bar_);
+    // F10 opens the first menu, whatever the captions' mnemonics.
+    auto* open_first = new QAction(this);
+    open_first->setShortcut(Qt::Key_F10);
+    open_first->setShortcutContext(Qt::WindowShortcut);
+    connect(open_first, &QAction::triggered, this, [this] { open_first_menu(); });
+    addAction(open_first);
   }
   for (auto& menu : form_->menus()) {
     menu_shape_.push_back(menu.get());
@@ -524,6 +531,20 @@ void FormWindow::build_menus() {
       }
       actions_.emplace_back(item, action);
     }
+  }
+}
+
+void FormWindow::open_first_menu() {
+  if (!menu_bar_) return;
+  for (QMenu* menu : menus_) {
+    if (!menu->menuAction()->isVisible() || !menu->menuAction()->isEnabled()) continue;
+    menu_bar_->setActiveAction(menu->menuAction());
+    for (QAction* action : menu->actions())
+      if (!action->isSeparator() && action->isVisible() && action->isEnabled()) {
+        menu->setActiveAction(action);
+        break;
+      }
+    return;
   }
 }
 

@@ -124,6 +124,7 @@ class FormWindow : public QWidget, private ViewHost {
   void hover_disabled(ui::Control& control, const QMouseEvent& event, bool over_child);
   void build_menus();
   void sync_menus();
+  void open_first_menu();
   bool handle_drag(QEvent* event);
   void press_cancel();
   bool turn_page(QWidget* from, const QKeyEvent& event);
