@@ -11,9 +11,11 @@ build_packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev)
 runtime_packages=(fonts-dejavu-extra qt6-wayland)
 # Tests, benchmarks and fuzz targets: GoogleTest, Google Benchmark, clang with libFuzzer; an X server,
 # a window manager and the accessibility bus the front-end tests drive, with the keys a user types
-# there; the tools of the file-system tests (loop images).
+# there; the screen reader Orca with Speech Dispatcher (speech to its dummy output); the tools of
+# the file-system tests (loop images).
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
                xvfb openbox at-spi2-core dbus python3-pyatspi x11-utils xdotool
+               orca speech-dispatcher
                util-linux mount e2fsprogs)
 
 case "${1:-test}" in

@@ -3,26 +3,36 @@
 # bus, optionally the accessibility bus (AT-SPI) and a window manager (openbox). Everything it
 # started is ended when the command ends, whatever way it ends; the command's exit code is kept.
 #
-#   scripts/x11-session.sh [--wm] [--atspi] [--size WIDTHxHEIGHT] -- command [args...]
+#   scripts/x11-session.sh [--wm] [--atspi] [--orca] [--size WIDTHxHEIGHT] -- command [args...]
+#
+# --orca: the accessibility bus, for a command that runs the screen reader Orca (with Speech
+# Dispatcher) in it; both must be installed.
 set -euo pipefail
 
 wm=0
 atspi=0
+orca=0
 size=1280x1024
 while [ $# -gt 0 ]; do
   case "$1" in
     --wm) wm=1; shift ;;
     --atspi) atspi=1; shift ;;
+    --orca) atspi=1; orca=1; shift ;;
     --size) size="$2"; shift 2 ;;
     --) shift; break ;;
     *) echo "x11-session: unknown option $1" >&2; exit 2 ;;
   esac
 done
-[ $# -gt 0 ] || { echo "usage: x11-session.sh [--wm] [--atspi] [--size WxH] -- command..." >&2; exit 2; }
+[ $# -gt 0 ] || { echo "usage: x11-session.sh [--wm] [--atspi] [--orca] [--size WxH] -- command..." >&2; exit 2; }
 
 for tool in Xvfb dbus-daemon; do
   command -v "$tool" >/dev/null || { echo "x11-session: $tool is not installed (make test installs it)" >&2; exit 2; }
 done
+if [ $orca -eq 1 ]; then
+  for tool in orca speech-dispatcher; do
+    command -v "$tool" >/dev/null || { echo "x11-session: $tool is not installed (make test installs it)" >&2; exit 2; }
+  done
+fi
 [ $wm -eq 0 ] || command -v openbox >/dev/null || { echo "x11-session: openbox is not installed" >&2; exit 2; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/x11-session.XXXXXX")

@@ -592,6 +592,12 @@ class FormWindowAccessible : public QAccessibleWidget {
   }
 };
 
+// A tab page's area (a scroll area to Qt).
+class PageAccessible : public QAccessibleWidget {
+ public:
+  explicit PageAccessible(QWidget* page) : QAccessibleWidget(page, QAccessible::Pane) {}
+};
+
 // The combo box of the model whose list the view is.
 QComboBox* combo_of_list(QObject* view) {
   for (QObject* up = view->parent(); up; up = up->parent())
@@ -610,6 +616,8 @@ QAccessibleInterface* factory(const QString& class_name, QObject* object) {
   if (class_name == QLatin1String("QWidget"))
     if (const int role = object->property(kFormWindowProperty).toInt())
       return new FormWindowAccessible(static_cast<QWidget*>(object), static_cast<WindowRole>(role));
+  if (class_name == QLatin1String("QScrollArea") && object->property(kPageProperty).toBool())
+    return new PageAccessible(static_cast<QWidget*>(object));
   if (class_name == QLatin1String("QListView"))
     if (QComboBox* box = combo_of_list(object)) return new ComboListAccessible(static_cast<QListView*>(object), box);
   return nullptr;

@@ -15,6 +15,9 @@ inline constexpr char kOptionProperty[] = "vh_option";
 // Marks a status-bar panel: its accessible name is its text, its description its tool tip.
 inline constexpr char kPanelProperty[] = "vh_panel";
 
+// Marks a tab page's area: a panel named by its caption, so that a screen reader names the page
+// the focus moves into.
+inline constexpr char kPageProperty[] = "vh_page";
 // Marks a form's window: a frame (a settings window, with menus) or a dialog to assistive tools.
 inline constexpr char kFormWindowProperty[] = "vh_form_window";
 enum class WindowRole { Frame = 1, Dialog = 2 };

@@ -516,6 +516,14 @@ void FormWindow::build_menus() {
     menu_shape_.push_back(menu.get());
     QMenu* qmenu = menu_bar_->addMenu(from_cp1252(menu->caption()));
     qmenu->setObjectName(from_cp1252(menu->name()));
+    // A menu opened by its Alt shortcut stays open when Alt is released: the menu bar watching
+    // for Alt alone is told to stop watching (Qt 6.4 keeps watching through a shortcut).
+    connect(qmenu, &QMenu::aboutToShow, qmenu, [this, qmenu] {
+      menu_shown_.start();
+      QEvent stop(QEvent::ActivationChange);
+      QCoreApplication::sendEvent(qmenu, &stop);
+    });
+    qmenu->installEventFilter(this);
     menus_.push_back(qmenu);
     for (auto& entry : menu->items()) {
       menu_shape_.push_back(entry.get());
@@ -779,6 +787,13 @@ ui::Control* FormWindow::disabled_under(QWidget* watched, QPoint at) const {
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   if (!alive()) return false;
+  // An Alt press closes an open menu; one that reaches a menu just opened was pressed before it
+  // opened (for its Alt shortcut) and handed on late, as a screen reader's bridge does with keys.
+  if (event->type() == QEvent::KeyPress && qobject_cast<QMenu*>(watched)) {
+    constexpr qint64 kLateAltMs = 400;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    return key->key() == Qt::Key_Alt && menu_shown_.isValid() && menu_shown_.elapsed() < kLateAltMs;
+  }
   if (event->type() == QEvent::MouseMove && watched == content_) {
     const auto* move = static_cast<QMouseEvent*>(event);
     if (ui::Control* disabled = disabled_under(content_, move->position().toPoint())) {

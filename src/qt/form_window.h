@@ -1,6 +1,7 @@
 #pragma once
 // One form as a Qt window: widgets for its controls, menus and status bars. Model changes
 // reach the widgets through the form's observer; user edits go to the model's setters.
+#include <QElapsedTimer>
 #include <QHash>
 #include <QMargins>
 #include <QPointF>
@@ -147,6 +148,7 @@ class FormWindow : public QWidget, private ViewHost {
   QHash<QObject*, ui::Control*> watched_;
   std::vector<BarView> bars_;
   std::vector<QMenu*> menus_;
+  QElapsedTimer menu_shown_;  // since a menu of the bar last opened
   std::vector<std::pair<ui::MenuItem*, QAction*>> actions_;
   std::vector<const void*> menu_shape_;
   struct HoverKey {
