@@ -246,8 +246,14 @@ Base base_naming(const ui::Control& control) {
   const ui::Form* form = control.form();
   const std::string full = control.full_name();
   for (const NameRow& row : kNames)
-    if (!full.empty() && full[0] == row.control[0] && full == row.control && form && (!row.form || form->name() == row.form))
-      return {{QString::fromLatin1(row.name), control.label() && control.label()->kind() == Kind::Label ? control.label() : nullptr}};
+    if (!full.empty() && full[0] == row.control[0] && full == row.control && form && (!row.form || form->name() == row.form)) {
+      // The label beside it stays its label only where it says the same: a screen reader reads
+      // the label in place of the name.
+      const QString name = QString::fromLatin1(row.name);
+      const ui::Control* label = control.label();
+      const bool same = label && label->kind() == Kind::Label && caption_of(*label).chopped(caption_of(*label).endsWith(u':') ? 1 : 0) == name;
+      return {{name, same ? label : nullptr}};
+    }
   if (captioned(control.kind())) {
     const QString own = caption_of(control);
     if (!own.isEmpty()) return {{own, nullptr}};
@@ -487,6 +493,14 @@ class ComboAccessible : public QAccessibleWidget, public ReadOnlyText {
   }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
+  // A drop-down list of fixed items shows its item highlighted while it has the focus.
+  int selectionCount() const override { return whole_selected() ? 1 : 0; }
+  void selection(int index, int* start, int* end) const override {
+    *start = 0;
+    *end = index == 0 && whole_selected() ? characterCount() : 0;
+  }
+  bool whole_selected() const { return !combo()->lineEdit() && combo()->hasFocus() && characterCount() > 0; }
+
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Value) return shown();
     if (t == QAccessible::Name && !widget()->accessibleName().isEmpty()) return widget()->accessibleName();
@@ -639,12 +653,24 @@ bool heard(QAccessibleEvent* event) {
   return widget->isVisible() || widget->property(kHeardProperty).toBool();
 }
 
-void pass_heard(QAccessibleEvent* event) {
-  if (!heard(event)) return;
+void deliver(QAccessibleEvent* event) {
   // Qt's own delivery runs where no handler is installed.
   const QAccessible::UpdateHandler self = QAccessible::installUpdateHandler(nullptr);
   QAccessible::updateAccessibility(event);
   QAccessible::installUpdateHandler(self);
+}
+
+void pass_heard(QAccessibleEvent* event) {
+  if (!heard(event)) return;
+  deliver(event);
+  // A drop-down list of fixed items changed by the keys while it has the focus: Qt tells only of a
+  // new value, which a screen reader does not read out for a combo box; its text, the item (shown
+  // highlighted), is said to be new too, which it reads.
+  if (event->type() != QAccessible::ValueChanged) return;
+  auto* combo = qobject_cast<QComboBox*>(event->object());
+  if (!combo || combo->lineEdit() || !combo->hasFocus() || !combo->property(kModelComboProperty).toBool()) return;
+  QAccessibleTextInsertEvent inserted(combo, 0, combo->currentText());
+  deliver(&inserted);
 }
 
 }  // namespace

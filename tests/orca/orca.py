@@ -17,7 +17,7 @@ import time
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "atspi"))
 from bus import pump  # noqa: E402
 
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\w+)?(?:\{.*\}| <.*>| \{.*)?$")
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?(?:\[?\{.*\}\]?|<.*>)?$")
 
 SPEECHD_CONF = """LogLevel 1
 LogDir "{work}"

@@ -59,7 +59,14 @@ CASES = {
         (["Tab"], ["Connection panel", "Max Rate (Downstream) text", "Default: 16000"]),
         (["ctrl+Tab"], ["Game panel", "Decals check box"]),
         (["ctrl+Tab"], ["Graphics panel", "Image Settings panel", "Anisotropy combo box"]),
-    ] + EXPORT,
+        # A drop-down list of fixed items changed by the arrow keys says the new item.
+        (["Down"], ["2x"]),
+        (["Up"], ["1x (None)"]),
+    ] + EXPORT + [(["Tab"], [])] * 13 + [
+        # Option buttons: the arrow keys choose the one they reach.
+        (["Down"], ["Autoexec Only", "=selected radio button"]),
+        (["Up"], ["Full Config", "=selected radio button"]),
+    ],
     "Server": MENUS + EXPORT,
     "Q4MAX": MENUS + EXPORT,
     "XBattle": MENUS + EXPORT,
@@ -78,11 +85,16 @@ def key(*combos):
         time.sleep(0.1)
 
 
+def heard_part(utterance, part):
+    """A part is heard within an utterance; "=" before it, as the whole utterance."""
+    return utterance == part[1:] if part.startswith("=") else part in utterance
+
+
 def in_order(said, parts):
     """Whether the parts are heard in order (each within one utterance)."""
     at = 0
     for part in parts:
-        while at < len(said) and part not in said[at]:
+        while at < len(said) and not heard_part(said[at], part):
             at += 1
         if at == len(said):
             return False
@@ -127,7 +139,7 @@ def main():
             for k in sequence:
                 key(*k.split())
             if parts:
-                orca.wait_heard(mark, parts[-1], 10)
+                orca.wait_heard(mark, parts[-1].lstrip("="), 10)
             said = orca.quiet(mark)
             if show:
                 print(sequence, said)
