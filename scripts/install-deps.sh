@@ -11,10 +11,12 @@ build_packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev)
 runtime_packages=(fonts-dejavu-extra qt6-wayland)
 # Tests, benchmarks and fuzz targets: GoogleTest, Google Benchmark, clang with libFuzzer; an X server,
 # a window manager and the accessibility bus the front-end tests drive, with the keys a user types
-# there; the tools of the file-system tests (loop images of ext4, FAT, exFAT and NTFS, their FUSE
-# drivers where the kernel has none, access-control lists).
+# there; the screen reader Orca with Speech Dispatcher (speech to its dummy output); the tools of
+# the file-system tests (loop images of ext4, FAT, exFAT and NTFS, their FUSE drivers where the
+# kernel has none, access-control lists).
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
                xvfb openbox at-spi2-core dbus python3-pyatspi x11-utils xdotool
+               orca speech-dispatcher
                util-linux mount e2fsprogs dosfstools exfatprogs ntfs-3g fusefat exfat-fuse acl)
 # The other window managers the placement tests run under, each on an X server of its own, and a
 # Wayland compositor that runs headless, with XWayland.

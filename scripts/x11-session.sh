@@ -6,13 +6,17 @@
 # it is). Everything it started is ended when the command ends, whatever way it ends; the
 # command's exit code is kept.
 #
-#   scripts/x11-session.sh [--wm[=NAME] | --wayland] [--atspi] [--size WIDTHxHEIGHT] -- command [args...]
+#   scripts/x11-session.sh [--wm[=NAME] | --wayland] [--atspi] [--orca] [--size WIDTHxHEIGHT] -- command [args...]
+#
+# --orca: the accessibility bus, for a command that runs the screen reader Orca (with Speech
+# Dispatcher) in it; both must be installed.
 set -euo pipefail
 
 wm=0
 wm_name=openbox
 wayland=0
 atspi=0
+orca=0
 size=1280x1024
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -20,12 +24,13 @@ while [ $# -gt 0 ]; do
     --wm=*) wm=1; wm_name="${1#--wm=}"; shift ;;
     --wayland) wayland=1; shift ;;
     --atspi) atspi=1; shift ;;
+    --orca) atspi=1; orca=1; shift ;;
     --size) size="$2"; shift 2 ;;
     --) shift; break ;;
     *) echo "x11-session: unknown option $1" >&2; exit 2 ;;
   esac
 done
-[ $# -gt 0 ] || { echo "usage: x11-session.sh [--wm[=NAME] | --wayland] [--atspi] [--size WxH] -- command..." >&2; exit 2; }
+[ $# -gt 0 ] || { echo "usage: x11-session.sh [--wm[=NAME] | --wayland] [--atspi] [--orca] [--size WxH] -- command..." >&2; exit 2; }
 
 for tool in Xvfb dbus-daemon; do
   command -v "$tool" >/dev/null || { echo "x11-session: $tool is not installed (make test installs it)" >&2; exit 2; }
@@ -44,6 +49,11 @@ esac
   { echo "x11-session: ${wm_command[0]} is not installed (make test installs it)" >&2; exit 2; }
 [ $wayland -eq 0 ] || { command -v weston >/dev/null && command -v Xwayland >/dev/null; } ||
   { echo "x11-session: weston or Xwayland is not installed (make test installs them)" >&2; exit 2; }
+if [ $orca -eq 1 ]; then
+  for tool in orca speech-dispatcher; do
+    command -v "$tool" >/dev/null || { echo "x11-session: $tool is not installed (make test installs it)" >&2; exit 2; }
+  done
+fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/x11-session.XXXXXX")
 pids=()

@@ -49,7 +49,8 @@ std::string help_in_words(int section, int index) {
   const std::optional<PanelTexts> found = panel_texts(section, index);
   if (!found) return "";
   const PanelTexts& texts = *found;
-  std::string words = texts[2];
+  // A description that says nothing (a lone full stop) is left out.
+  std::string words = texts[2] == "." ? std::string() : texts[2];
   const auto add = [&words](const char* what, const std::string& value) {
     if (value.empty()) return;
     if (!words.empty()) words += ' ';

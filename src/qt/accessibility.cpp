@@ -246,8 +246,14 @@ Base base_naming(const ui::Control& control) {
   const ui::Form* form = control.form();
   const std::string full = control.full_name();
   for (const NameRow& row : kNames)
-    if (!full.empty() && full[0] == row.control[0] && full == row.control && form && (!row.form || form->name() == row.form))
-      return {{QString::fromLatin1(row.name), control.label() && control.label()->kind() == Kind::Label ? control.label() : nullptr}};
+    if (!full.empty() && full[0] == row.control[0] && full == row.control && form && (!row.form || form->name() == row.form)) {
+      // The label beside it stays its label only where it says the same: a screen reader reads
+      // the label in place of the name.
+      const QString name = QString::fromLatin1(row.name);
+      const ui::Control* label = control.label();
+      const bool same = label && label->kind() == Kind::Label && caption_of(*label).chopped(caption_of(*label).endsWith(u':') ? 1 : 0) == name;
+      return {{name, same ? label : nullptr}};
+    }
   if (captioned(control.kind())) {
     const QString own = caption_of(control);
     if (!own.isEmpty()) return {{own, nullptr}};
@@ -487,6 +493,14 @@ class ComboAccessible : public QAccessibleWidget, public ReadOnlyText {
   }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
+  // A drop-down list of fixed items shows its item highlighted while it has the focus.
+  int selectionCount() const override { return whole_selected() ? 1 : 0; }
+  void selection(int index, int* start, int* end) const override {
+    *start = 0;
+    *end = index == 0 && whole_selected() ? characterCount() : 0;
+  }
+  bool whole_selected() const { return !combo()->lineEdit() && combo()->hasFocus() && characterCount() > 0; }
+
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Value) return shown();
     if (t == QAccessible::Name && !widget()->accessibleName().isEmpty()) return widget()->accessibleName();
@@ -578,6 +592,26 @@ class PanelAccessible : public QAccessibleWidget, public ReadOnlyText {
   }
 };
 
+// A form's window: a frame or a dialog, active while it has the focus, a dialog modal while shown
+// so. (Qt makes a plain top-level widget a "filler", which a screen reader reads no title of.)
+class FormWindowAccessible : public QAccessibleWidget {
+ public:
+  FormWindowAccessible(QWidget* window, WindowRole role)
+      : QAccessibleWidget(window, role == WindowRole::Dialog ? QAccessible::Dialog : QAccessible::Window) {}
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.modal = widget()->isModal();
+    return s;
+  }
+};
+
+// A tab page's area (a scroll area to Qt).
+class PageAccessible : public QAccessibleWidget {
+ public:
+  explicit PageAccessible(QWidget* page) : QAccessibleWidget(page, QAccessible::Pane) {}
+};
+
 // The combo box of the model whose list the view is.
 QComboBox* combo_of_list(QObject* view) {
   for (QObject* up = view->parent(); up; up = up->parent())
@@ -593,14 +627,58 @@ QAccessibleInterface* factory(const QString& class_name, QObject* object) {
     return new PanelAccessible(static_cast<QLabel*>(object));
   if (class_name == QLatin1String("QRadioButton") && object->property(kOptionProperty).toBool())
     return new OptionAccessible(static_cast<QRadioButton*>(object));
+  if (class_name == QLatin1String("QWidget"))
+    if (const int role = object->property(kFormWindowProperty).toInt())
+      return new FormWindowAccessible(static_cast<QWidget*>(object), static_cast<WindowRole>(role));
+  if (class_name == QLatin1String("QScrollArea") && object->property(kPageProperty).toBool())
+    return new PageAccessible(static_cast<QWidget*>(object));
   if (class_name == QLatin1String("QListView"))
     if (QComboBox* box = combo_of_list(object)) return new ComboListAccessible(static_cast<QListView*>(object), box);
   return nullptr;
 }
 
+// A widget is heard from its first showing on: before it (a window built ahead while the program
+// waits, the controls of a page being made) its changes would only flood a screen reader's queue
+// with events about what nobody can see, and an event before a page's first focus makes the
+// reader drop that focus.
+constexpr char kHeardProperty[] = "vh_heard";
+
+bool heard(QAccessibleEvent* event) {
+  auto* widget = qobject_cast<QWidget*>(event->object());
+  if (!widget) return true;
+  if (event->type() == QAccessible::ObjectShow) {
+    widget->setProperty(kHeardProperty, true);
+    return true;
+  }
+  return widget->isVisible() || widget->property(kHeardProperty).toBool();
+}
+
+void deliver(QAccessibleEvent* event) {
+  // Qt's own delivery runs where no handler is installed.
+  const QAccessible::UpdateHandler self = QAccessible::installUpdateHandler(nullptr);
+  QAccessible::updateAccessibility(event);
+  QAccessible::installUpdateHandler(self);
+}
+
+void pass_heard(QAccessibleEvent* event) {
+  if (!heard(event)) return;
+  deliver(event);
+  // A drop-down list of fixed items changed by the keys while it has the focus: Qt tells only of a
+  // new value, which a screen reader does not read out for a combo box; its text, the item (shown
+  // highlighted), is said to be new too, which it reads.
+  if (event->type() != QAccessible::ValueChanged) return;
+  auto* combo = qobject_cast<QComboBox*>(event->object());
+  if (!combo || combo->lineEdit() || !combo->hasFocus() || !combo->property(kModelComboProperty).toBool()) return;
+  QAccessibleTextInsertEvent inserted(combo, 0, combo->currentText());
+  deliver(&inserted);
+}
+
 }  // namespace
 
-void install_accessible_interfaces() { QAccessible::installFactory(factory); }
+void install_accessible_interfaces() {
+  QAccessible::installFactory(factory);
+  QAccessible::installUpdateHandler(pass_heard);
+}
 
 AccessibleNaming accessible_naming(const ui::Control& control) {
   Base base = base_naming(control);

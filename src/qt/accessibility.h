@@ -15,7 +15,15 @@ inline constexpr char kOptionProperty[] = "vh_option";
 // Marks a status-bar panel: its accessible name is its text, its description its tool tip.
 inline constexpr char kPanelProperty[] = "vh_panel";
 
-// Installs the interfaces of the marked widgets (once; later calls do nothing).
+// Marks a tab page's area: a panel named by its caption, so that a screen reader names the page
+// the focus moves into.
+inline constexpr char kPageProperty[] = "vh_page";
+// Marks a form's window: a frame (a settings window, with menus) or a dialog to assistive tools.
+inline constexpr char kFormWindowProperty[] = "vh_form_window";
+enum class WindowRole { Frame = 1, Dialog = 2 };
+
+// Installs the interfaces of the marked widgets and holds back the events of widgets never shown
+// (once; later calls do nothing).
 void install_accessible_interfaces();
 
 struct AccessibleNaming {

@@ -131,6 +131,7 @@ FormWindow::FormWindow(QtHost& host, ui::Form& form) : host_(host), form_(&form)
   if (form.has_close_box) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   setWindowFlags(flags);
   setObjectName(from_cp1252(form.name()));
+  setProperty(kFormWindowProperty, static_cast<int>(form.menus().empty() ? WindowRole::Dialog : WindowRole::Frame));
   QFont font(host_.font_family(form.font_name));
   if (form.font_size > 0) font.setPointSizeF(form.font_size);
   setFont(font);
@@ -507,11 +508,25 @@ void FormWindow::build_menus() {
     menu_bar_ = new QMenuBar(this);
     menu_bar_->setNativeMenuBar(false);
     layout_->setMenuBar(menu_bar_);
+    // F10 opens the first menu, whatever the captions' mnemonics.
+    auto* open_first = new QAction(this);
+    open_first->setShortcut(Qt::Key_F10);
+    open_first->setShortcutContext(Qt::WindowShortcut);
+    connect(open_first, &QAction::triggered, this, [this] { open_first_menu(); });
+    addAction(open_first);
   }
   for (auto& menu : form_->menus()) {
     menu_shape_.push_back(menu.get());
     QMenu* qmenu = menu_bar_->addMenu(from_cp1252(menu->caption()));
     qmenu->setObjectName(from_cp1252(menu->name()));
+    // A menu opened by its Alt shortcut stays open when Alt is released: the menu bar watching
+    // for Alt alone is told to stop watching (Qt 6.4 keeps watching through a shortcut).
+    connect(qmenu, &QMenu::aboutToShow, qmenu, [this, qmenu] {
+      menu_shown_.start();
+      QEvent stop(QEvent::ActivationChange);
+      QCoreApplication::sendEvent(qmenu, &stop);
+    });
+    qmenu->installEventFilter(this);
     menus_.push_back(qmenu);
     for (auto& entry : menu->items()) {
       menu_shape_.push_back(entry.get());
@@ -527,6 +542,20 @@ void FormWindow::build_menus() {
       }
       actions_.emplace_back(item, action);
     }
+  }
+}
+
+void FormWindow::open_first_menu() {
+  if (!menu_bar_) return;
+  for (QMenu* menu : menus_) {
+    if (!menu->menuAction()->isVisible() || !menu->menuAction()->isEnabled()) continue;
+    menu_bar_->setActiveAction(menu->menuAction());
+    for (QAction* action : menu->actions())
+      if (!action->isSeparator() && action->isVisible() && action->isEnabled()) {
+        menu->setActiveAction(action);
+        break;
+      }
+    return;
   }
 }
 
@@ -877,6 +906,13 @@ ui::Control* FormWindow::disabled_under(QWidget* watched, QPoint at) const {
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   if (!alive()) return false;
+  // An Alt press closes an open menu; one that reaches a menu just opened was pressed before it
+  // opened (for its Alt shortcut) and handed on late, as a screen reader's bridge does with keys.
+  if (event->type() == QEvent::KeyPress && qobject_cast<QMenu*>(watched)) {
+    constexpr qint64 kLateAltMs = 400;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    return key->key() == Qt::Key_Alt && menu_shown_.isValid() && menu_shown_.elapsed() < kLateAltMs;
+  }
   if (event->type() == QEvent::MouseMove && watched == content_) {
     const auto* move = static_cast<QMouseEvent*>(event);
     if (ui::Control* disabled = disabled_under(content_, move->position().toPoint())) {

@@ -127,6 +127,7 @@ class FormWindow : public QWidget, private ViewHost {
   void hover_disabled(ui::Control& control, const QMouseEvent& event, bool over_child);
   void build_menus();
   void sync_menus();
+  void open_first_menu();
   bool handle_drag(QEvent* event);
   void press_cancel();
   bool turn_page(QWidget* from, const QKeyEvent& event);
@@ -153,6 +154,7 @@ class FormWindow : public QWidget, private ViewHost {
   QHash<QObject*, ui::Control*> watched_;
   std::vector<BarView> bars_;
   std::vector<QMenu*> menus_;
+  QElapsedTimer menu_shown_;  // since a menu of the bar last opened
   std::vector<std::pair<ui::MenuItem*, QAction*>> actions_;
   std::vector<const void*> menu_shape_;
   struct HoverKey {

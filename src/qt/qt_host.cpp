@@ -133,6 +133,12 @@ class DeferredIcon : public QIconEngine {
 // bar is made: the first image read costs as much as a font.
 class Style : public QProxyStyle {
  public:
+  // Alt pressed and released alone puts the focus on a window's menu bar, on every platform.
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    if (hint == SH_MenuBar_AltKeyNavigation) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+  }
   QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override {
     if (which != SP_ToolBarHorizontalExtensionButton && which != SP_ToolBarVerticalExtensionButton)
       return QProxyStyle::standardIcon(which, option, widget);

@@ -88,9 +88,13 @@ try:
             help_text = node.description or ""
             if "Default: " in help_text or "Range: " in help_text:
                 described += 1
+                def bars_show_it():
+                    shown = bars.description()
+                    if shown == ".":  # a description that says nothing is left out of the help
+                        return help_text.startswith(("Default: ", "Range: "))
+                    return help_text.startswith(shown) and shown != "Description"
                 try:
-                    shown = wait_for(lambda: help_text.startswith(bars.description()) and
-                                     bars.description() != "Description", "the bars", 5)
+                    shown = wait_for(bars_show_it, "the bars", 5)
                 except AssertionError:
                     shown = False
                 t.check(shown, f"{where}: the bars show its entry ({bars.description()!r})")

@@ -140,6 +140,7 @@ TEST(HelpInWords, TheDescriptionThenTheDefaultAndTheRangeThatAreThere) {
       {7, 4, "Plays a beep in place of missing sounds. Default: 1. Range: [ 0 | 1 ]."},
       {1, 1, "Player's name. Default: Player."},                                      // no range
       {1, 23, "Shows all other players with this model in non-team games."},          // neither
+      {4, 16, "Default: 0."},                                                          // a description of "."
       {12, 22, "Non-zero: the values of the cvars in returned cvar lists are logged automatically. Default: 0."},
       {0, 0, ""},  // no entry: the captions' address
       {1, 0, ""},

@@ -218,6 +218,23 @@ TEST_F(Program, ALabelBesideAControlIsItsLabelledByRelation) {
   }
 }
 
+TEST_F(Program, ALabelThatSaysLessThanTheNameIsNotTheLabel) {
+  // Three limits beside a "Limit:" label each: a screen reader reads a label in place of the name.
+  app->main().tabstrip.set_tab(4);
+  settle();
+  for (const char* name : {"graphics_image_downsizelimit", "graphics_image_downsizebumplimit",
+                           "graphics_image_downsizespeclimit"}) {
+    ui::Control* control = app->main().find(name, -1);
+    ASSERT_NE(control, nullptr) << name;
+    QAccessibleInterface* node = of(*control);
+    ASSERT_NE(node, nullptr) << name;
+    QStringList labels;
+    for (const auto& [other, relation] : node->relations(QAccessible::Label)) labels << other->text(QAccessible::Name);
+    EXPECT_FALSE(labels.contains(u"Limit:"_qs)) << name << ": " << labels.join(u", ").toStdString();
+    EXPECT_TRUE(node->text(QAccessible::Name).startsWith(u"Downsize")) << name;
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // The status bars' hover help
 

@@ -3,6 +3,7 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 
+#include "qt/accessibility.h"
 #include "qt/text.h"
 #include "qt/views/view.h"
 #include "qt/widgets.h"
@@ -44,6 +45,7 @@ class TabStripView : public ControlView {
     for (int i = 0; i < strip.tab_count(); ++i) {
       ui::TabPage& page = strip.page(i);
       auto* scroll = new QScrollArea;
+      scroll->setProperty(kPageProperty, true);  // before anything asks for its interface
       scroll->setFrameShape(QFrame::NoFrame);
       scroll->setFocusPolicy(Qt::NoFocus);  // the page is no stop of its own on the way through its fields
       scroll->setWidgetResizable(true);

@@ -1,8 +1,12 @@
 // Option buttons: the model sets the state and does the grouping.
+#include <QKeyEvent>
+#include <algorithm>
+
 #include "qt/accessibility.h"
 #include "qt/text.h"
 #include "qt/views/view.h"
 #include "qt/widgets.h"
+#include "ui/form.h"
 
 namespace vh::qt {
 
@@ -41,6 +45,37 @@ class OptionButtonView : public ControlView {
   }
 
   Hover hover() const override { return Hover::Always; }
+
+  // The arrow keys move to the option button before or after in the group and choose it, as in
+  // a radio group; at either end of the group they move on as before.
+  bool key(ui::Control& control, QObject* /*watched*/, QKeyEvent* event) override {
+    if (event->modifiers() & ~Qt::KeypadModifier) return false;
+    int step = 0;
+    if (event->key() == Qt::Key_Down || event->key() == Qt::Key_Right) step = 1;
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Left) step = -1;
+    if (step == 0 || !control.form()) return false;
+    const int group = static_cast<ui::OptionButton&>(control).group();
+    const std::vector<ui::Control*>& controls = control.form()->controls();
+    auto at = std::find(controls.begin(), controls.end(), &control);
+    if (at == controls.end()) return false;
+    for (auto i = at - controls.begin() + step; i >= 0 && i < static_cast<std::ptrdiff_t>(controls.size()); i += step) {
+      ui::Control& other = *controls[static_cast<size_t>(i)];
+      if (other.kind() != ui::Kind::OptionButton || static_cast<ui::OptionButton&>(other).group() != group) continue;
+      QWidget* widget = host_.item_of(other).widget;
+      if (!widget || !widget->isVisible() || !widget->isEnabled()) continue;
+      // Chosen first, so that the focus arrives at a set button.
+      auto& option = static_cast<ui::OptionButton&>(other);
+      if (!option.value()) {
+        option.user_click();
+        host_.after_user(option);
+        if (!host_.alive()) return true;
+        widget = host_.item_of(option).widget;  // the window may have been made anew
+      }
+      if (widget) widget->setFocus(Qt::TabFocusReason);
+      return true;
+    }
+    return false;
+  }
 };
 
 }  // namespace

@@ -1,0 +1,160 @@
+"""What a blind user hears from Orca in one window, keyboard only: the program started under a
+running Orca, the window reached by its keys, then a table of key sequences and what Orca must
+say after each (in that order, before the next keys).
+
+    speech.py PROGRAM WINDOW [--show]    (WINDOW: Main, Server, Q4MAX, XBattle, GTR, RA4)
+
+--show prints what was heard at each step instead of checking it.
+"""
+import pathlib
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from orca import Orca
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "atspi"))
+from bus import Failures, Program  # noqa: E402
+
+CLIENT_TITLE = "Varnhold by dorv - Client Mode"
+# Orca's own keys (desktop layout, Insert the Orca key).
+READ_TITLE = "Insert+KP_Enter"
+READ_STATUS_BAR = "Insert+KP_Enter Insert+KP_Enter"  # pressed twice
+
+# The item of the client window's "Modes" menu that shows each window, and its title.
+WINDOWS = {
+    "Main": (None, CLIENT_TITLE),
+    "Server": ("s", "Server Mode"),
+    "Q4MAX": ("m", "Q4MAX Mode"),
+    "XBattle": ("x", "X-Battle Mode"),
+    "GTR": ("g", "GTR Mode"),
+    "RA4": ("r", "RA4 Mode"),
+}
+
+# Every window: the menus by F10 and by Alt alone, the title and the status bar on request; last,
+# "Export to File..." reached by keys, its dialog heard.
+MENUS = [
+    (["F10"], ["Load Mode Defaults"]),
+    (["Escape", "Escape"], []),
+    (["alt"], ["File"]),
+    (["Escape"], []),
+    ([READ_TITLE], ["{title}"]),
+    ([READ_STATUS_BAR], ["statusbar"]),
+]
+EXPORT = [
+    (["F10"], ["Load Mode Defaults"]),
+    (["Down"], ["Open Config File..."]),
+    (["Down"], ["Export to File..."]),
+    (["Return"], ["Save {side} Config dialog"]),
+]
+
+# Key sequences by window and what must be heard after each.
+CASES = {
+    "Main": MENUS + [
+        # The first visit of a page is heard as a later one: the page named, then the focus.
+        (["ctrl+Tab"], ["Input page tab"]),
+        (["ctrl+Tab"], ["Connection page tab"]),
+        (["Tab"], ["Connection panel", "Max Rate (Downstream) text", "Default: 16000"]),
+        (["ctrl+Tab"], ["Game panel", "Decals check box"]),
+        (["ctrl+Tab"], ["Graphics panel", "Image Settings panel", "Anisotropy combo box"]),
+        # A drop-down list of fixed items changed by the arrow keys says the new item.
+        (["Down"], ["2x"]),
+        (["Up"], ["1x (None)"]),
+    ] + EXPORT + [(["Tab"], [])] * 13 + [
+        # Option buttons: the arrow keys choose the one they reach.
+        (["Down"], ["Autoexec Only", "=selected radio button"]),
+        (["Up"], ["Full Config", "=selected radio button"]),
+    ],
+    "Server": MENUS + EXPORT,
+    "Q4MAX": MENUS + EXPORT,
+    "XBattle": MENUS + EXPORT,
+    "GTR": MENUS + EXPORT,
+    "RA4": MENUS + EXPORT,
+}
+
+
+def key(*combos):
+    """Types key combinations ("ctrl+Tab") at a user's pace: each key held a moment."""
+    for combo in combos:
+        keys = combo.split("+")
+        subprocess.run(["xdotool", "keydown", *keys], check=True)
+        time.sleep(0.08)
+        subprocess.run(["xdotool", "keyup", *reversed(keys)], check=True)
+        time.sleep(0.1)
+
+
+def heard_part(utterance, part):
+    """A part is heard within an utterance; "=" before it, as the whole utterance."""
+    return utterance == part[1:] if part.startswith("=") else part in utterance
+
+
+def in_order(said, parts):
+    """Whether the parts are heard in order (each within one utterance)."""
+    at = 0
+    for part in parts:
+        while at < len(said) and not heard_part(said[at], part):
+            at += 1
+        if at == len(said):
+            return False
+        at += 1
+    return True
+
+
+def main():
+    binary, window_name = sys.argv[1], sys.argv[2]
+    show = "--show" in sys.argv
+    item, title = WINDOWS[window_name]
+    t = Failures()
+    work = tempfile.mkdtemp(prefix="orca-")
+    orca = program = None
+    try:
+        orca = Orca(work)
+        mark = orca.mark()
+        program = Program(binary)
+        # Start-up: the title and the first focus, before any key.
+        said = orca.wait_heard(mark, "page tab list", 30)
+        if show:
+            print("start-up:", said)
+        else:
+            t.check(said is not None and in_order(said, [CLIENT_TITLE + " frame", "page tab list"]),
+                    f"start-up: title and first focus heard ({orca.heard(mark)})")
+        orca.quiet(mark)
+        if item:
+            mark = orca.mark()
+            key("alt+m")
+            orca.wait_heard(mark, "Server Mode", 10)
+            key(item)
+            said = orca.wait_heard(mark, title + " frame", 10)
+            orca.quiet(mark)
+            if show:
+                print("switch:", orca.heard(mark))
+            else:
+                t.check(said is not None, f"Modes, {item}: the window {title} heard ({orca.heard(mark)})")
+        for sequence, parts in CASES[window_name]:
+            parts = [p.format(title=title, side="Server" if window_name == "Server" else "Client")
+                     for p in parts]
+            mark = orca.mark()
+            for k in sequence:
+                key(*k.split())
+            if parts:
+                orca.wait_heard(mark, parts[-1].lstrip("="), 10)
+            said = orca.quiet(mark)
+            if show:
+                print(sequence, said)
+            else:
+                t.check(in_order(said, parts), f"{sequence}: heard {parts} ({said})")
+    finally:
+        if program:
+            program.end()
+        if orca:
+            orca.end()
+        if show:
+            print("log:", orca.log if orca else None)
+        else:
+            shutil.rmtree(work, ignore_errors=True)
+    t.finish()
+
+
+main()
