@@ -349,7 +349,8 @@ void FormWindow::apply_common(Item& item) {
     if (layout.width > 0) size.setWidth(px(layout.width));
     if (layout.height > 0) size.setHeight(px(layout.height));
     if (auto* label = qobject_cast<QLabel*>(item.widget); label && label->wordWrap()) {
-      // Our fonts run a little taller than the old toolkit's: a wrapped text may take one more line.
+      // The fonts shown run a little taller than the twips allow for: a wrapped text may take one
+      // more line.
       const int need = label->heightForWidth(size.width());
       if (need > size.height()) size.setHeight(std::min(need, size.height() + label->fontMetrics().lineSpacing()));
     }
@@ -594,7 +595,7 @@ bool native_wayland() { return QGuiApplication::platformName().startsWith(u"wayl
 }  // namespace
 
 // The given size less the frame; where the controls at fixed places reach past the room between
-// the menus and the status bars (which the old toolkit laid over them), the window grows to show
+// the menus and the status bars (the twips of a window count neither), the window grows to show
 // them.
 void FormWindow::fix_size() {
   if (form_->width() <= 0 || form_->height() <= 0) return;

@@ -147,9 +147,9 @@ class Style : public QProxyStyle {
     }));
   }
 
-  // A frame's top border runs behind a label that stands on it, as the old toolkit's opaque labels
-  // hid it, rather than through the label's text (a heading placed just below a frame's caption
-  // meets the border, which this style draws lower than the old toolkit did).
+  // A frame's top border runs behind a label that stands on it, as if the label were opaque,
+  // rather than through the label's text (a heading placed just below a frame's caption meets the
+  // border, which this style draws a little below the caption's top).
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
     const auto* box = element == PE_FrameGroupBox ? qobject_cast<const QGroupBox*>(widget) : nullptr;

@@ -1,6 +1,6 @@
 #pragma once
-// Texts drawn in full at the sizes the windows give their controls. Those sizes were drawn for the
-// old toolkit's fonts and metrics; where the font shown runs wider, a narrower face of it or a
+// Texts drawn in full at the sizes the windows give their controls. Those sizes are in twips for
+// 8-point faces of narrow metrics; where the font shown runs wider, a narrower face of it or a
 // slightly smaller size stands in, and a list that still cannot show an item in its closed box
 // names the chosen item in its tool tip; its popup opens as wide as its longest item.
 #include <QFont>

@@ -54,7 +54,7 @@ BarView make_bar(ui::StatusBar& bar, QWidget* parent) {
   view.widget->setSizeGripEnabled(false);
   view.widget->setObjectName(from_cp1252(bar.name()));
   // The panels stand in a row of their own, each right after the one before: a panel's width
-  // holds the gap to the next, as the old toolkit counted it.
+  // holds the gap to the next.
   view.row = new QWidget(view.widget);
   auto* row = new QHBoxLayout(view.row);
   row->setContentsMargins(0, 0, 0, 0);
