@@ -6,7 +6,7 @@
 namespace vh::tables {
 
 // Player (view bobbing: pm_bobpitch to pm_crouchbob).
-const CvarRow vars_player[25] = {
+const CvarRow vars_player_rows[] = {
     {"ui_name", kString, "Player", kUI | kAR, "Player's name."},
     {"ui_clan", kString, "", kUI | kAR, "Player's clan tag."},
     {"ui_model", kString, "", kUI | kAR, "Player model used in non-team games."},
@@ -33,9 +33,10 @@ const CvarRow vars_player[25] = {
     {"g_forceMarineModel", kString, "", kAR, "Shows all Marine team players with this model.", nullptr, "v1.1 Beta"},
     {"g_forceStroggModel", kString, "", kAR, "Shows all Strogg team players with this model.", nullptr, "v1.1 Beta"},
 };
+const std::span<const CvarRow> vars_player = vars_player_rows;
 
 // Input.
-const CvarRow vars_input[13] = {
+const CvarRow vars_input_rows[] = {
     {"in_mouse", kBoolean, "1", kCH, "Enables mouse input.", "[ 0 | 1 ]"},
     {"in_freeLook", kBoolean, "1", kAR, "Looks around with the mouse.", "[ 0 | 1 ]"},
     {"m_smooth", kInteger, "1", kAR, "Number of samples blended for mouse looking. 1 = No smoothing.", "[ 1 , 8 ]"},
@@ -50,9 +51,10 @@ const CvarRow vars_input[13] = {
     {"in_yawspeed", kFloat, "140", kAR, "Yaw change speed when holding the turn left or turn right key."},
     {"in_anglespeedkey", kFloat, "1.5", kAR, "Turn speed scale when holding the run key."},
 };
+const std::span<const CvarRow> vars_input = vars_input_rows;
 
 // Connection (SOCKS proxy; HTTP authentication and download proxy).
-const CvarRow vars_connection[22] = {
+const CvarRow vars_connection_rows[] = {
     {"net_clientMaxRate", kInteger, "16000", kAR, "Maximum rate requested by the client from the server, in bytes per second.", "+ve"},
     {"net_forceLatency", kInteger, "0", kCH, "Adds a fixed latency in milliseconds, for testing."},
     {"net_clientPrediction", kInteger, "10", kNoFlags, "Additional client-side prediction, in milliseconds."},
@@ -76,9 +78,10 @@ const CvarRow vars_connection[22] = {
     {"net_httpProxyUser", kString, "", kCH, "User name for the download proxy server."},
     {"net_httpProxyPassword", kString, "", kCH, "Password for the download proxy server."},
 };
+const std::span<const CvarRow> vars_connection = vars_connection_rows;
 
 // Game (crosshair; gun view).
-const CvarRow vars_game[22] = {
+const CvarRow vars_game_rows[] = {
     {"g_decals", kBoolean, "1", kAR, "Shows decals such as bullet holes and blood splats."},
     {"g_doubleVision", kBoolean, "1", kAR, "Shows the double vision effect when the player takes damage."},
     {"g_muzzleFlash", kBoolean, "1", kAR, "Shows weapon muzzle flashes."},
@@ -102,9 +105,10 @@ const CvarRow vars_game[22] = {
     {"g_gunZ", kFloat, "0", kCH, ".", ""},
     {"g_simpleItems", kBoolean, "0", kAR, "Shows items as simple flat icons instead of models.", nullptr, "v1.1 Beta"},
 };
+const std::span<const CvarRow> vars_game = vars_game_rows;
 
 // Image settings.
-const CvarRow vars_image[19] = {
+const CvarRow vars_image_rows[] = {
     {"image_anisotropy", kString, "1", kAR, "Anisotropic texture filtering level. 1 = None.", "[ 1 | 2 | 4 | 8 | 16 ]"},
     {"image_filter", kString, "GL_LINEAR_MIPMAP_LINEAR", kAR, "Texture filtering mode.", ""},
     {"image_lodbias", kString, "0", kAR, "Texture mipmap level of detail bias. Higher values give blurrier textures.", ""},
@@ -125,9 +129,10 @@ const CvarRow vars_image[19] = {
     {"image_ignoreHighQuality", kString, "0", kAR, "Ignores the high quality setting of materials, so that their textures are compressed and downsized too."},
     {"image_useNormalCompression", kInteger, "2", kAR, "Normal map compression. 0 = None. 1 = 256 color. 2 = RXGB.", "[ 0 | 1 | 2 ]"},
 };
+const std::span<const CvarRow> vars_image = vars_image_rows;
 
 // Rendering settings.
-const CvarRow vars_rendering[27] = {
+const CvarRow vars_rendering_rows[] = {
     {"r_mode", kInteger, "3", kAR, "Screen resolution. -1 = Custom (r_customWidth x r_customHeight). 0 = 320x240 up to 8 = 1600x1200.", "[ -1 , 8 ]"},
     {"r_customWidth", kInteger, "720", kAR, "Screen width in pixels when r_mode is -1.", "+ve"},
     {"r_customHeight", kInteger, "486", kAR, "Screen height in pixels when r_mode is -1.", "+ve"},
@@ -156,9 +161,10 @@ const CvarRow vars_rendering[27] = {
     {"bse_scale", kFloat, "1", kAR, "Scale of the amount of particles in special effects.", "[ 0 , 1 ]"},
     {"r_forceLoadImages", kBoolean, "0", kAR, "Draws all images once after a level loads, so that they are ready in video memory."},
 };
+const std::span<const CvarRow> vars_rendering = vars_rendering_rows;
 
 // Sound (voice chat: s_normalizeVoice to s_voiceVolume).
-const CvarRow vars_sound[32] = {
+const CvarRow vars_sound_rows[] = {
     {"s_noSound", kBoolean, "0", kCH, "Disables all sound."},
     {"s_force22kHz", kBoolean, "0", kCH, "Forces all sounds to 22 kHz."},
     {"s_reverse", kBoolean, "0", kAR, "Swaps the left and right speaker channels."},
@@ -192,9 +198,10 @@ const CvarRow vars_sound[32] = {
     {"s_voiceLatency", kInteger, "100", kAR, "Voice chat latency, in milliseconds.", "+ve", "v1.1 Beta"},
     {"s_voiceVolume", kFloat, "1.0", kAR, "Voice chat volume.", "", "v1.1 Beta"},
 };
+const std::span<const CvarRow> vars_sound = vars_sound_rows;
 
 // Misc (console; Windows; aviDemo).
-const CvarRow vars_misc[24] = {
+const CvarRow vars_misc_rows[] = {
     {"com_compressDemos", kInteger, "1", kAR, "Demo compression. 0 = None. 1 = LZW. 2 = LZSS. 3 = Huffman.", "[ 0 | 1 | 2 | 3 ]"},
     {"com_preloadDemos", kBoolean, "0", kAR, "Loads a whole demo file into memory before playing it."},
     {"com_purgeAll", kBoolean, "0", kAR, "Purges all media from memory between level loads."},
@@ -220,5 +227,6 @@ const CvarRow vars_misc[24] = {
     {"privatePassword", kString, "", kNoFlags, "Password for the private player slots of a server.", ""},
     {"net_reportUsageStatistics", kInteger, "1", kAR, "Reporting of game usage statistics. 0 = Don't report. 1 = Report and prompt. 2 = Report without prompt.", "[ 0 | 1 | 2 ]"},
 };
+const std::span<const CvarRow> vars_misc = vars_misc_rows;
 
 }  // namespace vh::tables

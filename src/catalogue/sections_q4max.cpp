@@ -6,7 +6,7 @@
 namespace vh::tables {
 
 // Section 13: Q4MAX client cvars.
-const CvarRow vars_q4max_client[28] = {
+const CvarRow vars_q4max_client_rows[] = {
     {"cg_blood", kBoolean, "1", kAR, "Shows blood when players are hit."},
     {"cg_gibs", kBoolean, "1", kAR, "Shows gibs when a player is blown apart."},
     {"cg_smoke_GL", kBoolean, "1", kAR, "Draws the smoke trail behind grenades."},
@@ -36,9 +36,10 @@ const CvarRow vars_q4max_client[28] = {
     {"g_crosshairColor2", kString, "1 1 1 1", kAR, "Color of the second crosshair. Values are RGBA 0-1, space separated.", "", "v0.74"},
     {"g_crosshairSize2", kInteger, "100", kAR, "Size of the second crosshair.", "+ve", "v0.74"},
 };
+const std::span<const CvarRow> vars_q4max_client = vars_q4max_client_rows;
 
 // Section 14: Q4MAX server cvars.
-const CvarRow vars_q4max_server[39] = {
+const CvarRow vars_q4max_server_rows[] = {
     {"g_feedScoreBot", kBoolean, "1", kAR, "."},
     {"si_mode", kString, "", kSI | kAR, ".", ""},
     {"si_gameplay", kString, "", kSI | kAR, ".", ""},
@@ -79,9 +80,10 @@ const CvarRow vars_q4max_server[39] = {
     {"sv_maxTimeouts", kInteger, "5", kAR, "Number of timeouts that may be called per match.", "+ve", "v0.73"},
     {"sv_timeoutMaxLength", kInteger, "60", kAR, "Longest timeout in seconds.", "+ve", "v0.73"},
 };
+const std::span<const CvarRow> vars_q4max_server = vars_q4max_server_rows;
 
 // Section 19: keys of a Q4MAX mode config (not cvars); no flags.
-const CvarRow vars_q4max_modecfg[22] = {
+const CvarRow vars_q4max_modecfg_rows[] = {
     {"ArmorDecay", kBoolean, "1", kNoFlags, "ArmorDecay."},
     {"DropPowerups", kBoolean, "1", kNoFlags, "DropPowerups."},
     {"DropWeapons", kBoolean, "0", kNoFlags, "DropWeapons."},
@@ -105,5 +107,6 @@ const CvarRow vars_q4max_modecfg[22] = {
     {"StartRespawn", kBoolean, "0", kNoFlags, "Respawns players after the countdown of each round in CA/CTFS.", ""},
     {"EnemySpec", kBoolean, "1", kNoFlags, "Allows dead players to spectate players of the opposing team in CA/CTFS.", ""},
 };
+const std::span<const CvarRow> vars_q4max_modecfg = vars_q4max_modecfg_rows;
 
 }  // namespace vh::tables

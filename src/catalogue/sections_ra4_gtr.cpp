@@ -5,7 +5,7 @@
 namespace vh::tables {
 
 // RA4 client cvars; preset version "v0.5 Beta 1".
-const CvarRow vars_ra4_client[9] = {
+const CvarRow vars_ra4_client_rows[] = {
     {"r_ambientOnly", kBoolean, "0", kAR, "Renders the world with ambient light only."},
     {"ra4_forceHitscanTint", kBoolean, "0", kAR, "Forces the tint of hitscan weapon trails."},
     {"ra4_hudStyle", kString, "", kAR, "Name of the HUD style to use.", ""},
@@ -16,15 +16,17 @@ const CvarRow vars_ra4_client[9] = {
     {"g_forceTeamModel", kString, "0", kAR, "Forces all team mates to the given player model. 0 = Off.", nullptr, "v0.5 Beta 2"},
     {"ra4_teamColor", kString, "0.0;0.0;0.0", kAR, "Sets color of team skins as R;G;B, values 0.0 to 1.0.", ""},
 };
+const std::span<const CvarRow> vars_ra4_client = vars_ra4_client_rows;
 
 // RA4 server cvars; preset version "0.5 Beta 1".
-const CvarRow vars_ra4_server[2] = {
+const CvarRow vars_ra4_server_rows[] = {
     {"si_banlistAsWhitelist", kBoolean, "0", kAR, "Uses the ban list as a whitelist: only the players listed may join."},
     {"ra4_serverScript", kString, "scripts/server.script", kAR, "Path of the script file the server runs.", ""},
 };
+const std::span<const CvarRow> vars_ra4_server = vars_ra4_server_rows;
 
 // GTR client cvars; version "v0.12k" throughout.
-const CvarRow vars_gtr_client[50] = {
+const CvarRow vars_gtr_client_rows[] = {
     {"cl_blood", kBoolean, "1", kAR, "Shows blood when players are hit."},
     {"cl_gibs", kBoolean, "1", kAR, "Shows gibs when a player is blown apart."},
     {"cl_grenadeTrail", kBoolean, "1", kAR, "Draws the smoke trail behind grenades."},
@@ -76,9 +78,10 @@ const CvarRow vars_gtr_client[50] = {
     {"cl_weaponConfig8", kString, "-1 -1 -1 8 24 ffff99", kAR, "Configuration for Lightning Gun.", ""},
     {"cl_weaponConfig9", kString, "-1 -1 -1 9 24 c433ff", kAR, "Configuration for Dark Matter Gun.", ""},
 };
+const std::span<const CvarRow> vars_gtr_client = vars_gtr_client_rows;
 
 // GTR server cvars; preset version "v0.12k".
-const CvarRow vars_gtr_server[24] = {
+const CvarRow vars_gtr_server_rows[] = {
     {"si_freeModels", kBoolean, "0", kAR, "Allows clients to select any model, no matter what team they're on."},
     {"g_lockMarine", kBoolean, "0", kNoFlags, "Locks the Marine team."},
     {"g_lockStrogg", kBoolean, "0", kNoFlags, "Locks the Strogg team."},
@@ -104,5 +107,6 @@ const CvarRow vars_gtr_server[24] = {
     {"match_overtimeLength", kInteger, "5", kAR, "Length of a timed overtime period in minutes.", ""},
     {"si_autoAction", kString, "0", kAR, "3-bit mask of actions to force clients to perform per map. 1 = Stats log. 2 = Screenshot. 4 = Demo record.", "[ 0 , 7 ]"},
 };
+const std::span<const CvarRow> vars_gtr_server = vars_gtr_server_rows;
 
 }  // namespace vh::tables

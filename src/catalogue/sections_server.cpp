@@ -4,7 +4,7 @@
 namespace vh::tables {
 
 // Server: network, server info and master servers (preset: Boolean, "[ 0 | 1 ]", q4base 1.0.0.0).
-const CvarRow vars_server[35] = {
+const CvarRow vars_server_rows[] = {
     {"net_LANServer", kBoolean, "0", kAR, "Restricts the server to LAN play; it is not announced to the master servers.", nullptr, nullptr},
     {"net_forceInternet", kBoolean, "0", kCH, "Treats the game as an internet game even when all players are on a LAN.", nullptr, nullptr},
     {"net_allowCheats", kBoolean, "0", kNoFlags, "Allows cheat commands in network games.", nullptr, nullptr},
@@ -41,9 +41,10 @@ const CvarRow vars_server[35] = {
     {"net_master4", kString, "", kAR, "Address of an additional master server.", "", nullptr},
     {"gui_configServerRate", kInteger, "0", kRO | kAR, "Server connection speed chosen in the multiplayer menu.", "", nullptr},
 };
+const std::span<const CvarRow> vars_server = vars_server_rows;
 
 // Server game rules, passwords and voting (preset: Boolean, "[ 0 | 1 ]", q4base 1.0.0.0).
-const CvarRow vars_server_game[17] = {
+const CvarRow vars_server_game_rows[] = {
     {"g_spectatorChat", kBoolean, "0", kAR, "Spectators can talk to everyone during a match.", nullptr, nullptr},
     {"si_allowVoting", kBoolean, "0", kSI | kAR, "Allows players to call votes.", nullptr, nullptr},
     {"si_weaponStay", kBoolean, "0", kSI, "Weapons stay in place when picked up; players cannot pick up a weapon they already have.", nullptr, nullptr},
@@ -62,9 +63,10 @@ const CvarRow vars_server_game[17] = {
     {"si_suddenDeathRestart", kString, "1", kSI | kAR, "Restarts the match when a tied game goes into sudden death.", "[ 0 | 1 ]", "v1.1 Beta"},
     {"si_voiceChat", kBoolean, "1", kSI | kAR, "Enables voice chat on the server.", nullptr, "v1.1 Beta"},
 };
+const std::span<const CvarRow> vars_server_game = vars_server_game_rows;
 
 // Server system, logging, server info keys and downloads (preset: Boolean, "[ 0 | 1 ]", q4base 1.0.0.0).
-const CvarRow vars_server_misc[26] = {
+const CvarRow vars_server_misc_rows[] = {
     {"win_allowMultipleInstances", kBoolean, "0", kCH, "Allows more than one instance of the game to run at once.", nullptr, nullptr},
     {"com_logMPStats", kBoolean, "0", kNoFlags, "Logs multiplayer match statistics.", nullptr, nullptr},
     {"com_purgeAll", kBoolean, "0", kAR, "Purges all media from memory between map loads.", nullptr, nullptr},
@@ -92,9 +94,10 @@ const CvarRow vars_server_misc[26] = {
     {"net_serverDlTable", kString, "", kAR, "Pak files offered for download, separated by ';' (* for all).", "", "v1.1 Beta"},
     {"si_serverURL", kString, "", kSI | kAR, "Web address where players can reach the server admins and get information.", "", "v1.1 Beta"},
 };
+const std::span<const CvarRow> vars_server_misc = vars_server_misc_rows;
 
 // PunkBuster server settings (preset: flags 0, Boolean, "[ 0 | 1 ]", pb, no version).
-const CvarRow vars_pb[72] = {
+const CvarRow vars_pb_rows[] = {
     {"PB_SV_CQC", kBoolean, "1", kNoFlags, "Client Query Capability: players may use PunkBuster to check the server's cvars.", nullptr, nullptr},
     {"PB_SV_EmptyName", kBoolean, "0", kNoFlags, "Allows players with an empty name; when off they are removed.", nullptr, nullptr},
     {"PB_SV_ExtChar", kBoolean, "1", kNoFlags, "Allows extended ASCII characters in player names.", nullptr, nullptr},
@@ -168,5 +171,6 @@ const CvarRow vars_pb[72] = {
     {"PB_SV_USessionLimit", kInteger, "0", kNoFlags, ".", "", nullptr},
     {"PB_SV_UConTimeout", kInteger, "300", kNoFlags, ".", "", nullptr},
 };
+const std::span<const CvarRow> vars_pb = vars_pb_rows;
 
 }  // namespace vh::tables

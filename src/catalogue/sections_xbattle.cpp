@@ -6,7 +6,7 @@
 namespace vh::tables {
 
 // Section 15: X-Battle client cvars.
-const CvarRow vars_xbattle_client[65] = {
+const CvarRow vars_xbattle_client_rows[] = {
     {"cl_blood", kBoolean, "1", kAR, "Shows blood when players are hit."},
     {"cl_gibs", kBoolean, "1", kAR, "Shows gibs when a player is blown apart."},
     {"cl_grenadeTrail", kBoolean, "1", kAR, "Draws the smoke trail behind grenades."},
@@ -73,9 +73,10 @@ const CvarRow vars_xbattle_client[65] = {
     {"cl_q3Zoom", kBoolean, "0", kAR, "Zooms in the Q3 style.", nullptr, "v0.23"},
     {"cl_nomip", kInteger, "0", kAR, "2-bit mask of effects drawn without mip-mapping. 1 = LG shaft. 2 = Rail trail.", "[ 0 , 3 ]", "v0.23"},
 };
+const std::span<const CvarRow> vars_xbattle_client = vars_xbattle_client_rows;
 
 // Section 16: X-Battle server cvars.
-const CvarRow vars_xbattle_server[62] = {
+const CvarRow vars_xbattle_server_rows[] = {
     {"si_freeModels", kBoolean, "0", kAR, "Allows clients to select any model, no matter what team they're on."},
     {"g_lockMarine", kBoolean, "0", kNoFlags, "Locks the Marine team."},
     {"g_lockStrogg", kBoolean, "0", kNoFlags, "Locks the Strogg team."},
@@ -139,5 +140,6 @@ const CvarRow vars_xbattle_server[62] = {
     {"team_noControls", kBoolean, "0", kAR, "Disables the team captain's controls.", nullptr, "v0.23"},
     {"team_noTeamReady", kBoolean, "0", kAR, "Disables the team ready command.", nullptr, "v0.23"},
 };
+const std::span<const CvarRow> vars_xbattle_server = vars_xbattle_server_rows;
 
 }  // namespace vh::tables
