@@ -203,41 +203,16 @@ void Main::execMachineSpec(int preset) {
 }
 
 void Main::attach_hover_help() {
-  // Every bound control shows its entry: text and check boxes on mouse move, lists on focus;
-  // the label naming a field shows the field's entry.
-  for (const binding::Row& row : binding::client_rows()) {
-    if (row.window != binding::Win::Main) continue;
-    ui::Control* control = find(row.control, row.first);
-    if (!control) continue;
-    const int section = row.section, index = row.index;
-    auto show = [this, section, index] { show_cvar_info(app(), section, index); };
-    describe(*control, section, index);
-    switch (control->kind()) {
-      case ui::Kind::TextBox:
-      case ui::Kind::CheckBox:
-        control->on_mouse_move = show;
-        break;
-      case ui::Kind::DropDown:
-      case ui::Kind::ComboBox:
-        control->on_got_focus = show;
-        break;
-      default:
-        break;
-    }
-    // "Gun Pitch/Roll/Yaw" and "Gun Offset X/Y/Z" each name three fields and show none.
-    ui::Control* label = control->label();
-    if (label && label != &label_game[3] && label != &label_game[4]) label->on_mouse_move = show;
-  }
+  // "Gun Pitch/Roll/Yaw" and "Gun Offset X/Y/Z" each name three fields and show none.
+  const ui::Control* const silent[] = {&label_game[3], &label_game[4]};
+  attach_bound_hover(*this, app(), binding::client_rows(), binding::Win::Main, silent);
   // Frames (but "Binds", "Voice Chat" and "User-Defined Variables") and the tab strip put the
   // captions back into every settings window's bars.
-  auto reset = [this] { show_cvar_info(app(), 0, 0); };
-  for (ui::Frame* frame : {&frame_input_mouse, &frame_input_keys, &frame_socks, &frame_connection_http,
-                           &frame_connection_proxy, &frame_game_xhair, &frame_graphics_image,
-                           &frame_graphics_rendering, &frame_misc_console, &frame_misc_windows,
-                           &frame_misc_avidemo})
-    frame->on_mouse_move = reset;
-  tabstrip.on_mouse_move = reset;
-  for (int i = 0; i < tabstrip.tab_count(); ++i) tabstrip.page(i).on_mouse_move = reset;
+  ui::Frame* const resets[] = {&frame_input_mouse,        &frame_input_keys,   &frame_socks,
+                               &frame_connection_http,    &frame_connection_proxy, &frame_game_xhair,
+                               &frame_graphics_image,     &frame_graphics_rendering, &frame_misc_console,
+                               &frame_misc_windows,       &frame_misc_avidemo};
+  attach_hover_resets(*this, resets);
 }
 
 void Main::centre_numeric_boxes() {

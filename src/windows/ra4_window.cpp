@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "binding/binding.h"
+#include "windows/status_bars.h"
 #include "windows/xbattle_gtr_window.h"
 
 namespace vh {

@@ -1,5 +1,8 @@
 #include "windows/status_bars.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "app/app.h"
 #include "catalogue/entry_text.h"
 #include "catalogue/sections.h"
@@ -7,10 +10,29 @@
 #include "ui/control.h"
 #include "windows/main_window.h"
 #include "windows/mode_windows.h"
+#include "windows/settings_window.h"
 
 namespace vh {
 
 namespace {
+
+// Text and check boxes show their entry on mouse move, lists when they get the focus.
+void hover(ui::Control& control, const std::function<void()>& show) {
+  switch (control.kind()) {
+    case ui::Kind::TextBox:
+    case ui::Kind::CheckBox:
+    case ui::Kind::Label:
+    case ui::Kind::Frame:
+      control.on_mouse_move = show;
+      break;
+    case ui::Kind::DropDown:
+    case ui::Kind::ComboBox:
+      control.on_got_focus = show;
+      break;
+    default:
+      break;
+  }
+}
 
 const PanelTexts kCaptions = {"Variable", "Default Value", "Description", "Type", "Range", "Flags"};
 
@@ -47,6 +69,51 @@ void describe(ui::Control& control, int section, int index) {
     default:
       control.set_help_source([section, index] { return help_in_words(section, index); });
   }
+}
+
+void attach_bound_hover(ui::Form& window, App& app, std::span<const binding::Row> rows, binding::Win win,
+                        std::span<const ui::Control* const> silent_labels) {
+  for (const binding::Row& row : rows) {
+    if (row.window != win) continue;
+    const int section = row.section, index = row.index;
+    const std::function<void()> show = [&app, section, index] { show_cvar_info(app, section, index); };
+    ui::Control* control = window.find(row.control, row.first);
+    if (!control) continue;
+    switch (row.kind) {
+      case binding::Kind::BitSum:
+        // The boxes stay silent under the mouse; the frame around them stands for the whole group.
+        // A box taking the keyboard focus shows the group, which describes each box.
+        if (ui::Container* frame = control->parent()) {
+          hover(*frame, show);
+          for (ui::Control* box : frame->children()) {
+            if (box->name() != control->name()) continue;
+            box->on_got_focus = show;
+            describe(*box, section, index);
+          }
+        }
+        break;
+      case binding::Kind::WeaponConfig:
+        for (ui::Control* field : binding::weapon_config_controls(window, row.first, row.params->fields))
+          hover(*field, show), describe(*field, section, index);
+        if (ui::Control* label = window.find("label_game_weaponcfg", row.first)) hover(*label, show);
+        break;
+      default:
+        hover(*control, show);
+        describe(*control, section, index);
+        if (ui::Control* label = control->label();
+            label && std::find(silent_labels.begin(), silent_labels.end(), label) == silent_labels.end())
+          hover(*label, show);
+        break;
+    }
+  }
+}
+
+void attach_hover_resets(SettingsWindow& window, std::span<ui::Frame* const> frames) {
+  App& app = window.app();
+  auto reset = [&app] { show_cvar_info(app, 0, 0); };
+  for (ui::Frame* frame : frames) frame->on_mouse_move = reset;
+  window.tabstrip.on_mouse_move = reset;
+  for (int i = 0; i < window.tabstrip.tab_count(); ++i) window.tabstrip.page(i).on_mouse_move = reset;
 }
 
 }  // namespace vh

@@ -1,12 +1,18 @@
 #pragma once
 // Status-bar help: one catalogue entry shown in the bars of the window that owns its section.
+#include <span>
 #include <string>
+
+#include "binding/binding.h"
 
 namespace vh {
 
 class App;
+class SettingsWindow;
 namespace ui {
 class Control;
+class Form;
+class Frame;
 }
 
 // Shows entry (section, index) in its owning window's bars (the texts of panel_texts). Section 1
@@ -18,5 +24,15 @@ void show_cvar_info(App& app, int section, int index);
 
 // Gives a control the user edits (not a label or container) the entry's help in words.
 void describe(ui::Control& control, int section, int index);
+
+// The entry (section, index) shown by the controls of the given rows when hovered: text and
+// check boxes and the labels naming them (but silent_labels) on mouse move, lists on focus; a
+// bit-sum group's boxes show nothing while the frame around them shows the group's entry; a
+// weapon grid row shows its entry on every field and on its row label.
+void attach_bound_hover(ui::Form& window, App& app, std::span<const binding::Row> rows, binding::Win win,
+                        std::span<const ui::Control* const> silent_labels = {});
+
+// Frames and the tab strip (with its pages' empty area) that put the captions back.
+void attach_hover_resets(SettingsWindow& window, std::span<ui::Frame* const> frames);
 
 }  // namespace vh

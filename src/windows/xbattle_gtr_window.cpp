@@ -28,24 +28,6 @@ constexpr const char* kWeaponFields[] = {"game_weaponcfg_fov",     "game_weaponc
                                          "game_weaponcfg_xhairsize", "game_weaponcfg_xhaircolor",
                                          "game_weaponcfg_maccel"};
 
-// Text and check boxes show their entry on mouse move, lists when they get the focus.
-void hover(ui::Control& control, const std::function<void()>& show) {
-  switch (control.kind()) {
-    case ui::Kind::TextBox:
-    case ui::Kind::CheckBox:
-    case ui::Kind::Label:
-    case ui::Kind::Frame:
-      control.on_mouse_move = show;
-      break;
-    case ui::Kind::DropDown:
-    case ui::Kind::ComboBox:
-      control.on_got_focus = show;
-      break;
-    default:
-      break;
-  }
-}
-
 }  // namespace
 
 void shade(ui::Control& field, const ui::CheckBox& governor) {
@@ -78,48 +60,6 @@ void centre_text_boxes(ui::Form& window, std::span<const binding::Row> rows, bin
       }
     }
   }
-}
-
-void attach_bound_hover(ui::Form& window, App& app, std::span<const binding::Row> rows, binding::Win win) {
-  for (const binding::Row& row : rows) {
-    if (row.window != win) continue;
-    const int section = row.section, index = row.index;
-    const std::function<void()> show = [&app, section, index] { show_cvar_info(app, section, index); };
-    ui::Control* control = window.find(row.control, row.first);
-    if (!control) continue;
-    switch (row.kind) {
-      case binding::Kind::BitSum:
-        // The boxes stay silent under the mouse; the frame around them stands for the whole group.
-        // A box taking the keyboard focus shows the group, which describes each box.
-        if (ui::Container* frame = control->parent()) {
-          hover(*frame, show);
-          for (ui::Control* box : frame->children()) {
-            if (box->name() != control->name()) continue;
-            box->on_got_focus = show;
-            describe(*box, section, index);
-          }
-        }
-        break;
-      case binding::Kind::WeaponConfig:
-        for (const char* name : kWeaponFields)
-          if (ui::Control* field = window.find(name, row.first)) hover(*field, show), describe(*field, section, index);
-        if (ui::Control* label = window.find("label_game_weaponcfg", row.first)) hover(*label, show);
-        break;
-      default:
-        hover(*control, show);
-        describe(*control, section, index);
-        if (control->label()) hover(*control->label(), show);
-        break;
-    }
-  }
-}
-
-void attach_hover_resets(SettingsWindow& window, std::span<ui::Frame* const> frames) {
-  App& app = window.app();
-  auto reset = [&app] { show_cvar_info(app, 0, 0); };
-  for (ui::Frame* frame : frames) frame->on_mouse_move = reset;
-  window.tabstrip.on_mouse_move = reset;
-  for (int i = 0; i < window.tabstrip.tab_count(); ++i) window.tabstrip.page(i).on_mouse_move = reset;
 }
 
 BattleWindow::BattleWindow(App& app, const Shape& shape)

@@ -37,15 +37,6 @@ using ui::place_check;
 
 }  // namespace mod_layout
 
-// The entry (section, index) shown by the controls of the given rows when hovered: text and
-// check boxes and the labels naming them on mouse move, lists on focus; a bit-sum group's
-// boxes show nothing while the frame around them shows the group's entry; a weapon grid row
-// shows its entry on every field and on its row label.
-void attach_bound_hover(ui::Form& window, App& app, std::span<const binding::Row> rows, binding::Win win);
-
-// Frames and the tab strip (with its pages' empty area) that put the captions back.
-void attach_hover_resets(SettingsWindow& window, std::span<ui::Frame* const> frames);
-
 // Window colour when the governing box is ticked, button face otherwise; the field stays editable.
 void shade(ui::Control& field, const ui::CheckBox& governor);
 

@@ -164,7 +164,11 @@ TEST_F(Lists, TheKindShowsTheSecondValueAndEmptiesBoth) {
 
 TEST_F(Lists, TheCvarChoiceOffersTheCatalogueNames) {
   const auto& names = l->pb_stuff_cmbb0.items();
-  EXPECT_EQ(names.size(), 541u);
+  // Every entry but the PunkBuster settings' and the mode config keys'.
+  size_t offered = 0;
+  for (int section : kSections)
+    if (section != 12 && section != 19) offered += static_cast<size_t>(catalogue().count(section));
+  EXPECT_EQ(names.size(), offered);
   EXPECT_EQ(names.front(), catalogue().entry(1, 1).name);
   EXPECT_EQ(names.back(), catalogue().entry(23, catalogue().count(23)).name);
   EXPECT_EQ(std::count(names.begin(), names.end(), "r_useSMP"), 2);
