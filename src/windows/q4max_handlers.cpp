@@ -1,7 +1,10 @@
 // The Q4MAX window's reactions: the brand twin, the shading of "Skins", the crosshair previews,
 // the Q4MAX side of the crosshair mirror with the client window, and the hover help.
+#include <vector>
+
 #include "app/app.h"
 #include "binding/binding.h"
+#include "catalogue/catalogue.h"
 #include "windows/status_bars.h"
 #include "windows/main_window.h"
 #include "windows/q4max_window.h"
@@ -87,41 +90,32 @@ void Q4MAX::client_tb_Change(int index) {
 }
 
 void Q4MAX::attach_hover_help() {
-  // Every control bound to one entry shows it: text and check boxes on mouse move, lists on
-  // focus; the label naming a field shows the field's entry. Groups show theirs through their frame.
-  for (const binding::Row& row : binding::q4max_rows()) {
-    if (row.kind == binding::Kind::WordList || row.kind == binding::Kind::BitSum || row.kind == binding::Kind::Custom)
-      continue;
-    ui::Control* control = find(row.control, row.first);
-    if (!control) continue;
-    const int section = row.section, index = row.index;
-    auto show = [this, section, index] { show_cvar_info(app(), section, index); };
-    describe(*control, section, index);
-    if (control->kind() == ui::Kind::DropDown || control->kind() == ui::Kind::ComboBox) control->on_got_focus = show;
-    else control->on_mouse_move = show;
-    if (ui::Control* label = control->label()) label->on_mouse_move = show;
-  }
+  // Every control bound to one entry shows it; the groups of boxes show theirs as listed below.
+  std::vector<binding::Row> singles;
+  for (const binding::Row& row : binding::q4max_rows())
+    if (row.kind != binding::Kind::WordList && row.kind != binding::Kind::BitSum && row.kind != binding::Kind::Custom)
+      singles.push_back(row);
+  attach_bound_hover(*this, app(), singles, binding::Win::Q4MAX);
   struct Shows {
     ui::Control* control;
-    int section, index;
+    int section;
+    const char* cvar;
   };
   const Shows groups[] = {
-      {&frame_player_autoaction, 13, 11}, {&player_autoaction[0], 13, 11}, {&player_autoaction[1], 13, 11},
-      {&frame_server_autoaction, 14, 6},  {&frame_server_modes, 14, 7},    {&frame_modecfg_selfdamage, 19, 17},
-      {&frame_modecfg_teamdamage, 19, 18},
+      {&frame_player_autoaction, 13, "ui_autoAction"},   {&player_autoaction[0], 13, "ui_autoAction"},
+      {&player_autoaction[1], 13, "ui_autoAction"},      {&frame_server_autoaction, 14, "si_autoAction"},
+      {&frame_server_modes, 14, "si_modes"},             {&frame_modecfg_selfdamage, 19, "SelfDamage"},
+      {&frame_modecfg_teamdamage, 19, "TeamDamage"},
   };
   for (const Shows& g : groups) {
-    const int section = g.section, index = g.index;
+    const int section = g.section, index = catalogue().index_of(section, g.cvar);
     g.control->on_mouse_move = [this, section, index] { show_cvar_info(app(), section, index); };
     describe(*g.control, section, index);
   }
   // These frames and the tab strip put the captions back into every settings window's bars.
-  auto reset = [this] { show_cvar_info(app(), 0, 0); };
-  for (ui::Frame* frame : {&frame_brightskins, &frame_client_hitscan, &frame_client_xhair2, &frame_server_stats,
-                           &frame_server_timeouts, &frame_server_voting, &frame_server_voteflags})
-    frame->on_mouse_move = reset;
-  tabstrip.on_mouse_move = reset;
-  for (int i = 0; i < tabstrip.tab_count(); ++i) tabstrip.page(i).on_mouse_move = reset;
+  ui::Frame* const resets[] = {&frame_brightskins,    &frame_client_hitscan,  &frame_client_xhair2, &frame_server_stats,
+                               &frame_server_timeouts, &frame_server_voting, &frame_server_voteflags};
+  attach_hover_resets(*this, resets);
 }
 
 }  // namespace vh
