@@ -132,6 +132,7 @@ TEST_F(Program, EveryControlThatTakesTheFocusHasTheNameASightedUserReads) {
     int checked = 0;
     form->show();
     settle();
+    std::map<QString, std::string> named;  // a name, the first control of the window given it
     for (const ui::Control* control : form->controls()) {
       QWidget* widget = host.widget(*control);
       if (!widget || widget->focusPolicy() == Qt::NoFocus || !shown(*control)) continue;
@@ -140,6 +141,9 @@ TEST_F(Program, EveryControlThatTakesTheFocusHasTheNameASightedUserReads) {
       const QString name = node->text(QAccessible::Name);
       const std::string where = form->name() + " " + control->full_name();
       EXPECT_FALSE(name.isEmpty()) << where;
+      // One name, one control of the window, whatever page it stands on.
+      if (auto [first, fresh] = named.emplace(name, control->full_name()); !fresh)
+        ADD_FAILURE() << where << " is named \"" << name.toStdString() << "\" as " << first->second << " is";
       const QString value = model_value(*control);
       if (!value.isEmpty()) EXPECT_NE(name.toStdString(), value.toStdString()) << where << " is named after its value";
       ++checked;

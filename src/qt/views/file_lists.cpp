@@ -35,19 +35,39 @@ class DriveListView : public ControlView {
   }
 };
 
+// A folder list: its current entry is told on its focus, as in a list box.
+class FolderListWidget : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override {
+    QListWidget::focusInEvent(event);
+    tell_current_item(this);
+  }
+};
+
+// What an entry says to assistive technology: its caption, the open folder as such, its depth
+// (the root is level 1); the open folder is described by its whole path.
+QString spoken_entry(const ui::FolderList::Entry& entry, bool open) {
+  const QString level = QStringLiteral("level %1").arg(entry.depth + 1);
+  return from_path(entry.caption) + (open ? QStringLiteral(", open folder, ") : QStringLiteral(", ")) + level;
+}
+
 class FolderListView : public ControlView {
  public:
   using ControlView::ControlView;
 
   QWidget* create(ui::Control& control, QWidget* parent, Item& /*item*/) override {
     auto& folders = static_cast<ui::FolderList&>(control);
-    auto* view = new QListWidget(parent);
+    auto* view = new FolderListWidget(parent);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setItemDelegate(new IndentDelegate(view));
     QObject::connect(view, &QListWidget::itemDoubleClicked, view, [this, &folders, view](QListWidgetItem* entry) {
       if (!host_.alive()) return;
       folders.user_open(view->row(entry));
       host_.after_user(folders);
+      if (host_.alive()) tell_current_item(view);
     });
     host_.watch(view, control, false);
     host_.watch(view->viewport(), control, false);
@@ -77,6 +97,8 @@ class FolderListView : public ControlView {
         row->setText(from_path(entry.caption));
         row->setData(IndentDelegate::kDepthRole, entry.depth);
         row->setIcon(current < 0 || i <= current ? open : closed);
+        row->setData(Qt::AccessibleTextRole, spoken_entry(entry, i == current));
+        row->setData(Qt::AccessibleDescriptionRole, i == current ? from_path(entry.path) : QString());
       }
       item.items = std::move(shown);
     }
@@ -95,6 +117,8 @@ class FolderListView : public ControlView {
     auto* view = static_cast<QListWidget*>(host_.item_of(control).widget);
     static_cast<ui::FolderList&>(control).user_open(view->currentRow());
     host_.after_user(control);
+    // The entry opened, which may keep its row.
+    if (host_.alive()) tell_current_item(static_cast<QListWidget*>(host_.item_of(control).widget));
     return true;
   }
 };
