@@ -22,7 +22,8 @@ FileDialog::FileDialog(App& app, const FileDialogLook& look) : ui::Form(app.host
   min_box = false;
 }
 
-void FileDialog::place_pattern(int top, int folder_height, int name_label_width) {
+void FileDialog::place_pattern(int top, int folder_height, int name_label_width,
+                               const std::function<void()>& beside_folders) {
   const FileDialogLook& look = look_;
   const int width = look.width - 3 * kMargin;
 
@@ -35,6 +36,7 @@ void FileDialog::place_pattern(int top, int folder_height, int name_label_width)
       {ui::Named{drive, look.drive_list, -1}, nullptr, nullptr, kMargin, top + 285, width, kRow},
       {ui::Named{dir, look.folder_list, -1}, nullptr, nullptr, kMargin, top + 660, width, folder_height},
   });
+  if (beside_folders) beside_folders();
   if (look.name_label)
     ui::place(*this, nullptr, {ui::Named{name_label, look.name_label, -1}, look.name_label_text, nullptr, kMargin,
                                name_top + 30, name_label_width, kLabel});

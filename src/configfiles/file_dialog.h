@@ -4,6 +4,7 @@
 // rule, overwrite question and the report of a write.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "catalogue/sections.h"
@@ -106,7 +107,9 @@ class FileDialog : public ui::Form {
   // A dialog with controls of its own above the pattern's makes those first, then places the
   // pattern, so that the Tab key reaches its controls in the order they stand.
   FileDialog(App& app, const FileDialogLook& look);
-  void place_pattern(int top, int folder_height, int name_label_width);
+  // beside_folders places what stands beside the folder list, so that Tab reaches it next.
+  void place_pattern(int top, int folder_height, int name_label_width,
+                     const std::function<void()>& beside_folders = {});
 
   // The start folder: the install folder from the registry when it names one.
   void start_folder();

@@ -18,11 +18,14 @@ constexpr int kFileLeft = 120 + kListWidth + 120;
 
 }  // namespace
 
-Import::Import(App& app) : FileDialog(app, file_dialogs::kImport, 120, kListHeight, kFileLeft - 180) {
+Import::Import(App& app) : FileDialog(app, file_dialogs::kImport) {
+  // The file list follows the folder list in Tab order, before the name box and the buttons.
+  place_pattern(120, kListHeight, kFileLeft - 180, [this] {
+    dir.set_position(120, kListTop, kListWidth, kListHeight);
+    ui::place(*this, nullptr, {VH_NAMED(file), nullptr, nullptr, kFileLeft, kListTop, kListWidth, kListHeight});
+  });
   accepts_drops = true;
   cancel.is_cancel = true;
-  dir.set_position(120, kListTop, kListWidth, kListHeight);
-  ui::place(*this, nullptr, {VH_NAMED(file), nullptr, nullptr, kFileLeft, kListTop, kListWidth, kListHeight});
   file.set_pattern("*.cfg");
   file.set_path(dir.path());
 

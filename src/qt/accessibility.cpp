@@ -67,25 +67,18 @@ constexpr NameRow kNames[] = {
     {"Server", "pb_stuff_tb(0)", "Restrict to Value"},
     {"Server", "pb_stuff_add(2)", "Add Lock Name"},
     {"Server", "pb_stuff_delete(2)", "Delete Lock Name"},
-    {"Server", "pb_stuff_clear(2)", "Clear All Lock Names"},
     {"Server", "pb_stuff_add(3)", "Add Bad Name"},
     {"Server", "pb_stuff_delete(3)", "Delete Bad Name"},
-    {"Server", "pb_stuff_clear(3)", "Clear All Bad Names"},
     {"Server", "pb_stuff_add(4)", "Add GUID Ban"},
     {"Server", "pb_stuff_delete(4)", "Delete GUID Ban"},
-    {"Server", "pb_stuff_clear(4)", "Clear All GUID Bans"},
     {"Server", "pb_stuff_add(5)", "Add IP Ban"},
     {"Server", "pb_stuff_delete(5)", "Delete IP Ban"},
-    {"Server", "pb_stuff_clear(5)", "Clear All IP Bans"},
-    {"Server", "pb_stuff_clear(6)", "Clear All Protected Names"},
-    {"Server", "pb_stuff_clear(7)", "Clear All Protected Tags"},
     {"Server", "pb_stuff_tb(15)", "Protected Name Unique ID"},
     {"Server", "pb_stuff_tb(17)", "Protected Tag Unique ID"},
     {"Q4MAX", "client_tb(3)", "Crosshair 1 Color (RGBA)"},
     {"Q4MAX", "client_cmbb(4)", "Crosshair 1 Size"},
     {"Q4MAX", "client_tb(2)", "Crosshair 2 Color (RGBA)"},
     {"Q4MAX", "client_cmbb(2)", "Crosshair 2 Size"},
-    {"Q4MAX", "server_voteflags(7)", "Gameplay Vote"},
     {"Q4MAX", "modecfg_selfdamage(0)", "Self Damage Health"},
     {"Q4MAX", "modecfg_selfdamage(1)", "Self Damage Armor"},
     {"Q4MAX", "modecfg_teamdamage(0)", "Team Damage Health"},
@@ -242,18 +235,21 @@ struct Base {
   bool numbered = false;  // from the frame or a heading: members of one array share it
 };
 
+// A name given whole; the label beside the control stays its label only where it says the same:
+// a screen reader reads the label in place of the name.
+Base given_name(const ui::Control& control, const QString& name) {
+  const ui::Control* label = control.label();
+  const bool same = label && label->kind() == Kind::Label && caption_of(*label).chopped(caption_of(*label).endsWith(u':') ? 1 : 0) == name;
+  return {{name, same ? label : nullptr}};
+}
+
 Base base_naming(const ui::Control& control) {
   const ui::Form* form = control.form();
+  if (!control.spoken_name().empty()) return given_name(control, from_cp1252(control.spoken_name()));
   const std::string full = control.full_name();
   for (const NameRow& row : kNames)
-    if (!full.empty() && full[0] == row.control[0] && full == row.control && form && (!row.form || form->name() == row.form)) {
-      // The label beside it stays its label only where it says the same: a screen reader reads
-      // the label in place of the name.
-      const QString name = QString::fromLatin1(row.name);
-      const ui::Control* label = control.label();
-      const bool same = label && label->kind() == Kind::Label && caption_of(*label).chopped(caption_of(*label).endsWith(u':') ? 1 : 0) == name;
-      return {{name, same ? label : nullptr}};
-    }
+    if (!full.empty() && full[0] == row.control[0] && full == row.control && form && (!row.form || form->name() == row.form))
+      return given_name(control, QString::fromLatin1(row.name));
   if (captioned(control.kind())) {
     const QString own = caption_of(control);
     if (!own.isEmpty()) return {{own, nullptr}};
@@ -687,7 +683,9 @@ AccessibleNaming accessible_naming(const ui::Control& control) {
   for (const ui::Control* other : control.form()->controls()) {
     if (other == &control || !same_array(*other, control) || other->parent() != control.parent()) continue;
     if (base_naming(*other).naming.name == base.naming.name) {
+      // The heading names every member alike: it is none's label.
       base.naming.name += u' ' + QString::number(control.index() + 1);
+      base.naming.label = nullptr;
       break;
     }
   }

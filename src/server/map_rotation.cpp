@@ -92,6 +92,10 @@ void MapRotation::setup(ui::Form& form, ui::Container& page) {
   rows.field({VH_NAMED(label_map_fraglimit), "Frag Limit", VH_NAMED(map_fraglimit), nullptr, "si_fragLimit"}, 855);
   rows.field({VH_NAMED(label_map_timelimit), "Time Limit", VH_NAMED(map_timelimit), nullptr, "si_timeLimit"}, 855);
   rows.field({VH_NAMED(label_map_gametype), "Game Type", VH_NAMED(map_gametype), nullptr, "si_gameType"}, 1935);
+  // The server's own limits and game type stand on its first page under the same captions.
+  map_fraglimit.set_spoken_name("Map Frag Limit");
+  map_timelimit.set_spoken_name("Map Time Limit");
+  map_gametype.set_spoken_name("Map Game Type");
   map_fraglimit.set_alignment(ui::Align::Center);
   map_timelimit.set_alignment(ui::Align::Center);
   for (const char* type : kGameTypes) map_gametype.add_item(type);

@@ -17,6 +17,7 @@ constexpr int kKindChoice = -2;  // pb_stuff_cmbb(1), with pb_stuff_tb(0) beside
 struct Input {
   const char* caption;
   int box;  // pb_stuff_tb index, or one of the choices above
+  const char* spoken = nullptr;  // where another page shows the caption too
 };
 
 // One part of an item: a box's text, as typed or in double quotes with its own quotes removed.
@@ -32,6 +33,7 @@ struct Editor {
   int input_count;
   const char* add;
   const char* remove;
+  const char* clear;  // what the "Clear All" button is called, which every editor shows
   const char* keyword;
   std::array<Part, 4> parts;  // the item text, parts joined by blanks (list 0: by kind)
   int part_count;
@@ -39,23 +41,23 @@ struct Editor {
 
 constexpr Editor kEditors[kPbListCount] = {
     {3, "CVar Restrictions", {{{"CVar", kCvarChoice}, {"Restrict to", kKindChoice}, {"and", 1}}}, 3,
-     "Add Restriction", "Delete Restriction", "PB_SV_Cvar ", {}, 0},
+     "Add Restriction", "Delete Restriction", "Clear All CVar Restrictions", "PB_SV_Cvar ", {}, 0},
     {4, "Tasks", {{{"Task", 2}, {"First Time", 3}, {"Interval", 4}}}, 3,
-     "Add Task", "Delete Task", "PB_SV_Task ", {{{3, false}, {4, false}, {2, true}}}, 3},
-    {5, "Lock Names", {{{"Name", 5}, {"Player GUID", 6}}}, 2,
-     "Add Name", "Delete Name", "PB_SV_NameLock ", {{{6, false}, {5, true}}}, 2},
+     "Add Task", "Delete Task", "Clear All Tasks", "PB_SV_Task ", {{{3, false}, {4, false}, {2, true}}}, 3},
+    {5, "Lock Names", {{{"Name", 5, "Lock Name"}, {"Player GUID", 6}}}, 2,
+     "Add Name", "Delete Name", "Clear All Lock Names", "PB_SV_NameLock ", {{{6, false}, {5, true}}}, 2},
     {5, "Bad Names", {{{"Name Filter", 7}, {"Grace Period (secs)", 8}}}, 2,
-     "Add Name", "Delete Name", "PB_SV_BadName ", {{{8, false}, {7, true}}}, 2},
-    {6, "Ban GUID", {{{"GUID", 9}, {"Name", 10}, {"IP Address", 11}, {"Reason", 12}}}, 4,
-     "Add Ban", "Delete Ban", "PB_SV_BanGuid ", {{{9, false}, {10, true}, {11, false}, {12, true}}}, 4},
+     "Add Name", "Delete Name", "Clear All Bad Names", "PB_SV_BadName ", {{{8, false}, {7, true}}}, 2},
+    {6, "Ban GUID", {{{"GUID", 9}, {"Name", 10, "Ban GUID Name"}, {"IP Address", 11}, {"Reason", 12}}}, 4,
+     "Add Ban", "Delete Ban", "Clear All GUID Bans", "PB_SV_BanGuid ", {{{9, false}, {10, true}, {11, false}, {12, true}}}, 4},
     {6, "Ban IP", {{{"IP / Subnet Mask", 13}}}, 1,
-     "Add Ban", "Delete Ban", "PB_SV_BanMask ", {{{13, false}}}, 1},
-    {7, "Protected Names", {{{"Name", 14}, {"Unique ID", 15}}}, 2,
-     "Add Name", "Delete Name", "PB_SV_ProtectName ", {{{15, false}, {14, true}}}, 2},
+     "Add Ban", "Delete Ban", "Clear All IP Bans", "PB_SV_BanMask ", {{{13, false}}}, 1},
+    {7, "Protected Names", {{{"Name", 14, "Protected Name"}, {"Unique ID", 15}}}, 2,
+     "Add Name", "Delete Name", "Clear All Protected Names", "PB_SV_ProtectName ", {{{15, false}, {14, true}}}, 2},
     {7, "Protected Tags", {{{"Tag", 16}, {"Unique ID", 17}}}, 2,
-     "Add Tag", "Delete Tag", "PB_SV_ProtectTag ", {{{17, false}, {16, true}}}, 2},
+     "Add Tag", "Delete Tag", "Clear All Protected Tags", "PB_SV_ProtectTag ", {{{17, false}, {16, true}}}, 2},
     {8, "RCon Power Commands", {{{"Command (Prefix)", 18}, {"Min Power Points", 19}}}, 2,
-     "Add Command", "Delete Command", "PB_SV_RCon ", {{{19, false}, {18, true}}}, 2},
+     "Add Command", "Delete Command", "Clear All RCon Power Commands", "PB_SV_RCon ", {{{19, false}, {18, true}}}, 2},
 };
 
 // Restriction kinds in list order: the word after the cvar, and whether B follows A.
@@ -172,6 +174,7 @@ void PbLists::setup_editor(ui::Form& form, ui::Container& page, int n, int top, 
         {box, nullptr, nullptr, kFieldX, y, kFieldWidth, kTextHeight},
     });
     box->set_label(label.control);
+    if (input.spoken) box->set_spoken_name(input.spoken);
   }
 
   constexpr int kButtonX = 4920, kButtonWidth = 1935;
@@ -181,6 +184,7 @@ void PbLists::setup_editor(ui::Form& form, ui::Container& page, int n, int top, 
       {VH_NAMED_AT(pb_stuff_clear, n), "Clear All", nullptr, kButtonX, kTop + 840, kButtonWidth, kButtonHeight},
       {VH_NAMED_AT(pb_stuff_list, n), nullptr, nullptr, 6960, kTop, 2775, height - 600},
   });
+  pb_stuff_clear[i].set_spoken_name(editor.clear);
   pb_stuff_add[i].on_click = [this, n] { pb_stuff_add_Click(n); };
   pb_stuff_delete[i].on_click = [this, n] { pb_stuff_delete_Click(n); };
   pb_stuff_clear[i].on_click = [this, n] { pb_stuff_clear_Click(n); };

@@ -56,6 +56,7 @@ void PbPages::setup_page1(ui::Form& form, ui::TabPage& page) {
   cvars.field({VH_NAMED(label_pb_page1[14]), "User Pulse", VH_NAMED(pb_cvaruserpulse), "99", "PB_SV_CvarUserPulse"}, 1335);
   cvars.field({VH_NAMED(label_pb_page1[15]), "Changed Pulse", VH_NAMED(pb_cvarchangedpulse), "99", "PB_SV_CvarChangedPulse"}, 1335);
   for (const char* item : {"None", "Regular", "Var", "Both"}) pb_cvarlogging.add_item(item);
+  pb_cvarlogging.set_spoken_name("CVar Logging");  // "Logging" names the server's log too
   for (const char* item : {"Disabled", "1", "2", "3", "4"}) pb_cvarwalk.add_item(item);
 }
 

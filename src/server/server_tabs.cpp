@@ -119,8 +119,15 @@ void Server::build_game_tab() {
   constexpr const char* kVoteFlags[11] = {"Map Restart", "Min Players", "Auto Balance", "Shuffle Teams",
                                           "Kick", "Map", "Gametype", "Time Limit", "Tourney Limit",
                                           "Capture Limit", "Frag Limit"};
-  for (int i = 0; i < 11; ++i)
+  for (int i = 0; i < 11; ++i) {
     ui::place(*this, &frame_vote, {VH_NAMED_AT(vote_flags, i), kVoteFlags[i], "g_voteFlags", 120, 300 + i * 240, 1935, 240});
+    const std::string vote = kVoteFlags[i];
+    vote_flags[static_cast<size_t>(i)].set_spoken_name(vote + " Vote Disallowed");
+    vote_flags[static_cast<size_t>(i)].set_help_source([vote, i] {
+      return "Ticked: votes on " + vote + " are not allowed. Adds " + std::to_string(1 << i) +
+             " to si_voteFlags, the mask of the votes not allowed on the server.";
+    });
+  }
   ui::place(*this, &frame_vote, {VH_NAMED(vote_flags_total), "0", nullptr, 1575, 60, 480, 195});
   vote_flags_total.set_back_color(ui::BackColor::Window);
   vote_flags_total.set_visible(false);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vh::ui {
@@ -68,6 +69,10 @@ class Control {
   void set_font_size(double size);
   const Layout& layout() const { return layout_; }
   void set_position(int x, int y, int width = -1, int height = -1);
+  // The name assistive technology says where no caption or label beside the control gives it
+  // whole; empty: the front end names the control by what stands around it.
+  const std::string& spoken_name() const { return spoken_name_; }
+  void set_spoken_name(std::string name) { spoken_name_ = std::move(name); }
   // The label that names this control, its caption beside it.
   Control* label() const { return label_; }
   void set_label(Control* label) { label_ = label; }
@@ -95,6 +100,7 @@ class Control {
   Control* label_ = nullptr;
   std::string caption_;
   std::string tool_tip_;
+  std::string spoken_name_;
   mutable std::string help_;
   mutable std::function<std::string()> help_source_;
   bool visible_ = true;

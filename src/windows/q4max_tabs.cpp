@@ -140,6 +140,11 @@ void Q4MAX::build_client_tab() {
   constexpr int kLabel = 1250, kField = 1300, kPictureX = 120 + kLabel + kField + 120;
   ui::Rows one(*this, frame_client_xhair2, {.x = 120, .top = kFrameTop, .label_column = kLabel}, kRows);
   one.list(VH_NAMED(label_client[6]), "Crosshair 1", VH_NAMED(client_cmbb_3), kCrosshair1Items, "g_crosshairCustom", kField).set_font_size(ui::kSmallFont);
+  client_cmbb_3.set_help_source([] {
+    return std::string("The client window's custom crosshair: 0 - Auto clears its \"Use Custom\" (the game's own "
+                       "crosshair), 1 to 18 tick it and choose its crosshair file, 19 - None stands for a file not "
+                       "in this list.");
+  });
   one.text(VH_NAMED(label_client[7]), "Color (RGBA)", VH_NAMED(client_tb[3]), "1 1 1 1", "g_crosshairColor", kField);
   one.list(VH_NAMED(label_client[8]), "Size", VH_NAMED(client_cmbb_4), kSizeItems, "g_crosshairSize", 900);
   client_cmbb_4.set_text("100");
@@ -179,6 +184,8 @@ void Q4MAX::build_server_tab() {
   ui::Rows auto_action(*this, frame_server_autoaction, {.x = 120, .top = kFrameTop}, kRows);
   auto_action.check(VH_NAMED(server_autoaction[0]), "Demo", 0, "si_autoAction", 1560);
   auto_action.check(VH_NAMED(server_autoaction[1]), "Screenshot", 0, "si_autoAction", 1560);
+  server_autoaction[0].set_spoken_name("Force Demo");  // the client's auto actions are captioned alike
+  server_autoaction[1].set_spoken_name("Force Screenshot");
   const int auto_height = frame_height(auto_action.y() - kCheckPitch + kCheckHeight);
   frame_server_autoaction.set_position(120, auto_top, kLeftWidth, auto_height);
 
@@ -186,6 +193,7 @@ void Q4MAX::build_server_tab() {
   ui::place_frame(*this, VH_NAMED(frame_server_stats), page, "XML Stats", "");
   ui::Rows stats(*this, frame_server_stats, {.x = 120, .top = kFrameTop, .label_column = 1250}, kRows);
   stats.check(VH_NAMED(server_chkb[0]), "Log XML Stats", 0, "sv_logXMLStats", 1800, 300);
+  server_chkb[0].set_spoken_name("Server Log XML Stats");  // the client's box is captioned alike
   stats.text(VH_NAMED(label_server[0]), "XSL Template", VH_NAMED(server_tb[0]), "../../../basics/styl.xsl", "fs_xslTemplate", 2050).set_font_size(ui::kSmallFont);
   server_tb[0].set_alignment(ui::Align::Left);
   frame_server_stats.set_position(120, stats_top, kLeftWidth, frame_height(stats.y() - kPitch + kTextHeight));
@@ -231,6 +239,9 @@ void Q4MAX::build_server_tab() {
   for (int i = 0; i < 26; ++i)
     (i < kFlagsRows ? flags_left : flags_right)
         .check(VH_NAMED_AT(server_voteflags, i), kVoteFlags[i].caption, 1, kVoteFlags[i].tip, kBoxWidth, kFlagsPitch);
+  // The mode config's settings are captioned as their votes are.
+  for (int i = 0; i < 26; ++i)
+    server_voteflags[static_cast<size_t>(i)].set_spoken_name(std::string(kVoteFlags[i].caption) + " Vote");
 }
 
 void Q4MAX::build_modecfg_tab() {

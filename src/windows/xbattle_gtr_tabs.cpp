@@ -25,16 +25,24 @@ constexpr const char* kOverlayItems[] = {"Off", "Upper Right", "Lower Right", "L
 constexpr const char* kOvertimeItems[] = {"None", "Sudden Death", "Timed/Sudden Death", "Timed"};
 constexpr const char* kCrosshairSizeItems[] = {"16", "24", "32", "40", "48"};
 
-// The weapon grid: row labels and start colours, then the columns.
+// The weapon grid: row labels, the weapon each names (its fields are named by it and their
+// column), start colours, then the columns.
 struct WeaponRowSpec {
   const char* label;
+  const char* weapon;
   const char* color;
 };
 constexpr WeaponRowSpec kWeaponRows[] = {
-    {"Gauntlet", "00D8FF"},       {"Machinegun", "FFFF00"},   {"Shotgun", "FF8C00"},
-    {"Hyperblaster", "0073FF"},   {"Grenade Lau...", "338F12"}, {"Nailgun", "99CCCC"},
-    {"Rocket Laun...", "FF0000"}, {"Railgun", "00FF00"},      {"Lightning Gun", "FFFF99"},
-    {"Dark Matter ...", "C433FF"},
+    {"Gauntlet", "Gauntlet", "00D8FF"},
+    {"Machinegun", "Machinegun", "FFFF00"},
+    {"Shotgun", "Shotgun", "FF8C00"},
+    {"Hyperblaster", "Hyperblaster", "0073FF"},
+    {"Grenade Lau...", "Grenade Launcher", "338F12"},
+    {"Nailgun", "Nailgun", "99CCCC"},
+    {"Rocket Laun...", "Rocket Launcher", "FF0000"},
+    {"Railgun", "Railgun", "00FF00"},
+    {"Lightning Gun", "Lightning Gun", "FFFF99"},
+    {"Dark Matter ...", "Dark Matter Gun", "C433FF"},
 };
 constexpr const char* kWeaponTitles[] = {"FOV", "Sens", "Show Gun", "Crosshair", "Crosshair Size",
                                          "Crosshair Color", "Mouse Accel"};
@@ -180,7 +188,8 @@ ui::Rows BattleWindow::build_client2_tab(ui::NamedArray<ui::Label> titles, ui::N
     const std::string tip = "cl_weaponConfig" + std::to_string(k);
     ui::place(*this, &grid, {VH_NAMED_AT(label_game_weaponcfg, k), kWeaponRows[i].label, nullptr, kGridLabelX, y + 30, kGridLabelWidth, 255}).set_font_size(ui::kSmallFont);
     auto field = [&](ui::Named<ui::Control> c, size_t column) {
-      ui::place(*this, &grid, {c, nullptr, tip.c_str(), kGridX[column], y, kGridWidth[column], c->kind() == ui::Kind::TextBox ? 285 : 315});
+      ui::place(*this, &grid, {c, nullptr, tip.c_str(), kGridX[column], y, kGridWidth[column], c->kind() == ui::Kind::TextBox ? 285 : 315})
+          .set_spoken_name(std::string(kWeaponRows[i].weapon) + " " + kWeaponTitles[column]);
     };
     field(VH_NAMED_AT(game_weaponcfg_fov, k), 0);
     game_weaponcfg_fov[i].set_text("-1");
@@ -232,6 +241,9 @@ void BattleWindow::build_force_autoaction(ui::Rows& column) {
                    {VH_NAMED(server_autoaction[1]), "Screenshot", 0, "si_autoAction"}},
                   kBox);
   a.checks_across({{VH_NAMED(server_autoaction[2]), "Demo", 0, "si_autoAction"}}, kBox);
+  // The client's auto actions are captioned alike.
+  constexpr const char* kForced[] = {"Force Stats Dump", "Force Screenshot", "Force Demo"};
+  for (size_t i = 0; i < std::size(kForced); ++i) server_autoaction[i].set_spoken_name(kForced[i]);
   column.end_frame(frame, a);
 }
 

@@ -15,6 +15,22 @@ import pyatspi
 HELP = {
     "Smooth Mouse": "Number of samples blended for mouse looking. 1 = No smoothing. Default: 1. Range: [ 1 , 8 ].",
     "Always Run": "Always run. Holding the run key walks instead. Default: 1. Range: [ 0 | 1 ].",
+    # Boxes of no catalogue entry of their own, described by their setting in words.
+    "Time Limit Vote Disallowed": "Ticked: votes on Time Limit are not allowed. Adds 128 to si_voteFlags, "
+                                  "the mask of the votes not allowed on the server.",
+    "Crosshair 1": "The client window's custom crosshair: 0 - Auto clears its \"Use Custom\" (the game's own "
+                   "crosshair), 1 to 18 tick it and choose its crosshair file, 19 - None stands for a file not in "
+                   "this list.",
+}
+# Names each window shows (on some page) that its labels give cut or the same as elsewhere: the
+# weapon grid's fields by weapon and column, the captions other pages show too.
+NAMES = {
+    "Main": [],
+    "Server": ["Time Limit", "Map Time Limit", "Time Limit Vote Disallowed", "Map Frag Limit"],
+    "Q4MAX": ["Time Limit", "Time Limit Vote", "Log XML Stats", "Server Log XML Stats", "Force Demo"],
+    "XBattle": ["Grenade Launcher FOV", "Dark Matter Gun Mouse Accel", "Rocket Launcher Crosshair", "Force Demo"],
+    "GTR": ["Grenade Launcher FOV", "Gauntlet Sens", "Force Stats Dump"],
+    "RA4": [],
 }
 # The menu item of the client window that shows the window, and the part of its title; the
 # fewest settings a Tab round through its pages meets.
@@ -70,9 +86,13 @@ try:
 
     # Tab through each page, from its tab to where the focus leaves the page's fields.
     described = 0
+    heard = {}  # a stop's name and role, the page it was met on
+    helped = set()
+    shown_names = set()
     for tab in tabs:
         act(tab, "Press")
         wait_for(lambda: current_page(window) == tab.name, "page " + tab.name)
+        shown_names.update(n.name for n in shown_tree(window))
         focus(tab)
         pump(0.1)
         seen = set()
@@ -83,6 +103,9 @@ try:
                     (node.name, role(node)) in seen:
                 break  # round to the tabs again
             seen.add((node.name, role(node)))
+            if role(node) != "page tab":
+                t.check(heard.setdefault((node.name, role(node)), tab.name) == tab.name,
+                        f"{where}: named as a stop of page {heard[(node.name, role(node))]}")
             t.check(role(node) not in CONTAINERS and showing(node), f"{where}: a stop the user sees")
             t.check(bool(node.name), f"{where}: has a name")
             help_text = node.description or ""
@@ -102,8 +125,14 @@ try:
                     t.check(f"Default: {bars.default()}." in help_text, f"{where}: described with its default")
             if node.name in HELP:
                 t.check(help_text == HELP[node.name], f"{where}: described {help_text!r}")
+                helped.add(node.name)
         t.check(seen, f"{tab.name}: Tab reaches the page's controls")
     t.check(described >= fewest, f"settings described and shown on focus: {described}")
+    want = {"Main": ["Smooth Mouse"], "Server": ["Time Limit Vote Disallowed"], "Q4MAX": ["Crosshair 1"]}
+    for name in want.get(window_name, []):
+        t.check(name in helped, f"{name!r} reached by Tab and its help checked")
+    for name in NAMES[window_name]:
+        t.check(name in shown_names, f"a control named {name!r} shown")
     if window_name == "Main":
         # Ctrl+Tab from a drop-down list and the other page keys, from any control.
         act(tabs[1], "Press")

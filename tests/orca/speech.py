@@ -50,6 +50,23 @@ EXPORT = [
     (["Return"], ["Save {side} Config dialog"]),
 ]
 
+# "Open Config File..." reached by keys; in "Import Config" the folder list says the open folder and
+# its depth (the install folder, whose folder "maps" is opened and left by Return), the file list
+# its one config, before the name box and the buttons. Last: no window manager gives the focus back
+# when the dialog closes.
+IMPORT = [
+    (["F10"], ["Load Mode Defaults"]),
+    (["Down"], ["Open Config File..."]),
+    (["Return"], ["Import Config dialog"]),
+    (["Tab"], ["Folder", "Quake 4, open folder, level {level}", "Games/Quake 4"]),
+    (["Down"], ["maps, level {deeper}"]),
+    (["Return"], ["maps, open folder, level {deeper}"]),
+    (["Up", "Return"], ["Quake 4, open folder, level {level}"]),
+    (["Tab"], ["File", "List with 1 item", "only.cfg"]),
+    (["Tab"], ["Config Filename text"]),
+    (["Tab"], ["Open push button"]),
+]
+
 # Key sequences by window and what must be heard after each.
 CASES = {
     "Main": MENUS + [
@@ -70,7 +87,7 @@ CASES = {
     "Server": MENUS + EXPORT,
     "Q4MAX": MENUS + EXPORT,
     "XBattle": MENUS + EXPORT,
-    "GTR": MENUS + EXPORT,
+    "GTR": MENUS + IMPORT,
     "RA4": MENUS + EXPORT,
 }
 
@@ -113,6 +130,10 @@ def main():
         orca = Orca(work)
         mark = orca.mark()
         program = Program(binary)
+        # The install folder, where the file dialogs open: one config and one folder.
+        (program.install / "only.cfg").write_bytes(b"seta com_showFPS 1\r\n")
+        (program.install / "maps").mkdir()
+        level = len(program.install.parts)  # the root is level 1
         # Start-up: the title and the first focus, before any key.
         said = orca.wait_heard(mark, "page tab list", 30)
         if show:
@@ -133,7 +154,8 @@ def main():
             else:
                 t.check(said is not None, f"Modes, {item}: the window {title} heard ({orca.heard(mark)})")
         for sequence, parts in CASES[window_name]:
-            parts = [p.format(title=title, side="Server" if window_name == "Server" else "Client")
+            parts = [p.format(title=title, side="Server" if window_name == "Server" else "Client",
+                              level=level, deeper=level + 1)
                      for p in parts]
             mark = orca.mark()
             for k in sequence:

@@ -132,6 +132,7 @@ TEST_F(Program, EveryControlThatTakesTheFocusHasTheNameASightedUserReads) {
     int checked = 0;
     form->show();
     settle();
+    std::map<QString, std::string> named;  // a name, the first control of the window given it
     for (const ui::Control* control : form->controls()) {
       QWidget* widget = host.widget(*control);
       if (!widget || widget->focusPolicy() == Qt::NoFocus || !shown(*control)) continue;
@@ -140,6 +141,9 @@ TEST_F(Program, EveryControlThatTakesTheFocusHasTheNameASightedUserReads) {
       const QString name = node->text(QAccessible::Name);
       const std::string where = form->name() + " " + control->full_name();
       EXPECT_FALSE(name.isEmpty()) << where;
+      // One name, one control of the window, whatever page it stands on.
+      if (auto [first, fresh] = named.emplace(name, control->full_name()); !fresh)
+        ADD_FAILURE() << where << " is named \"" << name.toStdString() << "\" as " << first->second << " is";
       const QString value = model_value(*control);
       if (!value.isEmpty()) EXPECT_NE(name.toStdString(), value.toStdString()) << where << " is named after its value";
       ++checked;
@@ -175,6 +179,10 @@ TEST_F(Program, EveryControlThatTakesTheFocusHasTheNameASightedUserReads) {
       {&app->server(), "map_customcvars", 1, "CVar 2"},
       {&app->server(), "map_customvalues", 4, "Value 5"},
       {&app->server(), "map_list2", -1, "Repetitions"},
+      {&app->server(), "vote_flags", 7, "Time Limit Vote Disallowed"},
+      {&app->server(), "map_timelimit", -1, "Map Time Limit"},
+      {&app->xbattle(), "game_weaponcfg_fov", 4, "Grenade Launcher FOV"},
+      {&app->gtr(), "game_weaponcfg_sens", 9, "Dark Matter Gun Sens"},
       {&app->export_c(), "config_filename", -1, "Config Filename:"},
       {&app->export_c(), "execcfgfile", -1, "Exec Base Cfg File"},
       {&app->import_dialog(), "config_filename", -1, "Config Filename"},
@@ -233,6 +241,23 @@ TEST_F(Program, ALabelThatSaysLessThanTheNameIsNotTheLabel) {
     EXPECT_FALSE(labels.contains(u"Limit:"_qs)) << name << ": " << labels.join(u", ").toStdString();
     EXPECT_TRUE(node->text(QAccessible::Name).startsWith(u"Downsize")) << name;
   }
+}
+
+TEST_F(Program, AHeadingOverAnArrayIsNoMembersLabel) {
+  // "CVar" and "Value" head five rows each: a screen reader would read one row by the heading alone.
+  app->server().show();
+  settle();
+  for (const char* name : {"map_customcvars", "map_customvalues"})
+    for (int i = 0; i < 5; ++i) {
+      ui::Control* control = app->server().find(name, i);
+      ASSERT_NE(control, nullptr) << name;
+      QAccessibleInterface* node = of(*control);
+      ASSERT_NE(node, nullptr) << name;
+      QStringList labels;
+      for (const auto& [other, relation] : node->relations(QAccessible::Label)) labels << other->text(QAccessible::Name);
+      EXPECT_FALSE(labels.contains(u"CVar"_qs) || labels.contains(u"Value"_qs)) << name << "(" << i << "): " << labels.join(u", ").toStdString();
+    }
+  app->server().hide();
 }
 
 // ---------------------------------------------------------------------------------------------

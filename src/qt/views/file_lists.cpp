@@ -1,7 +1,9 @@
 // The file system's lists: drives, folders and files.
+#include <QAccessible>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QSignalBlocker>
 #include <QStyle>
 
 #include "qt/text.h"
@@ -35,19 +37,57 @@ class DriveListView : public ControlView {
   }
 };
 
+// A folder list: its current entry is told on its focus, as in a list box.
+class FolderListWidget : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override {
+    QListWidget::focusInEvent(event);
+    tell_current_item(this);
+  }
+};
+
+// The entry opened stays in its row where the list is filled anew under it (a subfolder becomes the
+// open folder): Qt tells of no new current entry then, and a screen reader takes neither a new name
+// of a list entry nor a second focus of the entry it is on as news. The entry is put back as a new
+// one, whose focus it tells.
+void tell_opened(QListWidget* view, int before) {
+  QMetaObject::invokeMethod(
+      view,
+      [view, before] {
+        const int row = view->currentRow();
+        if (row != before || row < 0 || !view->hasFocus() || !QAccessible::isActive()) return;
+        const QSignalBlocker block(view);
+        view->insertItem(row, view->takeItem(row));
+        view->setCurrentRow(row);
+      },
+      Qt::QueuedConnection);
+}
+
+// What an entry says to assistive technology: its caption, the open folder as such, its depth
+// (the root is level 1); the open folder is described by its whole path.
+QString spoken_entry(const ui::FolderList::Entry& entry, bool open) {
+  const QString level = QStringLiteral("level %1").arg(entry.depth + 1);
+  return from_path(entry.caption) + (open ? QStringLiteral(", open folder, ") : QStringLiteral(", ")) + level;
+}
+
 class FolderListView : public ControlView {
  public:
   using ControlView::ControlView;
 
   QWidget* create(ui::Control& control, QWidget* parent, Item& /*item*/) override {
     auto& folders = static_cast<ui::FolderList&>(control);
-    auto* view = new QListWidget(parent);
+    auto* view = new FolderListWidget(parent);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setItemDelegate(new IndentDelegate(view));
     QObject::connect(view, &QListWidget::itemDoubleClicked, view, [this, &folders, view](QListWidgetItem* entry) {
       if (!host_.alive()) return;
-      folders.user_open(view->row(entry));
+      const int row = view->row(entry);
+      folders.user_open(row);
       host_.after_user(folders);
+      if (host_.alive()) tell_opened(view, row);
     });
     host_.watch(view, control, false);
     host_.watch(view->viewport(), control, false);
@@ -66,6 +106,7 @@ class FolderListView : public ControlView {
 
     std::vector<std::string> shown;
     for (const auto& entry : entries) shown.push_back(std::to_string(entry.depth) + ":" + entry.path);
+    shown.push_back(std::to_string(current));  // a subfolder opened may keep its row, not its look
     if (shown != item.items) {
       const int count = static_cast<int>(entries.size());
       while (view->count() > count) delete view->takeItem(view->count() - 1);
@@ -77,6 +118,8 @@ class FolderListView : public ControlView {
         row->setText(from_path(entry.caption));
         row->setData(IndentDelegate::kDepthRole, entry.depth);
         row->setIcon(current < 0 || i <= current ? open : closed);
+        row->setData(Qt::AccessibleTextRole, spoken_entry(entry, i == current));
+        row->setData(Qt::AccessibleDescriptionRole, i == current ? from_path(entry.path) : QString());
       }
       item.items = std::move(shown);
     }
@@ -92,9 +135,10 @@ class FolderListView : public ControlView {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (!enter) return false;
     // Opens the entry; not the window's Enter.
-    auto* view = static_cast<QListWidget*>(host_.item_of(control).widget);
-    static_cast<ui::FolderList&>(control).user_open(view->currentRow());
+    const int row = static_cast<QListWidget*>(host_.item_of(control).widget)->currentRow();
+    static_cast<ui::FolderList&>(control).user_open(row);
     host_.after_user(control);
+    if (host_.alive()) tell_opened(static_cast<QListWidget*>(host_.item_of(control).widget), row);
     return true;
   }
 };

@@ -2,6 +2,7 @@
 #include "qt/views/lists.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QCompleter>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -103,6 +104,24 @@ ChoiceList::ChoiceList(ViewHost& host, const ui::ItemList& list, QWidget* parent
 
 void ChoiceList::set_current_row(int row) {
   selectionModel()->setCurrentIndex(rows_->index(row), QItemSelectionModel::ClearAndSelect);
+}
+
+void ChoiceList::focusInEvent(QFocusEvent* event) {
+  QListView::focusInEvent(event);
+  tell_current_item(this);
+}
+
+void tell_current_item(QAbstractItemView* view) {
+  QMetaObject::invokeMethod(
+      view,
+      [view] {
+        const QModelIndex current = view->currentIndex();
+        if (!view->hasFocus() || !current.isValid() || !QAccessible::isActive()) return;
+        QAccessibleEvent event(view, QAccessible::Focus);
+        event.setChild(current.row());
+        QAccessible::updateAccessibility(&event);
+      },
+      Qt::QueuedConnection);
 }
 
 QString ChoiceList::text(int row) const { return rows_->index(row).data().toString(); }

@@ -30,6 +30,11 @@ class ItemRows : public QAbstractListModel {
   int rows_ = 0;
 };
 
+// Tells assistive technology of the list's current item once the list's own focus has been told
+// (which Qt tells after the focus event): a screen reader then says the item on the list's focus,
+// also where the arrow keys cannot move (one item), and after the list was filled anew under it.
+void tell_current_item(QAbstractItemView* view);
+
 // A list box of single rows over its list's items.
 class ChoiceList : public QListView {
   Q_OBJECT
@@ -44,6 +49,9 @@ class ChoiceList : public QListView {
   QString text(int row) const;
   bool selected(int row) const;
   int selected_row() const;  // -1: none
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   ItemRows* rows_;
