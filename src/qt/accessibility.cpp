@@ -155,7 +155,7 @@ bool free_label(const ui::Control& label, const Around& around) {
 
 bool blocks(const ui::Control& other, const ui::Control& control) {
   return &other != &control && other.kind() != Kind::Label && other.kind() != Kind::Frame &&
-         other.kind() != Kind::Picture && other.kind() != Kind::ImageStack && !same_array(other, control);
+         other.kind() != Kind::Picture && !same_array(other, control);
 }
 
 // The free label standing left of the field in its row, with nothing between them.

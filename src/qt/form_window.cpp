@@ -386,7 +386,7 @@ QPixmap FormWindow::pixmap(const std::string& name) const {
 void FormWindow::refresh_images() {
   if (!alive()) return;
   for (auto& [control, item] : items_) {
-    if (!item.widget || (control->kind() != Kind::Picture && control->kind() != Kind::ImageStack)) continue;
+    if (!item.widget || control->kind() != Kind::Picture) continue;
     item.image.clear();
     apply(item);
   }

@@ -199,15 +199,4 @@ void Line::set_shade(Shade shade) {
   changed();
 }
 
-void ImageStack::set_images(std::vector<std::string> images) {
-  images_ = std::move(images);
-  changed();
-}
-
-void ImageStack::show_only(int index) {
-  if (index < -1 || index >= static_cast<int>(images_.size()) || index == shown_) return;
-  shown_ = index;
-  changed();
-}
-
 }  // namespace vh::ui

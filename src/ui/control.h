@@ -18,7 +18,7 @@ enum class Align { Left, Center, Right };
 
 enum class Kind {
   TextBox, CheckBox, OptionButton, DropDown, ComboBox, ListBox, Label, Frame, TabPage, Button,
-  Picture, ImageStack, TabStrip, DriveList, FolderList, FileList, Line
+  Picture, TabStrip, DriveList, FolderList, FileList, Line
 };
 
 // Where the control stands in its container, in twips; -1 until it is placed, and every control is.
@@ -242,20 +242,6 @@ class Line : public Control {
 
  private:
   Shade shade_ = Shade::Dark;
-};
-
-// A stack of N pictures of which one is visible (-1: none).
-class ImageStack : public Control {
- public:
-  Kind kind() const override { return Kind::ImageStack; }
-  void set_images(std::vector<std::string> images);
-  const std::vector<std::string>& images() const { return images_; }
-  int shown() const { return shown_; }
-  void show_only(int index);
-
- private:
-  std::vector<std::string> images_;
-  int shown_ = -1;
 };
 
 }  // namespace vh::ui

@@ -12,14 +12,7 @@ class PictureView : public LabelWidgetView {
   using LabelWidgetView::LabelWidgetView;
 
   void apply(Item& item) override {
-    ui::Control& control = *item.control;
-    std::string name;
-    if (control.kind() == ui::Kind::Picture) {
-      name = static_cast<ui::Picture&>(control).image();
-    } else {
-      const auto& stack = static_cast<ui::ImageStack&>(control);
-      if (stack.shown() >= 0) name = stack.images()[static_cast<size_t>(stack.shown())];
-    }
+    const std::string& name = static_cast<ui::Picture&>(*item.control).image();
     if (name != item.image || item.image.empty()) {
       static_cast<QLabel*>(item.widget)->setPixmap(host_.pixmap(name));
       item.image = name;

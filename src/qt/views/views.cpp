@@ -32,7 +32,7 @@ std::vector<std::unique_ptr<ControlView>> make_views(ViewHost& host) {
       {Kind::ComboBox, make_combo_box_view},     {Kind::ListBox, make_list_box_view},
       {Kind::Label, make_label_view},            {Kind::Frame, make_frame_view},
       {Kind::TabPage, make_tab_page_view},       {Kind::Button, make_button_view},
-      {Kind::Picture, make_picture_view},        {Kind::ImageStack, make_picture_view},
+      {Kind::Picture, make_picture_view},
       {Kind::TabStrip, make_tab_strip_view},     {Kind::DriveList, make_drive_list_view},
       {Kind::FolderList, make_folder_list_view}, {Kind::FileList, make_file_list_view},
       {Kind::Line, make_line_view},
