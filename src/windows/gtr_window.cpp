@@ -26,19 +26,27 @@ constexpr StartPosition kStartPositions[] = {
 }  // namespace
 
 GTR::GTR(App& app)
-    : BattleWindow(app, {"GTR",
-                         "Varnhold by dorv - GTR Mode",
-                         {{"item_q4maxmode", "Q4&Max Mode", WindowId::Q4MAX},
-                          {"item_xbmmode", "&X-Battle Mode", WindowId::XBattle},
-                          {"item_ra4mode", "&RA4 Mode", WindowId::RA4}},
-                         binds::BindsWindow::GTR,
-                         binding::Win::GTR,
-                         binding::ra4_gtr_rows(),
-                         22,
-                         23,
-                         kStartPositions}) {
-  build_client_tab({player_hud, kHudItems, "hud_barStyle", player_teamforcecolors, "00FF00", "FFFFFF", "0",
-                    client_chkb, "Gimmik Mod", "cl_gimmikMod", {}, {}, {}});
+    : BattleWindow(app, {.name = "GTR",
+                         .caption = "Varnhold by dorv - GTR Mode",
+                         .mode_items = {{"item_q4maxmode", "Q4&Max Mode", WindowId::Q4MAX},
+                                        {"item_xbmmode", "&X-Battle Mode", WindowId::XBattle},
+                                        {"item_ra4mode", "&RA4 Mode", WindowId::RA4}},
+                         .binds_window = binds::BindsWindow::GTR,
+                         .win = binding::Win::GTR,
+                         .rows = binding::ra4_gtr_rows(),
+                         .client_section = 22,
+                         .server_section = 23,
+                         .start_positions = kStartPositions}) {
+  build_client_tab({.player_hud = player_hud,
+                    .hud_items = kHudItems,
+                    .hud_tip = "hud_barStyle",
+                    .player_teamforcecolors = player_teamforcecolors,
+                    .enemy_color = "00FF00",
+                    .team_color = "FFFFFF",
+                    .intensity = "0",
+                    .client_chkb = client_chkb,
+                    .gimmick_caption = "Gimmik Mod",
+                    .gimmick_tip = "cl_gimmikMod"});
   build_client2_tab(VH_NAMED_ARRAY(label_game_weaponcfg_title), {});
   build_server_tab();
   ui::Frame* const resets[] = {&frame_brightskins, &frame_client_overlay, &frame_game_weaponcfgs,

@@ -128,9 +128,9 @@ class BattleWindow : public ModeWindow {
     std::span<ui::CheckBox> client_chkb;             // X-Battle 8; GTR only "Gimmik Mod"
     const char* gimmick_caption;
     const char* gimmick_tip;
-    std::span<ui::DropDown> client_cmbb;  // X-Battle: "Rail Colors", "Alt Enemy Sounds"
-    std::span<ui::TextBox> client_tb;     // X-Battle: stats password, enemy and team rail colours
-    std::span<ui::Label> label_client;
+    std::span<ui::DropDown> client_cmbb = {};  // X-Battle: "Rail Colors", "Alt Enemy Sounds"
+    std::span<ui::TextBox> client_tb = {};     // X-Battle: stats password, enemy and team rail colours
+    std::span<ui::Label> label_client = {};
   };
   void build_client_tab(const ClientTab& tab);
   // Tab 1: the "Skip World Effects" frame at the top of the left column, which continues below it

@@ -89,19 +89,30 @@ constexpr GameType kGameTypes[] = {
 }  // namespace
 
 XBattle::XBattle(App& app)
-    : BattleWindow(app, {"XBattle",
-                         "Varnhold by dorv - X-Battle Mode",
-                         {{"item_q4maxmode", "Q4&Max Mode", WindowId::Q4MAX},
-                          {"item_gtrmode", "&GTR Mode", WindowId::GTR},
-                          {"item_ra4mode", "&RA4 Mode", WindowId::RA4}},
-                         binds::BindsWindow::XBattle,
-                         binding::Win::XBattle,
-                         binding::xbattle_rows(),
-                         15,
-                         16,
-                         kStartPositions}) {
-  build_client_tab({player_hud, kHudItems, "cl_hud", player_teamforcecolors, "FF0000", "0000FF", "1", client_chkb,
-                    "Gimmick Mod", "cl_gimmickMod", client_cmbb, client_tb, label_client});
+    : BattleWindow(app, {.name = "XBattle",
+                         .caption = "Varnhold by dorv - X-Battle Mode",
+                         .mode_items = {{"item_q4maxmode", "Q4&Max Mode", WindowId::Q4MAX},
+                                        {"item_gtrmode", "&GTR Mode", WindowId::GTR},
+                                        {"item_ra4mode", "&RA4 Mode", WindowId::RA4}},
+                         .binds_window = binds::BindsWindow::XBattle,
+                         .win = binding::Win::XBattle,
+                         .rows = binding::xbattle_rows(),
+                         .client_section = 15,
+                         .server_section = 16,
+                         .start_positions = kStartPositions}) {
+  build_client_tab({.player_hud = player_hud,
+                    .hud_items = kHudItems,
+                    .hud_tip = "cl_hud",
+                    .player_teamforcecolors = player_teamforcecolors,
+                    .enemy_color = "FF0000",
+                    .team_color = "0000FF",
+                    .intensity = "1",
+                    .client_chkb = client_chkb,
+                    .gimmick_caption = "Gimmick Mod",
+                    .gimmick_tip = "cl_gimmickMod",
+                    .client_cmbb = client_cmbb,
+                    .client_tb = client_tb,
+                    .label_client = label_client});
   ui::Rows left = build_client2_tab(VH_NAMED_ARRAY(label_game_weaponcfg_title), VH_NAMED_ARRAY(game_weaponcfg_maccel));
   build_client2_extras(left);
   build_server_tab();
