@@ -45,6 +45,8 @@ class QuestionHost : public test::ScriptedHost {
   }
 };
 
+struct SaveDialog;
+
 class UnpluggedDrive : public testing::Test {
  protected:
   void SetUp() override {
@@ -77,6 +79,10 @@ class UnpluggedDrive : public testing::Test {
     return names;
   }
 
+  // With the stick in, the dialog's save lands on it (at_open runs first in the dialog), and the
+  // file is gone with the stick.
+  void expect_save_lands(const SaveDialog& d, const std::function<void(FileDialog&)>& at_open);
+
   std::string tmp, stick;
   bool mounted = false;
   platform::SystemDriveTable drives;
@@ -92,6 +98,21 @@ struct SaveDialog {
   std::function<void(FileDialog&)> choose;  // the dialog's own choices before "Save"
   ui::Message success;
 };
+
+void UnpluggedDrive::expect_save_lands(const SaveDialog& d, const std::function<void(FileDialog&)>& at_open) {
+  test::expect_dialog<FileDialog>(host, d.form, [&](FileDialog& f) {
+    at_open(f);
+    if (d.choose) d.choose(f);
+    f.name_box.set_text("unplugged");
+    f.go.click();
+    if (f.visible()) f.cancel.click();
+  });
+  host.expect_message(d.success);
+  d.open(*app);
+  EXPECT_EQ(files_in_stick(), std::vector<std::string>{d.file});
+  unplug();
+  EXPECT_TRUE(files_in_stick().empty());
+}
 
 const std::vector<SaveDialog>& save_dialogs() {
   static const std::vector<SaveDialog> table = {
@@ -135,18 +156,7 @@ TEST_F(UnpluggedDrive, EverySaveDialogRefusesAndWritesNothingUnderTheMountPoint)
     EXPECT_TRUE(files_in_stick().empty()) << "written into the empty mount point";
 
     ASSERT_TRUE(plug());
-    test::expect_dialog<FileDialog>(host, d.form, [&](FileDialog& f) {
-      ASSERT_TRUE(f.dir.set_path(stick));
-      if (d.choose) d.choose(f);
-      f.name_box.set_text("unplugged");
-      f.go.click();
-      if (f.visible()) f.cancel.click();
-    });
-    host.expect_message(d.success);
-    d.open(*app);
-    EXPECT_EQ(files_in_stick(), std::vector<std::string>{d.file});
-    unplug();
-    EXPECT_TRUE(files_in_stick().empty());
+    expect_save_lands(d, [&](FileDialog& f) { ASSERT_TRUE(f.dir.set_path(stick)); });
     ASSERT_TRUE(plug());
   }
 }
@@ -268,19 +278,10 @@ TEST_F(DrivePlace, NothingIsWrittenIntoTheBareMountPoint) {
     EXPECT_TRUE(files_in_stick().empty()) << "written into the bare mount point";
 
     ASSERT_TRUE(plug());
-    test::expect_dialog<FileDialog>(host, d.form, [&](FileDialog& f) {
+    expect_save_lands(d, [&](FileDialog& f) {
       EXPECT_EQ(f.dir.path(), stick);
       EXPECT_EQ(f.drive.drive(), stick);
-      if (d.choose) d.choose(f);
-      f.name_box.set_text("unplugged");
-      f.go.click();
-      if (f.visible()) f.cancel.click();
     });
-    host.expect_message(d.success);
-    d.open(*app);
-    EXPECT_EQ(files_in_stick(), std::vector<std::string>{d.file});
-    unplug();
-    EXPECT_TRUE(files_in_stick().empty());
   }
 }
 
