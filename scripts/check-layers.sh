@@ -2,15 +2,15 @@
 # Fails, naming each, on an include that reaches a layer above its file's own. The layers, from
 # the bottom: ui, platform and common; the catalogue; binding and configfiles; windows, server
 # and binds; app. The Qt front end stands on the bottom layer alone, main.cpp on all.
-# Two arrows go up by design: forms and the binding hold the App that owns them (app/app.h), and
-# the reader and writers reach the windows' lists through app/window_access.h.
+# One arrow goes up by design: forms, the binding, the reader and the writers hold the App that owns
+# them (app/app.h), whose members they use inline or through ui::Form, so that each layer's library
+# links only the layers below it.
 set -euo pipefail
 src="${1:-$(dirname "$0")/../src}"
 
 declare -A rank=([ui]=0 [platform]=0 [common]=0 [catalogue]=1 [binding]=2 [configfiles]=2
                  [windows]=3 [server]=3 [binds]=3 [app]=4)
-declare -A up=(["app/app.h"]="binding configfiles windows server binds"
-               ["app/window_access.h"]="configfiles")
+declare -A up=(["app/app.h"]="binding configfiles windows server binds")
 
 faults=0
 while IFS= read -r file; do

@@ -19,13 +19,24 @@
 namespace vh {
 
 App::App(ui::Host& host, Environment environment)
-    : host_(host), drives_(environment.drives), about_([this] { return create<About>(); }),
-      export_c_([this] { return create<ExportC>(); }),
-      export_s_([this] { return create<ExportS>(); }),
-      import_([this] { return create<Import>(); }),
-      mapcycle_([this] { return create<Mapcycle>(); }),
-      pb_config_([this] { return create<PBConfig>(); }),
-      mode_cfg_([this] { return create<ModeCfg>(); }) {
+    : host_(host), drives_(environment.drives), about_([this] { return create_dialog<About>(); }),
+      export_c_([this] { return create_dialog<ExportC>(); }),
+      export_s_([this] { return create_dialog<ExportS>(); }),
+      import_([this] { return create_dialog<Import>(); }),
+      mapcycle_([this] { return create_dialog<Mapcycle>(); }),
+      pb_config_([this] { return create_dialog<PBConfig>(); }),
+      mode_cfg_([this] { return create_dialog<ModeCfg>(); }) {
+  open_hidden_ = [this](WindowId id) {
+    switch (id) {
+      case WindowId::Bob: return open_window(bob_, id);
+      case WindowId::Server: return open_window(server_, id);
+      case WindowId::Q4MAX: return open_window(q4max_, id);
+      case WindowId::XBattle: return open_window(xbattle_, id);
+      case WindowId::RA4: return open_window(ra4_, id);
+      case WindowId::GTR: return open_window(gtr_, id);
+      case WindowId::Main: return;
+    }
+  };
   if (!drives_) {
     own_drives_ = std::make_unique<platform::SystemDriveTable>();
     drives_ = own_drives_.get();
@@ -50,81 +61,30 @@ std::unique_ptr<F> App::create() {
   return form;
 }
 
-About& App::about() { return about_.get(); }
-
-ExportC& App::export_c() { return export_c_.get(); }
-
-ExportS& App::export_s() { return export_s_.get(); }
-
-Import& App::import_dialog() { return import_.get(); }
-
-Mapcycle& App::mapcycle() { return mapcycle_.get(); }
-
-PBConfig& App::pb_config() { return pb_config_.get(); }
-
-ModeCfg& App::mode_cfg() { return mode_cfg_.get(); }
-
-binding::Binder& App::binder() {
-  if (!binder_) binder_ = std::make_unique<binding::Binder>(*this);
-  return *binder_;
+template <class F>
+typename OnDemand<F>::Made App::create_dialog() {
+  std::unique_ptr<F> dialog = create<F>();
+  F* own = dialog.get();
+  return {std::move(dialog), own};
 }
 
-void App::cvar_apply(int section, int index, const std::string& value) { binder().cvar_apply(section, index, value); }
-
-SettingsWindow& App::settings_window(WindowId id) {
-  switch (id) {
-    case WindowId::Server: return server();
-    case WindowId::Q4MAX: return q4max();
-    case WindowId::XBattle: return xbattle();
-    case WindowId::GTR: return gtr();
-    case WindowId::RA4: return ra4();
-    case WindowId::Main:
-    case WindowId::Bob: break;
+template <class F>
+void App::open_window(std::unique_ptr<F>& window, WindowId id) {
+  window = create<F>();
+  forms_[static_cast<size_t>(id)] = window.get();
+  if constexpr (std::is_base_of_v<SettingsWindow, F>) {
+    settings_[static_cast<size_t>(id)] = window.get();
+    if (id == WindowId::Main) settings_[static_cast<size_t>(WindowId::Bob)] = window.get();
   }
-  return main();
-}
-
-ui::Form& App::form(WindowId id) {
-  if (id == WindowId::Bob) return bob();
-  return settings_window(id);
+  window->load();
 }
 
 std::vector<ui::Form*> App::mode_windows() { return {&server(), &q4max(), &xbattle(), &gtr(), &ra4()}; }
 
-void App::gather_values(int mode_mask) { binder().gather_values(mode_mask); }
-
-std::string App::get_install_path() const { return vh::get_install_path(wine_prefix_); }
-
 void App::start() {
-  main_ = create<Main>();
-  main_->load();
+  open_window(main_, WindowId::Main);
   binder().drop_typed_quotes();
   main_->show();
-}
-
-void App::create_hidden_windows() {
-  bob_ = create<Bob>();
-  bob_->load();
-  server_ = create<Server>();
-  server_->load();
-  q4max_ = create<Q4MAX>();
-  q4max_->load();
-  xbattle_ = create<XBattle>();
-  xbattle_->load();
-  ra4_ = create<RA4>();
-  ra4_->load();
-  gtr_ = create<GTR>();
-  gtr_->load();
-}
-
-void App::close_all_but_main() {
-  gtr_->close();
-  ra4_->close();
-  xbattle_->close();
-  q4max_->close();
-  server_->close();
-  bob_->close();
-  host_.end_program();
 }
 
 }  // namespace vh

@@ -1,14 +1,19 @@
 #pragma once
 // App owns every form and the shared options; it runs the start-up and the program end.
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "app/options.h"
+#include "binding/binding.h"
 #include "catalogue/sections.h"
+#include "common/install_path.h"
 #include "platform/drives.h"
+#include "ui/form.h"
 #include "ui/host.h"
 
 namespace vh {
@@ -28,29 +33,32 @@ class Import;
 class Mapcycle;
 class PBConfig;
 class ModeCfg;
-namespace binding {
-class Binder;
-}
 
 // A dialog created by its first use and discarded when it closes; the next use creates it anew.
+// make gives the new dialog both as the form it owns and as its own class, so that the dialog's
+// class need not be complete where it is asked for.
 template <class F>
 class OnDemand {
  public:
-  explicit OnDemand(std::function<std::unique_ptr<F>()> make) : make_(std::move(make)) {}
+  using Made = std::pair<std::unique_ptr<ui::Form>, F*>;
+  explicit OnDemand(std::function<Made()> make) : make_(std::move(make)) {}
   F& get() {
     if (!form_ || form_->closed()) {
       retired_ = std::move(form_);  // a closed dialog may still be on the call stack
-      form_ = make_();
+      Made made = make_();
+      form_ = std::move(made.first);
+      dialog_ = made.second;
       form_->load();
     }
-    return *form_;
+    return *dialog_;
   }
   bool exists() const { return form_ && !form_->closed(); }
 
  private:
-  std::function<std::unique_ptr<F>()> make_;
-  std::unique_ptr<F> form_;
-  std::unique_ptr<F> retired_;
+  std::function<Made()> make_;
+  std::unique_ptr<ui::Form> form_;
+  F* dialog_ = nullptr;
+  std::unique_ptr<ui::Form> retired_;
 };
 
 // What the program finds on the machine; tests put their own in place.
@@ -73,7 +81,7 @@ class App {
   SharedOptions& options() { return options_; }
   const platform::DriveTable& drives() const { return *drives_; }
   // The game's install folder from the registry (in the code page), or "".
-  std::string get_install_path() const;
+  std::string get_install_path() const { return vh::get_install_path(wine_prefix_); }
 
   Main& main() { return *main_; }
   Server& server() { return *server_; }
@@ -85,29 +93,44 @@ class App {
   // The windows the client window's Modes menu switches to, in its order.
   std::vector<ui::Form*> mode_windows();
   // A window by its id; settings_window gives the client window for Bob.
-  ui::Form& form(WindowId id);
-  SettingsWindow& settings_window(WindowId id);
-  About& about();
-  ExportC& export_c();  // "Save Client Config"
-  ExportS& export_s();  // "Save Server Config"
-  Import& import_dialog();  // "Import Config"
-  Mapcycle& mapcycle();     // "Save Mapcycle Script"
-  PBConfig& pb_config();    // "Save PB Server Config"
-  ModeCfg& mode_cfg();      // "Save Mode Config"
+  ui::Form& form(WindowId id) { return *forms_[static_cast<size_t>(id)]; }
+  SettingsWindow& settings_window(WindowId id) { return *settings_[static_cast<size_t>(id)]; }
+  About& about() { return about_.get(); }
+  ExportC& export_c() { return export_c_.get(); }        // "Save Client Config"
+  ExportS& export_s() { return export_s_.get(); }        // "Save Server Config"
+  Import& import_dialog() { return import_.get(); }      // "Import Config"
+  Mapcycle& mapcycle() { return mapcycle_.get(); }       // "Save Mapcycle Script"
+  PBConfig& pb_config() { return pb_config_.get(); }     // "Save PB Server Config"
+  ModeCfg& mode_cfg() { return mode_cfg_.get(); }        // "Save Mode Config"
 
   // The binding of catalogue entries to controls, resolved once the windows exist.
-  binding::Binder& binder();
-  void cvar_apply(int section, int index, const std::string& value);
-  void gather_values(int mode_mask);
+  binding::Binder& binder() {
+    if (!binder_) binder_ = std::make_unique<binding::Binder>(*this);
+    return *binder_;
+  }
+  void cvar_apply(int section, int index, const std::string& value) { binder().cvar_apply(section, index, value); }
+  void gather_values(int mode_mask) { binder().gather_values(mode_mask); }
 
   // Start-up step 2: the other settings windows and Bob, created hidden, each loaded in turn.
-  void create_hidden_windows();
-  // Program end, run by the client window's unload.
-  void close_all_but_main();
+  void create_hidden_windows() {
+    for (WindowId id : kHiddenWindows) open_hidden_(id);
+  }
+  // Program end, run by the client window's unload: the hidden windows close, the last first.
+  void close_all_but_main() {
+    for (size_t i = std::size(kHiddenWindows); i-- > 0;) form(kHiddenWindows[i]).close();
+    host_.end_program();
+  }
 
  private:
+  static constexpr WindowId kHiddenWindows[] = {WindowId::Bob,     WindowId::Server, WindowId::Q4MAX,
+                                                WindowId::XBattle, WindowId::RA4,    WindowId::GTR};
   template <class F>
   std::unique_ptr<F> create();
+  template <class F>
+  typename OnDemand<F>::Made create_dialog();
+  // Creates a settings window or Bob, notes it under its id and runs its load.
+  template <class F>
+  void open_window(std::unique_ptr<F>& window, WindowId id);
 
   ui::Host& host_;
   std::unique_ptr<platform::DriveTable> own_drives_;
@@ -121,6 +144,9 @@ class App {
   std::unique_ptr<RA4> ra4_;
   std::unique_ptr<GTR> gtr_;
   std::unique_ptr<Main> main_;
+  std::array<ui::Form*, 7> forms_{};  // by WindowId, as each window is created
+  std::array<SettingsWindow*, 7> settings_{};  // by WindowId; Bob's is the client window
+  std::function<void(WindowId)> open_hidden_;  // creates and loads a hidden window by its id
   OnDemand<About> about_;
   OnDemand<ExportC> export_c_;
   OnDemand<ExportS> export_s_;

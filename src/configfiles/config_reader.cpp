@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/app.h"
-#include "app/window_access.h"
+#include "configfiles/window_access.h"
 #include "catalogue/lookup.h"
 #include "common/text.h"
 #include "configfiles/config_format.h"

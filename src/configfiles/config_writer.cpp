@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/app.h"
-#include "app/window_access.h"
+#include "configfiles/window_access.h"
 #include "ui/lists.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/sections.h"

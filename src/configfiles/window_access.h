@@ -1,6 +1,6 @@
 #pragma once
 // The one place where the config reader and writers reach the windows' own controls and
-// reactions, besides the values the binding gathers and applies.
+// reactions, besides the values the binding gathers and applies: found by their names.
 #include <string>
 #include <string_view>
 #include <vector>
