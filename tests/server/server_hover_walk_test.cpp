@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "catalogue/entry_text.h"
 #include "server/server_fixture.h"
 #include "windows/main_window.h"
+#include "windows/status_bars.h"
 
 namespace vh {
 namespace {
@@ -265,6 +267,16 @@ TEST_F(Walk, AControlThatShowsAnEntryTellsItsHelp) {
     }
     const auto it = help.find(name);
     EXPECT_EQ(c->help(), it != help.end() && tells_help(*c) ? it->second : "") << name;
+  }
+}
+
+TEST_F(Walk, AMisspelledEntryOfTheExceptionsStopsNamingIt) {
+  const HoverShows shows[] = {{&server->frame_vote, 10, "si_voteFlag"}};
+  try {
+    attach_hover_shows(app, shows);
+    ADD_FAILURE() << "no error";
+  } catch (const std::logic_error& e) {
+    EXPECT_STREQ(e.what(), "hover help of frame_vote: section 10 holds no si_voteFlag");
   }
 }
 
