@@ -84,7 +84,8 @@ void attach_bound_hover(ui::Form& window, App& app, std::span<const binding::Row
     switch (row.kind) {
       case binding::Kind::BitSum:
         // The boxes stay silent under the mouse; the frame around them stands for the whole group.
-        // A box taking the keyboard focus shows the group, which describes each box.
+        // A box taking the keyboard focus shows the group, which describes each box, unless the
+        // window keeps the boxes quiet.
         if (ui::Container* frame = control->parent()) {
           hover(*frame, show);
           if (group_boxes == GroupBoxes::Quiet) break;
