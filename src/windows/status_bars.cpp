@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 
 #include "app/app.h"
+#include "catalogue/catalogue.h"
 #include "catalogue/entry_text.h"
 #include "catalogue/sections.h"
 #include "server/server_window.h"
@@ -72,7 +74,7 @@ void describe(ui::Control& control, int section, int index) {
 }
 
 void attach_bound_hover(ui::Form& window, App& app, std::span<const binding::Row> rows, binding::Win win,
-                        std::span<const ui::Control* const> silent_labels) {
+                        std::span<const ui::Control* const> silent_labels, GroupBoxes group_boxes) {
   for (const binding::Row& row : rows) {
     if (row.window != win) continue;
     const int section = row.section, index = row.index;
@@ -82,9 +84,11 @@ void attach_bound_hover(ui::Form& window, App& app, std::span<const binding::Row
     switch (row.kind) {
       case binding::Kind::BitSum:
         // The boxes stay silent under the mouse; the frame around them stands for the whole group.
-        // A box taking the keyboard focus shows the group, which describes each box.
+        // A box taking the keyboard focus shows the group, which describes each box, unless the
+        // window keeps the boxes quiet.
         if (ui::Container* frame = control->parent()) {
           hover(*frame, show);
+          if (group_boxes == GroupBoxes::Quiet) break;
           for (ui::Control* box : frame->children()) {
             if (box->name() != control->name()) continue;
             box->on_got_focus = show;
@@ -108,12 +112,28 @@ void attach_bound_hover(ui::Form& window, App& app, std::span<const binding::Row
   }
 }
 
-void attach_hover_resets(SettingsWindow& window, std::span<ui::Frame* const> frames) {
+void attach_hover_shows(App& app, std::span<const HoverShows> shows) {
+  for (const HoverShows& each : shows) {
+    const int section = each.section, index = catalogue().index_of(section, each.cvar);
+    if (index == 0)
+      throw std::logic_error("hover help of " + each.control->full_name() + ": section " + std::to_string(section) +
+                             " holds no " + each.cvar);
+    hover(*each.control, [&app, section, index] { show_cvar_info(app, section, index); });
+    describe(*each.control, section, index);
+  }
+}
+
+void attach_hover_resets(SettingsWindow& window, std::span<ui::Frame* const> frames,
+                         std::span<ui::TabStrip* const> inner_strips) {
   App& app = window.app();
   auto reset = [&app] { show_cvar_info(app, 0, 0); };
   for (ui::Frame* frame : frames) frame->on_mouse_move = reset;
-  window.tabstrip.on_mouse_move = reset;
-  for (int i = 0; i < window.tabstrip.tab_count(); ++i) window.tabstrip.page(i).on_mouse_move = reset;
+  auto reset_strip = [&reset](ui::TabStrip& strip) {
+    strip.on_mouse_move = reset;
+    for (int i = 0; i < strip.tab_count(); ++i) strip.page(i).on_mouse_move = reset;
+  };
+  reset_strip(window.tabstrip);
+  for (ui::TabStrip* strip : inner_strips) reset_strip(*strip);
 }
 
 }  // namespace vh
