@@ -58,6 +58,7 @@ void BindsEditor::setup(ui::Form& form, ui::Container& page, BindsWindow window)
   VH_NAMED(binds_commands_preset).setup(form, &frame);
   place(binds_commands_preset, window, BindsControl::binds_commands_preset2);
   binds_commands_preset.set_visible(false);
+  binds_commands_preset.set_spoken_name("Preset Commands");
 
   VH_NAMED(binds_command).setup(form, &frame);
   place(binds_command, window, BindsControl::binds_command);

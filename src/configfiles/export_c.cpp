@@ -42,6 +42,7 @@ ExportC::ExportC(App& app) : FileDialog(app, file_dialogs::kExportC) {
       {VH_NAMED(label_setword), "Set Command", nullptr, 4335, top + 810, 1680, 255},
       {VH_NAMED(setword), nullptr, nullptr, 4335, top + 1095, 1680, 315},
   });
+  execcfgfile.set_spoken_name("Exec Base Cfg File");  // under the check box that enables it
   execcfgfile.set_enabled(false);
   execcfgfile.set_back_color(ui::BackColor::ButtonFace);
   for (const char* word : kSetWords) setword.add_item(word);

@@ -29,81 +29,6 @@ using ui::Kind;
 // ---------------------------------------------------------------------------------------------
 // Names
 
-// Controls whose name neither a caption nor a label beside them gives (fields that share one
-// label, fields under a frame's caption only, boxes no label stands beside), and controls whose
-// caption or label another control of their page shows too. A null form is every form.
-struct NameRow {
-  const char* form;
-  const char* control;  // full name
-  const char* name;
-};
-constexpr NameRow kNames[] = {
-    {"Main", "game_tb(3)", "Gun Pitch"},
-    {"Main", "game_tb(4)", "Gun Roll"},
-    {"Main", "game_tb(5)", "Gun Yaw"},
-    {"Main", "game_tb(6)", "Gun Offset X"},
-    {"Main", "game_tb(7)", "Gun Offset Y"},
-    {"Main", "game_tb(8)", "Gun Offset Z"},
-    {"Main", "graphics_rendering_custwidth", "Custom Width"},
-    {"Main", "graphics_rendering_custheight", "Custom Height"},
-    {"Main", "graphics_image_downsizelimit", "Downsize Normal Maps Limit"},
-    {"Main", "graphics_image_downsizebumplimit", "Downsize Bump Maps Limit"},
-    {"Main", "graphics_image_downsizespeclimit", "Downsize Specular Maps Limit"},
-    {"Main", "uv_list", "User-Defined Variables"},
-    {"Main", "connection_socks_tb(2)", "SOCKS Username"},
-    {"Main", "connection_socks_tb(3)", "SOCKS Password"},
-    {"Main", "connection_tb(8)", "Http Username"},
-    {"Main", "connection_tb(9)", "Http Password"},
-    {"Main", "connection_tb(11)", "Proxy Username"},
-    {"Main", "connection_tb(12)", "Proxy Password"},
-    {nullptr, "binds_commands_preset", "Preset Commands"},
-    {"Server", "map_list2", "Repetitions"},
-    {"Server", "map_repeat", "Map Repetitions"},
-    {"Server", "map_map", "Map Name"},
-    {"Server", "map_maps2", "Map Settings Maps"},
-    {"Server", "map_templist", "Map Settings List"},
-    {"Server", "pb_ssxpct", "Ss % X"},
-    {"Server", "pb_ssypct", "Ss % Y"},
-    {"Server", "pb_stuff_tb(0)", "Restrict to Value"},
-    {"Server", "pb_stuff_add(2)", "Add Lock Name"},
-    {"Server", "pb_stuff_delete(2)", "Delete Lock Name"},
-    {"Server", "pb_stuff_add(3)", "Add Bad Name"},
-    {"Server", "pb_stuff_delete(3)", "Delete Bad Name"},
-    {"Server", "pb_stuff_add(4)", "Add GUID Ban"},
-    {"Server", "pb_stuff_delete(4)", "Delete GUID Ban"},
-    {"Server", "pb_stuff_add(5)", "Add IP Ban"},
-    {"Server", "pb_stuff_delete(5)", "Delete IP Ban"},
-    {"Server", "pb_stuff_tb(15)", "Protected Name Unique ID"},
-    {"Server", "pb_stuff_tb(17)", "Protected Tag Unique ID"},
-    {"Q4MAX", "client_tb(3)", "Crosshair 1 Color (RGBA)"},
-    {"Q4MAX", "client_cmbb(4)", "Crosshair 1 Size"},
-    {"Q4MAX", "client_tb(2)", "Crosshair 2 Color (RGBA)"},
-    {"Q4MAX", "client_cmbb(2)", "Crosshair 2 Size"},
-    {"Q4MAX", "modecfg_selfdamage(0)", "Self Damage Health"},
-    {"Q4MAX", "modecfg_selfdamage(1)", "Self Damage Armor"},
-    {"Q4MAX", "modecfg_teamdamage(0)", "Team Damage Health"},
-    {"Q4MAX", "modecfg_teamdamage(1)", "Team Damage Armor"},
-    {"XBattle", "server_tb(5)", "Timeout Count"},
-    {"XBattle", "server_tb(6)", "Timeout Length"},
-    {"XBattle", "server_tb(7)", "Overtime Count"},
-    {"XBattle", "server_tb(8)", "Overtime Length"},
-    {"XBattle", "server_vote(3)", "Falling Damage Vote"},
-    {"XBattle", "server_vote(7)", "Free Models Vote"},
-    {"XBattle", "server_vote(8)", "Instagib Vote"},
-    {"XBattle", "server_vote(17)", "Round Limit Vote"},
-    {"XBattle", "server_vote(18)", "Self Damage Vote"},
-    {"XBattle", "server_vote(23)", "Spawn Type Vote"},
-    {"XBattle", "server_vote(28)", "All Captain Vote"},
-    {"XBattle", "server_vote_gametype(4)", "Reserved 1"},
-    {"XBattle", "server_vote_gametype(6)", "Reserved 2"},
-    {"GTR", "server_tb(4)", "Timeout Count"},
-    {"GTR", "server_tb(5)", "Timeout Length"},
-    {"GTR", "server_tb(6)", "Overtime Count"},
-    {"GTR", "server_tb(7)", "Overtime Length"},
-    {"ExportC", "execcfgfile", "Exec Base Cfg File"},
-    {"Import", "config_filename", "Config Filename"},
-};
-
 // How far (twips) a label or unit may stand from a field it names with its frame's caption.
 constexpr int kNear = 300;
 // How far left of a field a label in its row may stand.
@@ -246,10 +171,6 @@ Base given_name(const ui::Control& control, const QString& name) {
 Base base_naming(const ui::Control& control) {
   const ui::Form* form = control.form();
   if (!control.spoken_name().empty()) return given_name(control, from_cp1252(control.spoken_name()));
-  const std::string full = control.full_name();
-  for (const NameRow& row : kNames)
-    if (!full.empty() && full[0] == row.control[0] && full == row.control && form && (!row.form || form->name() == row.form))
-      return given_name(control, QString::fromLatin1(row.name));
   if (captioned(control.kind())) {
     const QString own = caption_of(control);
     if (!own.isEmpty()) return {{own, nullptr}};

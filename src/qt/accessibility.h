@@ -31,10 +31,10 @@ struct AccessibleNaming {
   const ui::Control* label = nullptr;  // the label beside the control, which names it
 };
 
-// The name a sighted user reads for the control: its own caption, else the name a small table
-// gives it, else its own label, else (a file-system list) what it lists, else for a control at a
-// fixed place a label of its container standing left of it in its row or above it, else its
-// frame's caption with the unit or label standing close to it. Members of one array named alike
+// The name a sighted user reads for the control: the name its window gave it (its spoken name),
+// else its own caption, else its own label, else (a file-system list) what it lists, else for a
+// control at a fixed place a label of its container standing left of it in its row or above it,
+// else its frame's caption with the unit or label standing close to it. Members of one array named alike
 // by their frame or a heading above them are numbered ("CVar 1", "CVar 2").
 AccessibleNaming accessible_naming(const ui::Control& control);
 

@@ -30,6 +30,28 @@ Server::Server(App& app) : SettingsWindow(app, "Server") {
   build_misc_tab();
   rotation.setup(*this, tabstrip.page(3));
   build_pb_tab();
+  // Fields under a caption another page shows too, or under none of their own; the editors' buttons
+  // of one page are captioned alike.
+  ui::set_spoken_names({
+      {rotation.map_list2, "Repetitions"},
+      {rotation.map_repeat, "Map Repetitions"},
+      {rotation.map_map, "Map Name"},
+      {rotation.map_maps2, "Map Settings Maps"},
+      {rotation.map_templist, "Map Settings List"},
+      {pb.pb_ssxpct, "Ss % X"},
+      {pb.pb_ssypct, "Ss % Y"},
+      {lists.pb_stuff_tb[0], "Restrict to Value"},
+      {lists.pb_stuff_add[2], "Add Lock Name"},
+      {lists.pb_stuff_delete[2], "Delete Lock Name"},
+      {lists.pb_stuff_add[3], "Add Bad Name"},
+      {lists.pb_stuff_delete[3], "Delete Bad Name"},
+      {lists.pb_stuff_add[4], "Add GUID Ban"},
+      {lists.pb_stuff_delete[4], "Delete GUID Ban"},
+      {lists.pb_stuff_add[5], "Add IP Ban"},
+      {lists.pb_stuff_delete[5], "Delete IP Ban"},
+      {lists.pb_stuff_tb[15], "Protected Name Unique ID"},
+      {lists.pb_stuff_tb[17], "Protected Tag Unique ID"},
+  });
   attach_handlers();
   attach_hover();
 }

@@ -2,6 +2,7 @@
 // Controls of our own window-system layer. Setting state from code raises the same reaction
 // as a user's change, before the setter returns, and only when the state actually changes.
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -112,6 +113,16 @@ class Control {
   double font_size_ = 0;
   Layout layout_;
 };
+
+// The names a window gives its controls that no caption or label of their own names whole, or
+// whose caption another control of the window shows too.
+struct SpokenName {
+  Control& control;
+  const char* name;
+};
+inline void set_spoken_names(std::initializer_list<SpokenName> names) {
+  for (const SpokenName& n : names) n.control.set_spoken_name(n.name);
+}
 
 // A control that holds others: frames and tab pages.
 class Container : public Control {

@@ -70,6 +70,27 @@ Main::Main(App& app) : SettingsWindow(app, "Main") {
   build_sound_tab();
   build_misc_tab();
   build_user_variables_tab();
+  // Fields that share one label, whose label another frame shows too, or that no label names.
+  ui::set_spoken_names({
+      {game_tb[3], "Gun Pitch"},
+      {game_tb[4], "Gun Roll"},
+      {game_tb[5], "Gun Yaw"},
+      {game_tb[6], "Gun Offset X"},
+      {game_tb[7], "Gun Offset Y"},
+      {game_tb[8], "Gun Offset Z"},
+      {graphics_rendering_custwidth, "Custom Width"},
+      {graphics_rendering_custheight, "Custom Height"},
+      {graphics_image_downsizelimit, "Downsize Normal Maps Limit"},
+      {graphics_image_downsizebumplimit, "Downsize Bump Maps Limit"},
+      {graphics_image_downsizespeclimit, "Downsize Specular Maps Limit"},
+      {uv_list, "User-Defined Variables"},
+      {connection_socks_tb[2], "SOCKS Username"},
+      {connection_socks_tb[3], "SOCKS Password"},
+      {connection_tb[8], "Http Username"},
+      {connection_tb[9], "Http Password"},
+      {connection_tb[11], "Proxy Username"},
+      {connection_tb[12], "Proxy Password"},
+  });
   // Start values are in; from here on every change raises its reaction.
   attach_handlers();
   attach_hover_help();

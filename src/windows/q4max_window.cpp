@@ -16,6 +16,17 @@ Q4MAX::Q4MAX(App& app)
   build_client_tab();
   build_server_tab();
   build_modecfg_tab();
+  // The two crosshairs' fields are labelled alike; the damage boxes stand under their frame's caption.
+  ui::set_spoken_names({
+      {client_tb[3], "Crosshair 1 Color (RGBA)"},
+      {client_cmbb_4, "Crosshair 1 Size"},
+      {client_tb[2], "Crosshair 2 Color (RGBA)"},
+      {client_cmbb_2, "Crosshair 2 Size"},
+      {modecfg_selfdamage[0], "Self Damage Health"},
+      {modecfg_selfdamage[1], "Self Damage Armor"},
+      {modecfg_teamdamage[0], "Team Damage Health"},
+      {modecfg_teamdamage[1], "Team Damage Armor"},
+  });
   // Start values are in; from here on every change raises its reaction.
   attach_handlers();
   attach_hover_help();

@@ -116,6 +116,23 @@ XBattle::XBattle(App& app)
   ui::Rows left = build_client2_tab(VH_NAMED_ARRAY(label_game_weaponcfg_title), VH_NAMED_ARRAY(game_weaponcfg_maccel));
   build_client2_extras(left);
   build_server_tab();
+  // "Count" and "Length" stand in two frames; some votes and the hidden game types are captioned as
+  // other boxes of the window.
+  ui::set_spoken_names({
+      {server_tb[5], "Timeout Count"},
+      {server_tb[6], "Timeout Length"},
+      {server_tb[7], "Overtime Count"},
+      {server_tb[8], "Overtime Length"},
+      {server_vote[3], "Falling Damage Vote"},
+      {server_vote[7], "Free Models Vote"},
+      {server_vote[8], "Instagib Vote"},
+      {server_vote[17], "Round Limit Vote"},
+      {server_vote[18], "Self Damage Vote"},
+      {server_vote[23], "Spawn Type Vote"},
+      {server_vote[28], "All Captain Vote"},
+      {server_vote_gametype[4], "Reserved 1"},
+      {server_vote_gametype[6], "Reserved 2"},
+  });
   ui::Frame* const resets[] = {&frame_brightskins,    &frame_client_overlay,  &frame_game_weaponcfgs,
                                &frame_client_follow,  &frame_client_stats,    &frame_server_timeout,
                                &frame_server_overtime, &frame_server_statslog, &frame_server_vote};
