@@ -96,22 +96,13 @@ void Q4MAX::attach_hover_help() {
     if (row.kind != binding::Kind::WordList && row.kind != binding::Kind::BitSum && row.kind != binding::Kind::Custom)
       singles.push_back(row);
   attach_bound_hover(*this, app(), singles, binding::Win::Q4MAX);
-  struct Shows {
-    ui::Control* control;
-    int section;
-    const char* cvar;
-  };
-  const Shows groups[] = {
+  const HoverShows groups[] = {
       {&frame_player_autoaction, 13, "ui_autoAction"},   {&player_autoaction[0], 13, "ui_autoAction"},
       {&player_autoaction[1], 13, "ui_autoAction"},      {&frame_server_autoaction, 14, "si_autoAction"},
       {&frame_server_modes, 14, "si_modes"},             {&frame_modecfg_selfdamage, 19, "SelfDamage"},
       {&frame_modecfg_teamdamage, 19, "TeamDamage"},
   };
-  for (const Shows& g : groups) {
-    const int section = g.section, index = catalogue().index_of(section, g.cvar);
-    g.control->on_mouse_move = [this, section, index] { show_cvar_info(app(), section, index); };
-    describe(*g.control, section, index);
-  }
+  attach_hover_shows(app(), groups);
   // These frames and the tab strip put the captions back into every settings window's bars.
   ui::Frame* const resets[] = {&frame_brightskins,    &frame_client_hitscan,  &frame_client_xhair2, &frame_server_stats,
                                &frame_server_timeouts, &frame_server_voting, &frame_server_voteflags};
