@@ -507,13 +507,18 @@ std::function<bool(ui::Control&)> start_values(Win window) {
     if (found == places->end()) return false;
     const Row& r = *found->second.row;
     const int member = found->second.member;
+    // A control of another kind than its row reads is left to the binder's check to name.
+    const bool single = r.kind == Kind::Text || r.kind == Kind::Check;
+    const bool others = !single && member == params_of(r).group_size;  // the word list's text box
+    const bool text_box = r.kind == Kind::Text || others;
+    if (control.kind() != (text_box ? ui::Kind::TextBox : ui::Kind::CheckBox)) return false;
     const std::string value = cvar_validate(r.section, r.index, catalogue().entry(r.section, r.index).default_value);
-    if (r.kind == Kind::Text || r.kind == Kind::Check) {
+    if (single) {
       set_control(control, r, value);
       return true;
     }
     const GroupValue group = group_value(r, value);
-    if (member == params_of(r).group_size) {
+    if (others) {
       static_cast<ui::TextBox&>(control).assign_text(group.others);
     } else {
       const bool ticked = std::find(group.ticked.begin(), group.ticked.end(), member) != group.ticked.end();

@@ -31,10 +31,12 @@ const Case kCases[] = {
     {Win::XBattle, "server_vote_gametype", 4, ui::Kind::CheckBox, true, "", 0},
     {Win::XBattle, "server_vote_gametype", 8, ui::Kind::CheckBox, true, "", 1},
     {Win::GTR, "player_teamforcecolors", 2, ui::Kind::CheckBox, true, "", 1},  // 7
-    // Another window's control, a list, and a control no row reads: nothing given.
+    // Another window's control, a list and a control no row reads: nothing given.
     {Win::Q4MAX, "misc_tb", 2, ui::Kind::TextBox, false, "", 0},
     {Win::Main, "player_model", 0, ui::Kind::ComboBox, false, "", 0},
     {Win::Main, "uv_var", 0, ui::Kind::TextBox, false, "", 0},
+    // A control of another kind than its row reads: left alone, for the binder's check to name.
+    {Win::Main, "misc_tb", 2, ui::Kind::CheckBox, false, "", 0},
 };
 
 TEST(StartValues, AControlTakesItsEntrysDefaultAsItsRowMapsIt) {
