@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <memory>
 #include <stdexcept>
 
 #include "app/app.h"
@@ -45,6 +47,56 @@ const Params& params_of(const Row& row) { return row.params ? *row.params : kNoP
 int weight_of(const Params& p, int i) {
   return p.weights.empty() ? (1 << i) : p.weights[static_cast<size_t>(i)];
 }
+
+// The state a check box takes for a value: 0, 1 or 2.
+int check_state(const std::string& value) {
+  const long long n = whole(value);
+  return n < 0 ? 0 : (n > 2 ? 2 : static_cast<int>(n));
+}
+
+// What a value sets in a group row's boxes: the boxes it ticks, in the order they are ticked
+// (each box at first as cleared), and for a word list the words no box stands for.
+struct GroupValue {
+  std::vector<int> ticked;
+  std::string others;
+};
+
+GroupValue group_value(const Row& r, const std::string& value) {
+  const Params& p = params_of(r);
+  GroupValue group;
+  if (r.kind == Kind::BitSum) {
+    long long rest = whole(value);
+    // A modulo keeps the low bits of any whole number, read exactly up to 64 bits.
+    if (p.modulo > 0 && to_whole_number(value, rest) && rest >= p.modulo) rest %= p.modulo;
+    for (int i = p.group_size - 1; i >= 0; --i) {
+      const int w = weight_of(p, i);
+      if (rest >= w) {
+        group.ticked.push_back(i);
+        rest -= w;
+      }
+    }
+    return group;
+  }
+  size_t pos = 0;
+  while (pos < value.size()) {
+    const size_t end = std::min(value.find(' ', pos), value.size());
+    const std::string word = value.substr(pos, end - pos);
+    pos = end + 1;
+    if (word.empty()) continue;
+    bool matched = false;
+    for (int i = 0; i < p.group_size && !matched; ++i) {
+      if (iequals(word, p.words[static_cast<size_t>(i)])) {
+        group.ticked.push_back(i);
+        matched = true;
+      }
+    }
+    if (!matched) group.others += (group.others.empty() ? "" : " ") + word;
+  }
+  return group;
+}
+
+// Sets a row's own control (of a kind with one control) to a value.
+void set_control(ui::Control& control, const Row& r, const std::string& value);
 
 
 }  // namespace
@@ -330,59 +382,36 @@ void Binder::apply(const Row& r, const std::string& value) {
     case Kind::WeaponConfig:
       apply_weapon_config(app_.form(r.window), r.first, p.fields, value);
       return;
-    case Kind::BitSum: {
-      for (int i = 0; i < p.group_size; ++i)
-        if (auto* box = static_cast<ui::CheckBox*>(control(r, i))) box->set_value(0);
-      long long rest = whole(value);
-      // A modulo keeps the low bits of any whole number, read exactly up to 64 bits.
-      if (p.modulo > 0 && to_whole_number(value, rest) && rest >= p.modulo) rest %= p.modulo;
-      for (int i = p.group_size - 1; i >= 0; --i) {
-        const int w = weight_of(p, i);
-        if (rest >= w) {
-          if (auto* box = static_cast<ui::CheckBox*>(control(r, i))) box->set_value(1);
-          rest -= w;
-        }
-      }
-      return;
-    }
+    case Kind::BitSum:
     case Kind::WordList: {
       for (int i = 0; i < p.group_size; ++i)
         if (auto* box = static_cast<ui::CheckBox*>(control(r, i))) box->set_value(0);
-      std::string others;
-      size_t pos = 0;
-      while (pos < value.size()) {
-        const size_t end = std::min(value.find(' ', pos), value.size());
-        const std::string word = value.substr(pos, end - pos);
-        pos = end + 1;
-        if (word.empty()) continue;
-        bool matched = false;
-        for (int i = 0; i < p.group_size && !matched; ++i) {
-          if (iequals(word, p.words[static_cast<size_t>(i)])) {
-            if (auto* box = static_cast<ui::CheckBox*>(control(r, i))) box->set_value(1);
-            matched = true;
-          }
-        }
-        if (!matched) others += (others.empty() ? "" : " ") + word;
-      }
+      const GroupValue group = group_value(r, value);
+      for (int i : group.ticked)
+        if (auto* box = static_cast<ui::CheckBox*>(control(r, i))) box->set_value(1);
       if (p.text_box) {
-        if (auto* box = static_cast<ui::TextBox*>(app_.form(r.window).find(p.text_box))) box->assign_text(others);
+        if (auto* box = static_cast<ui::TextBox*>(app_.form(r.window).find(p.text_box))) box->assign_text(group.others);
       }
       return;
     }
     default:
       break;
   }
-  ui::Control* c = control(r);
-  if (!c) return;
+  if (ui::Control* c = control(r)) set_control(*c, r, value);
+}
+
+namespace {
+
+void set_control(ui::Control& control, const Row& r, const std::string& value) {
+  const Params& p = params_of(r);
+  ui::Control* c = &control;
   switch (r.kind) {
     case Kind::Text:
       static_cast<ui::TextBox*>(c)->assign_text(p.upper_case ? to_upper_ascii(value) : value);
       return;
-    case Kind::Check: {
-      const long long n = whole(value);
-      static_cast<ui::CheckBox*>(c)->set_value(n < 0 ? 0 : (n > 2 ? 2 : static_cast<int>(n)));
+    case Kind::Check:
+      static_cast<ui::CheckBox*>(c)->set_value(check_state(value));
       return;
-    }
     case Kind::ComboText:
       static_cast<ui::ComboBox*>(c)->assign_text(value);
       return;
@@ -434,6 +463,69 @@ void Binder::apply(const Row& r, const std::string& value) {
     default:
       return;
   }
+}
+
+}  // namespace
+
+std::function<bool(ui::Control&)> start_values(Win window) {
+  // Each control a row of the window reads as a text box or a check box, with its place in the
+  // row's group (0 for a single control, the word list's text box after the boxes).
+  struct Place {
+    const Row* row;
+    int member;
+  };
+  struct Key {
+    std::string_view name;
+    int index;
+    bool operator<(const Key& other) const {
+      return name != other.name ? name < other.name : index < other.index;
+    }
+  };
+  auto places = std::make_shared<std::map<Key, Place>>();
+  for (auto table : {client_rows(), server_rows(), q4max_rows(), xbattle_rows(), ra4_gtr_rows()}) {
+    for (const Row& r : table) {
+      if (r.window != window || !r.control) continue;
+      const Params& p = params_of(r);
+      switch (r.kind) {
+        case Kind::Text:
+        case Kind::Check:
+          places->emplace(Key{r.control, r.first}, Place{&r, 0});
+          break;
+        case Kind::BitSum:
+        case Kind::WordList:
+          for (int i = 0; i < p.group_size; ++i)
+            places->emplace(Key{r.control, r.first < 0 ? -1 : r.first + i}, Place{&r, i});
+          if (p.text_box) places->emplace(Key{p.text_box, -1}, Place{&r, p.group_size});
+          break;
+        default:
+          break;
+      }
+    }
+  }
+  return [places](ui::Control& control) {
+    const auto found = places->find(Key{control.name(), control.index()});
+    if (found == places->end()) return false;
+    const Row& r = *found->second.row;
+    const int member = found->second.member;
+    // A control of another kind than its row reads is left to the binder's check to name.
+    const bool single = r.kind == Kind::Text || r.kind == Kind::Check;
+    const bool others = !single && member == params_of(r).group_size;  // the word list's text box
+    const bool text_box = r.kind == Kind::Text || others;
+    if (control.kind() != (text_box ? ui::Kind::TextBox : ui::Kind::CheckBox)) return false;
+    const std::string value = cvar_validate(r.section, r.index, catalogue().entry(r.section, r.index).default_value);
+    if (single) {
+      set_control(control, r, value);
+      return true;
+    }
+    const GroupValue group = group_value(r, value);
+    if (others) {
+      static_cast<ui::TextBox&>(control).assign_text(group.others);
+    } else {
+      const bool ticked = std::find(group.ticked.begin(), group.ticked.end(), member) != group.ticked.end();
+      static_cast<ui::CheckBox&>(control).set_value(ticked ? 1 : 0);
+    }
+    return true;
+  };
 }
 
 }  // namespace vh::binding

@@ -1,6 +1,7 @@
 #pragma once
 // The two-way binding of catalogue entries to the controls that edit them.
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -103,6 +104,11 @@ std::span<const Row> server_rows();   // sections 9 to 12
 std::span<const Row> q4max_rows();    // sections 13, 14, 19
 std::span<const Row> xbattle_rows();  // sections 15, 16
 std::span<const Row> ra4_gtr_rows();  // sections 20 to 23
+
+// A window's start values (its form's start_value): a control a row of the window reads takes
+// the default of the row's entry as the row maps it, a text box its text, a check box its state,
+// a box of a group its part of the group's value. False for a control no such row reads.
+std::function<bool(ui::Control&)> start_values(Win window);
 
 // The controls of the whole program, resolved once from the rows.
 class Binder {

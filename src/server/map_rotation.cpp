@@ -85,13 +85,13 @@ void MapRotation::setup(ui::Form& form, ui::Container& page) {
 
   // Left column: the map chooser and the map box under it share the label "Map".
   ui::Rows rows(form, map_settings, {.x = 240, .top = 360, .label_column = 1200, .label_width = 1095, .pitch = 420});
-  rows.field({VH_NAMED(label_map_maps), "Map", VH_NAMED(map_maps), nullptr, ""}, 3495);
+  rows.field({VH_NAMED(label_map_maps), "Map", VH_NAMED(map_maps), ""}, 3495);
   ui::place(form, &map_settings, {VH_NAMED(map_map), nullptr, nullptr, 1440, rows.y(), 3495, kTextHeight});
   map_map.set_label(&label_map_maps);
   rows.skip(420);
-  rows.field({VH_NAMED(label_map_fraglimit), "Frag Limit", VH_NAMED(map_fraglimit), nullptr, "si_fragLimit"}, 855);
-  rows.field({VH_NAMED(label_map_timelimit), "Time Limit", VH_NAMED(map_timelimit), nullptr, "si_timeLimit"}, 855);
-  rows.field({VH_NAMED(label_map_gametype), "Game Type", VH_NAMED(map_gametype), nullptr, "si_gameType"}, 1935);
+  rows.field({VH_NAMED(label_map_fraglimit), "Frag Limit", VH_NAMED(map_fraglimit), "si_fragLimit"}, 855);
+  rows.field({VH_NAMED(label_map_timelimit), "Time Limit", VH_NAMED(map_timelimit), "si_timeLimit"}, 855);
+  rows.field({VH_NAMED(label_map_gametype), "Game Type", VH_NAMED(map_gametype), "si_gameType"}, 1935);
   // The server's own limits and game type stand on its first page under the same captions.
   map_fraglimit.set_spoken_name("Map Frag Limit");
   map_timelimit.set_spoken_name("Map Time Limit");

@@ -1,6 +1,7 @@
 #include "server/server_window.h"
 
 #include "app/app.h"
+#include "binding/binding.h"
 #include "server/mapcycle.h"
 #include "server/pb_config.h"
 #include "configfiles/export_s.h"
@@ -23,6 +24,7 @@ constexpr int kServerSections[] = {9, 10, 11, 12};
 }  // namespace
 
 Server::Server(App& app) : SettingsWindow(app, "Server") {
+  start_value = binding::start_values(binding::Win::Server);
   build_shell("Varnhold by dorv - Server Mode", kServerTabs, 10935, {}, kModePanelTips);
   build_menus();
   build_server_tab();

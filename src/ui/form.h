@@ -1,6 +1,7 @@
 #pragma once
 // A window or dialog: its controls, menus and status bars, and its life cycle.
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,6 +52,9 @@ class Form {
   bool has_close_box = true;
   bool min_box = true;
   bool centred = true;
+  // Gives a control the start value its layout row leaves out (a text box its text, a check box
+  // its state) and tells whether it had one to give. The window sets it before its layout.
+  std::function<bool(Control&)> start_value;
 
   // Runs the load once; later calls do nothing.
   void load();

@@ -53,9 +53,11 @@ Control& Rows::field(const FieldSpec& f, int width, int pitch) {
   f.label->set_caption(f.caption);
   add(f.field, f.tip);
   field.set_label(f.label.control);
-  if (f.start && field.kind() == Kind::TextBox) {
-    static_cast<TextBox&>(field).set_text(f.start);
-    if (s.centre == RowStyle::Centre::All || (s.centre == RowStyle::Centre::Numbers && is_numeric(f.start)))
+  if (field.kind() == Kind::TextBox) {
+    auto& box = static_cast<TextBox&>(field);
+    if (f.start) box.set_text(f.start);
+    if ((f.start || (form_.start_value && form_.start_value(box))) &&
+        (s.centre == RowStyle::Centre::All || (s.centre == RowStyle::Centre::Numbers && is_numeric(box.text()))))
       field.set_alignment(Align::Center);
   }
   const int field_height = s.height_of(field);
@@ -71,15 +73,14 @@ Control& Rows::field(const FieldSpec& f, int width, int pitch) {
   return field;
 }
 
-TextBox& Rows::text(Named<Label> label, const char* caption, Named<TextBox> box, const char* start, const char* tip,
-                    int width) {
-  field({label, caption, box, start, tip}, width);
+TextBox& Rows::text(Named<Label> label, const char* caption, Named<TextBox> box, const char* tip, int width) {
+  field({label, caption, box, tip}, width);
   return *box;
 }
 
 ItemList& Rows::list(Named<Label> label, const char* caption, Named<ItemList> list,
                      std::span<const char* const> items, const char* tip, int width) {
-  field({label, caption, list, nullptr, tip}, width);
+  field({label, caption, list, tip}, width);
   for (const char* item : items) list->add_item(item);
   return *list;
 }
@@ -119,8 +120,8 @@ Rows& Rows::checks_across(std::initializer_list<CheckSpec> checks, int box_width
   return *this;
 }
 
-CheckBox& Rows::check_beside(Named<CheckBox> box, const char* caption, int start, const char* tip, int width) {
-  place_check(form_, parent_, {box, caption, start, tip}, last_right_ + style_.gap, last_y_ + style_.check_drop,
+CheckBox& Rows::check_beside(Named<CheckBox> box, const char* caption, const char* tip, int width) {
+  place_check(form_, parent_, {box, caption, tip}, last_right_ + style_.gap, last_y_ + style_.check_drop,
               width, style_.check_height);
   last_right_ += style_.gap + width;
   return *box;
@@ -178,7 +179,8 @@ ColumnSpec Rows::inside(int label_column) const {
 void place_check(Form& form, Container& parent, const CheckSpec& c, int x, int y, int width, int height) {
   c.box.setup(form, &parent);
   c.box->set_caption(c.caption);
-  c.box->set_value(c.start);
+  if (c.start != kDefaultStart) c.box->set_value(c.start);
+  else if (form.start_value) form.start_value(*c.box);
   if (c.tip && *c.tip) c.box->set_tool_tip(c.tip);
   if (width > 0) c.box->set_position(x, y, width, height);
 }

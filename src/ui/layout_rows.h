@@ -139,25 +139,31 @@ constexpr auto named_array(Array& array, std::string_view name) {
 
 namespace vh::ui {
 
-// A check box of the layout tables: caption to the left of the box, start state, tool tip.
+// A layout row gives no start value: a text box and a check box start with what the form's
+// start_value gives them, the default of the setting the control edits. A row gives a start only
+// where the control starts otherwise.
+inline constexpr int kDefaultStart = -1;
+
+// A check box of the layout tables: caption to the left of the box, tool tip, start state where
+// it is not the default.
 struct CheckSpec {
   Named<CheckBox> box{};
   const char* caption = "";
-  int start = 0;
   const char* tip = "";
+  int start = kDefaultStart;
 };
 
 // A settings field with the label that names it and an optional unit label beside it. start is
-// the text of a text box (nullptr for a list: the load selects its entry).
+// the text of a text box where it is not the default (a list has none: the load selects its entry).
 struct FieldSpec {
   Named<Label> label{};
   const char* caption = "";
   Named<Control> field{};
-  const char* start = nullptr;
   const char* tip = "";
   Named<Label> unit{};
   const char* unit_caption = nullptr;
   int unit_width = 0;  // 0: the style's
+  const char* start = nullptr;
 };
 
 // One row of a column's table: a check box, or (no check box) a field width twips wide with the
@@ -229,18 +235,16 @@ class Rows {
   Rows& column(const ColumnSpec& column);
 
   // A label and its field, width twips wide (-1: to the column's right edge); a unit label
-  // stands beside the field. The arguments keep the order of FieldSpec and CheckSpec: controls with their
-  // captions, then the start value, then the tool tip.
+  // stands beside the field. The arguments keep the order of FieldSpec and CheckSpec: controls with
+  // their captions, then the tool tip.
   Control& field(const FieldSpec& f, int width = -1, int pitch = 0);
-  TextBox& text(Named<Label> label, const char* caption, Named<TextBox> box, const char* start, const char* tip,
-                int width = -1);
+  TextBox& text(Named<Label> label, const char* caption, Named<TextBox> box, const char* tip, int width = -1);
   ItemList& list(Named<Label> label, const char* caption, Named<ItemList> list, std::span<const char* const> items,
                  const char* tip, int width = -1);
   // A check box in a row of its own, width twips wide (-1: the column's check width).
   CheckBox& check(const CheckSpec& c, int width = -1, int pitch = 0);
-  CheckBox& check(Named<CheckBox> box, const char* caption, int start, const char* tip, int width = -1,
-                  int pitch = 0) {
-    return check(CheckSpec{box, caption, start, tip}, width, pitch);
+  CheckBox& check(Named<CheckBox> box, const char* caption, const char* tip, int width = -1, int pitch = 0) {
+    return check(CheckSpec{box, caption, tip}, width, pitch);
   }
   // The rows of a table, in order.
   Rows& rows(std::span<const RowSpec> rows);
@@ -248,7 +252,7 @@ class Rows {
   Rows& checks_across(std::initializer_list<CheckSpec> checks, int box_width, int pitch = 0);
   // Beside the last control of the row: a check box, any control, and a unit or any caption
   // (width -1: the style's unit width).
-  CheckBox& check_beside(Named<CheckBox> box, const char* caption, int start, const char* tip, int width);
+  CheckBox& check_beside(Named<CheckBox> box, const char* caption, const char* tip, int width);
   Control& beside(Named<Control> control, const char* tip, int width);
   Label& caption(Named<Label> label, const char* caption, int width = -1);
   // A control with no label of its own in a row of its own at the column's left edge (width -1:

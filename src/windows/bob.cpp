@@ -1,12 +1,14 @@
 #include "windows/bob.h"
 
 #include "app/app.h"
+#include "binding/binding.h"
 #include "windows/status_bars.h"
 #include "windows/panel_rows.h"
 
 namespace vh {
 
 Bob::Bob(App& app) : ui::Form(app.host(), "Bob"), app_(app) {
+  start_value = binding::start_values(binding::Win::Bob);
   set_caption("Bob Settings");
   set_size(2925, 4440);
   has_close_box = false;
@@ -19,14 +21,14 @@ Bob::Bob(App& app) : ui::Form(app.host(), "Bob"), app_(app) {
   ui::Rows rows(*this, frame_player_bob, {.x = s.inset, .top = s.frame_top, .label_column = 1080,
                                           .width = kWidth - 2 * s.inset}, s);
   const ui::FieldSpec fields[8] = {
-      {VH_NAMED(label_player_bobpitch), "Bob Pitch", VH_NAMED(player_bobpitch), "0", "pm_bobpitch"},
-      {VH_NAMED(label_player_bobroll), "Bob Roll", VH_NAMED(player_bobroll), "0.002", "pm_bobroll"},
-      {VH_NAMED(label_player_bobup), "Bob Up", VH_NAMED(player_bobup), "0", "pm_bobup"},
-      {VH_NAMED(label_player_runbob), "Run Bob", VH_NAMED(player_runbob), "0", "pm_runbob"},
-      {VH_NAMED(label_player_runpitch), "Run Pitch", VH_NAMED(player_runpitch), "0", "pm_runpitch"},
-      {VH_NAMED(label_player_runroll), "Run Roll", VH_NAMED(player_runroll), "0", "pm_runroll"},
-      {VH_NAMED(label_player_walkbob), "Walk Bob", VH_NAMED(player_walkbob), "0", "pm_walkbob"},
-      {VH_NAMED(label_player_crouchbob), "Crouch Bob", VH_NAMED(player_crouchbob), "0", "pm_crouchbob"},
+      {VH_NAMED(label_player_bobpitch), "Bob Pitch", VH_NAMED(player_bobpitch), "pm_bobpitch"},
+      {VH_NAMED(label_player_bobroll), "Bob Roll", VH_NAMED(player_bobroll), "pm_bobroll"},
+      {VH_NAMED(label_player_bobup), "Bob Up", VH_NAMED(player_bobup), "pm_bobup"},
+      {VH_NAMED(label_player_runbob), "Run Bob", VH_NAMED(player_runbob), "pm_runbob"},
+      {VH_NAMED(label_player_runpitch), "Run Pitch", VH_NAMED(player_runpitch), "pm_runpitch"},
+      {VH_NAMED(label_player_runroll), "Run Roll", VH_NAMED(player_runroll), "pm_runroll"},
+      {VH_NAMED(label_player_walkbob), "Walk Bob", VH_NAMED(player_walkbob), "pm_walkbob"},
+      {VH_NAMED(label_player_crouchbob), "Crouch Bob", VH_NAMED(player_crouchbob), "pm_crouchbob"},
   };
   for (size_t i = 0; i < 8; ++i) {
     rows.field(fields[i]);

@@ -41,9 +41,6 @@ GTR::GTR(App& app)
                     .hud_items = kHudItems,
                     .hud_tip = "hud_barStyle",
                     .player_teamforcecolors = player_teamforcecolors,
-                    .enemy_color = "00FF00",
-                    .team_color = "FFFFFF",
-                    .intensity = "0",
                     .client_chkb = client_chkb,
                     .gimmick_caption = "Gimmik Mod",
                     .gimmick_tip = "cl_gimmikMod"});
@@ -69,17 +66,17 @@ void GTR::build_server_tab() {
   auto& L = label_server;
   constexpr int kShort = 720, kListPitch = 345;
   const ui::RowSpec own_left[] = {
-      {.check = {VH_NAMED(server_chkb[4]), "First PU Random", 0, "g_firstPUrandomSpawn"}},
-      {.check = {VH_NAMED(server_chkb[5]), "Q4W Teleport Style", 0, "g_teleportStyle"}},
-      {.check = {VH_NAMED(server_chkb[6]), "Falling Damage", 1, "match_fallingDamage"}},
-      {.check = {VH_NAMED(server_chkb[7]), "Self Damage", 1, "match_selfDamage"}},
-      {.check = {VH_NAMED(server_chkb[8]), "Sudden Death Respawn", 1, "match_respawnOnSD"}},
-      {.field = {VH_NAMED(label_server[0]), "Round Limit", VH_NAMED(server_tb[0]), "7", "si_roundLimit"}, .width = kShort},
+      {.check = {VH_NAMED(server_chkb[4]), "First PU Random", "g_firstPUrandomSpawn"}},
+      {.check = {VH_NAMED(server_chkb[5]), "Q4W Teleport Style", "g_teleportStyle"}},
+      {.check = {VH_NAMED(server_chkb[6]), "Falling Damage", "match_fallingDamage"}},
+      {.check = {VH_NAMED(server_chkb[7]), "Self Damage", "match_selfDamage"}},
+      {.check = {VH_NAMED(server_chkb[8]), "Sudden Death Respawn", "match_respawnOnSD"}},
+      {.field = {VH_NAMED(label_server[0]), "Round Limit", VH_NAMED(server_tb[0]), "si_roundLimit"}, .width = kShort},
   };
   const ui::RowSpec own_middle[] = {
-      {.field = {VH_NAMED(label_server[3]), "Spawn Type", VH_NAMED(server_cmbb[0]), nullptr, "g_spawnType"}, .pitch = kListPitch, .items = kSpawnTypeItems},
-      {.field = {VH_NAMED(label_server[4]), "Auto Config", VH_NAMED(server_cmbb[1]), nullptr, "g_autoConfig"}, .pitch = kListPitch, .items = kAutoConfigItems},
-      {.field = {VH_NAMED(label_server[11]), "Trainee Mode", VH_NAMED(server_cmbb[3]), nullptr, "g_traineeMode"}, .pitch = kListPitch, .items = kTraineeItems},
+      {.field = {VH_NAMED(label_server[3]), "Spawn Type", VH_NAMED(server_cmbb[0]), "g_spawnType"}, .pitch = kListPitch, .items = kSpawnTypeItems},
+      {.field = {VH_NAMED(label_server[4]), "Auto Config", VH_NAMED(server_cmbb[1]), "g_autoConfig"}, .pitch = kListPitch, .items = kAutoConfigItems},
+      {.field = {VH_NAMED(label_server[11]), "Trainee Mode", VH_NAMED(server_cmbb[3]), "g_traineeMode"}, .pitch = kListPitch, .items = kTraineeItems},
   };
   const ServerTab tab{C, T, L, server_cmbb, own_left, 1, own_middle, 5, 3,
                       {.timeout_count = 4, .timeout_length = 5, .timeout_labels = 6, .overtime_type = 2,

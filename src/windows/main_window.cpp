@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/app.h"
+#include "binding/binding.h"
 #include "configfiles/export_c.h"
 #include "configfiles/import_dialog.h"
 #include "catalogue/catalogue.h"
@@ -58,6 +59,7 @@ constexpr StartupEntry kStartupEntries[] = {
 }  // namespace
 
 Main::Main(App& app) : SettingsWindow(app, "Main") {
+  start_value = binding::start_values(binding::Win::Main);
   build_shell("Varnhold by dorv - Client Mode", kClientTabs, 10905, kClientPanelTexts, kClientPanelTips);
   build_menus();
   build_player_tab();

@@ -1,6 +1,7 @@
 // The Q4MAX window's tabs "Client", "Server" and "Mode Config Generator": every control with its
-// caption, items, start value and tool tip, one line per control down each column, placed in
-// twips. Lists get their start entry from the load, not here.
+// caption, items and tool tip (its start value is its setting's default, given here only where it
+// differs), one line per control down each column, placed in twips. Lists get their start entry
+// from the load, not here.
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -91,46 +92,46 @@ void previews(ui::Form& form, ui::NamedArray<ui::Picture> pictures, ui::Containe
 void Q4MAX::build_client_tab() {
   ui::TabPage& page = tabstrip.page(0);
   ui::Rows left(*this, page, {.x = 120, .top = kPageTop, .label_column = 1800, .check_width = 3000}, kRows);
-  left.check(VH_NAMED(game_blood), "Blood", 1, "cg_blood");
-  left.check(VH_NAMED(game_gibs), "Gibs", 1, "cg_gibs");
-  left.check(VH_NAMED(game_grenadesmoke), "Grenade Smoke", 1, "cg_smoke_GL");
-  left.check(VH_NAMED(game_rocketsmoke), "Rocket Smoke", 1, "cg_smoke_RL");
-  left.check(VH_NAMED(game_weaponfov), "Weapon FOV Effect", 1, "cg_weaponFovEffect");
-  left.check(VH_NAMED(rendering_vertex), "Vertex Lighting", 0, "r_vertexLight");
-  left.check(VH_NAMED(sound_ambient), "Ambient Sounds", 1, "s_ambient");
-  left.check(VH_NAMED(client_chkb[2]), "Ambient Effects", 1, "cg_ambientEffects");
-  left.check(VH_NAMED(client_chkb[3]), "Dead Bodies", 1, "cg_deadBody");
-  left.check(VH_NAMED(game_nochatbeep), "No Chat Beep", 0, "cg_noChatBeep");
-  left.check(VH_NAMED(client_chkb[4]), "Crosshair Blink", 1, "g_crosshairBlink");
-  left.check(VH_NAMED(client_chkb[0]), "HUD FPS Counter", 0, "hud_FPS");
-  left.check(VH_NAMED(client_chkb[1]), "Log XML Stats", 1, "cg_logXMLStats");
+  left.check(VH_NAMED(game_blood), "Blood", "cg_blood");
+  left.check(VH_NAMED(game_gibs), "Gibs", "cg_gibs");
+  left.check(VH_NAMED(game_grenadesmoke), "Grenade Smoke", "cg_smoke_GL");
+  left.check(VH_NAMED(game_rocketsmoke), "Rocket Smoke", "cg_smoke_RL");
+  left.check(VH_NAMED(game_weaponfov), "Weapon FOV Effect", "cg_weaponFovEffect");
+  left.check(VH_NAMED(rendering_vertex), "Vertex Lighting", "r_vertexLight");
+  left.check(VH_NAMED(sound_ambient), "Ambient Sounds", "s_ambient");
+  left.check(VH_NAMED(client_chkb[2]), "Ambient Effects", "cg_ambientEffects");
+  left.check(VH_NAMED(client_chkb[3]), "Dead Bodies", "cg_deadBody");
+  left.check(VH_NAMED(game_nochatbeep), "No Chat Beep", "cg_noChatBeep");
+  left.check(VH_NAMED(client_chkb[4]), "Crosshair Blink", "g_crosshairBlink");
+  left.check(VH_NAMED(client_chkb[0]), "HUD FPS Counter", "hud_FPS");
+  left.check(VH_NAMED(client_chkb[1]), "Log XML Stats", "cg_logXMLStats");
   left.move_to(left.y() + 15);
   left.list(VH_NAMED(label_player_hud), "HUD Style", VH_NAMED(player_hud), kHudItems, "hud_style", 1500);
-  left.text(VH_NAMED(label_player_lagopos), "LagOMeter Position", VH_NAMED(player_lagopos), "10 380", "hud_lagometerPosition", 1500);
+  left.text(VH_NAMED(label_player_lagopos), "LagOMeter Position", VH_NAMED(player_lagopos), "hud_lagometerPosition", 1500);
 
   const int hitscan_top = left.y() + kGap;
   ui::place_frame(*this, VH_NAMED(frame_client_hitscan), page, "Hitscan Tints", "");
   ui::Rows hitscan(*this, frame_client_hitscan, {.x = 120, .top = kFrameTop, .label_column = 1150}, kRows);
   hitscan.list(VH_NAMED(label_client[0]), "Hitscan Tints", VH_NAMED(client_cmbb_0), kHitscanItems, "cg_useHitscanTint", 2810).set_font_size(ui::kSmallFont);
-  hitscan.text(VH_NAMED(label_client[1]), "Enemy Tint", VH_NAMED(client_tb[0]), "120 1 1", "cg_enemyHitscanTint", 1300);
-  hitscan.text(VH_NAMED(label_client[2]), "Team Tint", VH_NAMED(client_tb[1]), "0 1 1", "cg_teamHitscanTint", 1300);
+  hitscan.text(VH_NAMED(label_client[1]), "Enemy Tint", VH_NAMED(client_tb[0]), "cg_enemyHitscanTint", 1300);
+  hitscan.text(VH_NAMED(label_client[2]), "Team Tint", VH_NAMED(client_tb[1]), "cg_teamHitscanTint", 1300);
   frame_client_hitscan.set_position(120, hitscan_top, 4200, frame_height(hitscan.y() - kPitch + kTextHeight));
 
   ui::place_frame(*this, VH_NAMED(frame_player_autoaction), page, "Auto Action", "ui_autoAction");
   ui::Rows auto_action(*this, frame_player_autoaction, {.x = 120, .top = kFrameTop}, kRows);
-  auto_action.check(VH_NAMED(player_autoaction[0]), "Demo", 0, "ui_autoAction", 1560);
-  auto_action.check(VH_NAMED(player_autoaction[1]), "Screenshot", 0, "ui_autoAction", 1560);
+  auto_action.check(VH_NAMED(player_autoaction[0]), "Demo", "ui_autoAction", 1560);
+  auto_action.check(VH_NAMED(player_autoaction[1]), "Screenshot", "ui_autoAction", 1560);
   frame_player_autoaction.set_position(4440, kPageTop, 1800, frame_height(auto_action.y() - kCheckPitch + kCheckHeight));
 
   constexpr int kRight = 6360, kRightWidth = 4360;
   ui::place_frame(*this, VH_NAMED(frame_brightskins), page, "Skins", "");
   ui::Rows skins(*this, frame_brightskins, {.x = 120, .top = kFrameTop, .label_column = 1500}, kRows);
-  skins.check(VH_NAMED(player_forcemodels), "Force Models", 1, "cg_forceModels", 1800, kPitch);
+  skins.check(VH_NAMED(player_forcemodels), "Force Models", "cg_forceModels", 1800, kPitch);
   skins.list(VH_NAMED(label_player_enemymodel), "Enemy Model", VH_NAMED(player_enemymodel), {}, "cg_enemyModel", 2600);
   skins.list(VH_NAMED(label_player_teammodel), "Team Model", VH_NAMED(player_teammodel), {}, "cg_teamModel", 2600);
-  skins.check(VH_NAMED(player_forcecolors), "Force Colors", 1, "cg_forceColors", 1800, kPitch);
-  skins.text(VH_NAMED(label_player_enemycolor), "Enemy Color", VH_NAMED(player_enemycolor), "0 255 0", "cg_enemyColor", 2600);
-  skins.text(VH_NAMED(label_player_teamcolor), "Team Color", VH_NAMED(player_teamcolor), "255 0 0", "cg_teamColor", 2600);
+  skins.check(VH_NAMED(player_forcecolors), "Force Colors", "cg_forceColors", 1800, kPitch);
+  skins.text(VH_NAMED(label_player_enemycolor), "Enemy Color", VH_NAMED(player_enemycolor), "cg_enemyColor", 2600);
+  skins.text(VH_NAMED(label_player_teamcolor), "Team Color", VH_NAMED(player_teamcolor), "cg_teamColor", 2600);
   const int skins_height = frame_height(skins.y() - kPitch + kTextHeight);
   frame_brightskins.set_position(kRight, kPageTop, kRightWidth, skins_height);
 
@@ -145,7 +146,9 @@ void Q4MAX::build_client_tab() {
                        "crosshair), 1 to 18 tick it and choose its crosshair file, 19 - None stands for a file not "
                        "in this list.");
   });
-  one.text(VH_NAMED(label_client[7]), "Color (RGBA)", VH_NAMED(client_tb[3]), "1 1 1 1", "g_crosshairColor", kField);
+  // The client window's crosshair colour, mirrored: no row of this window reads it, so its start stands here.
+  one.field({.label = VH_NAMED(label_client[7]), .caption = "Color (RGBA)", .field = VH_NAMED(client_tb[3]),
+             .tip = "g_crosshairColor", .start = "1 1 1 1"}, kField);
   one.list(VH_NAMED(label_client[8]), "Size", VH_NAMED(client_cmbb_4), kSizeItems, "g_crosshairSize", 900);
   client_cmbb_4.set_text("100");
   // Both stand for the client window's crosshair colour and size, written inside double quotes.
@@ -155,7 +158,7 @@ void Q4MAX::build_client_tab() {
   const int two_top = kFrameTop + kCrosshairImageHeight + kGap;
   ui::Rows two(*this, frame_client_xhair2, {.x = 120, .top = two_top, .label_column = kLabel}, kRows);
   two.list(VH_NAMED(label_client[3]), "Crosshair 2", VH_NAMED(client_cmbb_1), kCrosshair2Items, "g_crosshairCustom2", kField).set_font_size(ui::kSmallFont);
-  two.text(VH_NAMED(label_client[4]), "Color (RGBA)", VH_NAMED(client_tb[2]), "1 1 1 1", "g_crosshairColor2", kField);
+  two.text(VH_NAMED(label_client[4]), "Color (RGBA)", VH_NAMED(client_tb[2]), "g_crosshairColor2", kField);
   two.list(VH_NAMED(label_client[5]), "Size", VH_NAMED(client_cmbb_2), kSizeItems, "g_crosshairSize2", 900);
   previews(*this, VH_NAMED_ARRAY(game_xhair2_image), frame_client_xhair2, kPictureX, two_top);
   frame_client_xhair2.set_position(kRight, xhair_top, kRightWidth, frame_height(two_top + kCrosshairImageHeight));
@@ -164,13 +167,13 @@ void Q4MAX::build_client_tab() {
 void Q4MAX::build_server_tab() {
   ui::TabPage& page = tabstrip.page(2);
   ui::Rows left(*this, page, {.x = 120, .top = kPageTop, .label_column = 1300}, kRows);
-  left.check(VH_NAMED(server_scorebot), "Feed Score Bot", 1, "g_feedScoreBot", 1600, kPitch);
+  left.check(VH_NAMED(server_scorebot), "Feed Score Bot", "g_feedScoreBot", 1600, kPitch);
   left.list(VH_NAMED(label_server_mode), "Initial Mode", VH_NAMED(server_mode), kModeItems, "si_mode", 1700);
-  left.text(VH_NAMED(label_server_refpass), "Ref Password", VH_NAMED(server_refpass), "", "ref_password", 1700);
+  left.text(VH_NAMED(label_server_refpass), "Ref Password", VH_NAMED(server_refpass), "ref_password", 1700);
   left.list(VH_NAMED(label_server_brand), "Brand", VH_NAMED(server_brand), kBrandItems, "si_brand", 1700);
   // Never shown: the gameplay field and the brand's written values.
   const int hidden_row = left.y();
-  left.text(VH_NAMED(label_server_gameplay), "Gameplay", VH_NAMED(server_gameplay), "", "si_gameplay", 900);
+  left.text(VH_NAMED(label_server_gameplay), "Gameplay", VH_NAMED(server_gameplay), "si_gameplay", 900);
   ui::place(*this, &page, {VH_NAMED(server_brand2), nullptr, nullptr, 120 + 1300 + 900 + kGap, hidden_row, 1200, kListHeight});
   for (const char* word : kBrandWords) server_brand2.add_item(word);
   for (ui::Control* hidden : std::initializer_list<ui::Control*>{&label_server_gameplay, &server_gameplay, &server_brand2})
@@ -182,8 +185,8 @@ void Q4MAX::build_server_tab() {
   const int auto_top = left.y() + kGap;
   ui::place_frame(*this, VH_NAMED(frame_server_autoaction), page, "Force Auto Action", "si_autoAction");
   ui::Rows auto_action(*this, frame_server_autoaction, {.x = 120, .top = kFrameTop}, kRows);
-  auto_action.check(VH_NAMED(server_autoaction[0]), "Demo", 0, "si_autoAction", 1560);
-  auto_action.check(VH_NAMED(server_autoaction[1]), "Screenshot", 0, "si_autoAction", 1560);
+  auto_action.check(VH_NAMED(server_autoaction[0]), "Demo", "si_autoAction", 1560);
+  auto_action.check(VH_NAMED(server_autoaction[1]), "Screenshot", "si_autoAction", 1560);
   server_autoaction[0].set_spoken_name("Force Demo");  // the client's auto actions are captioned alike
   server_autoaction[1].set_spoken_name("Force Screenshot");
   const int auto_height = frame_height(auto_action.y() - kCheckPitch + kCheckHeight);
@@ -192,9 +195,9 @@ void Q4MAX::build_server_tab() {
   const int stats_top = auto_top + auto_height + kGap;
   ui::place_frame(*this, VH_NAMED(frame_server_stats), page, "XML Stats", "");
   ui::Rows stats(*this, frame_server_stats, {.x = 120, .top = kFrameTop, .label_column = 1250}, kRows);
-  stats.check(VH_NAMED(server_chkb[0]), "Log XML Stats", 0, "sv_logXMLStats", 1800, 300);
+  stats.check(VH_NAMED(server_chkb[0]), "Log XML Stats", "sv_logXMLStats", 1800, 300);
   server_chkb[0].set_spoken_name("Server Log XML Stats");  // the client's box is captioned alike
-  stats.text(VH_NAMED(label_server[0]), "XSL Template", VH_NAMED(server_tb[0]), "../../../basics/styl.xsl", "fs_xslTemplate", 2050).set_font_size(ui::kSmallFont);
+  stats.text(VH_NAMED(label_server[0]), "XSL Template", VH_NAMED(server_tb[0]), "fs_xslTemplate", 2050).set_font_size(ui::kSmallFont);
   server_tb[0].set_alignment(ui::Align::Left);
   frame_server_stats.set_position(120, stats_top, kLeftWidth, frame_height(stats.y() - kPitch + kTextHeight));
 
@@ -204,13 +207,13 @@ void Q4MAX::build_server_tab() {
   ui::place_frame(*this, VH_NAMED(frame_server_timeouts), page, "Timeouts", "");
   frame_server_timeouts.set_position(kMiddle, kTimeoutsTop, kMiddleWidth, kSmallFrame);
   ui::Rows timeouts(*this, frame_server_timeouts, {.x = 120, .top = kFrameTop, .label_column = 1500}, kRows);
-  timeouts.text(VH_NAMED(label_server[1]), "Max Timeouts", VH_NAMED(server_tb[1]), "5", "sv_maxTimeouts", 480);
-  timeouts.text(VH_NAMED(label_server[2]), "Max Length", VH_NAMED(server_tb[2]), "60", "sv_timeoutMaxLength", 480);
+  timeouts.text(VH_NAMED(label_server[1]), "Max Timeouts", VH_NAMED(server_tb[1]), "sv_maxTimeouts", 480);
+  timeouts.text(VH_NAMED(label_server[2]), "Max Length", VH_NAMED(server_tb[2]), "sv_timeoutMaxLength", 480);
   ui::place_frame(*this, VH_NAMED(frame_server_voting), page, "Voting Options", "");
   frame_server_voting.set_position(kMiddle, kVotingTop, kMiddleWidth, kSmallFrame);
   ui::Rows voting(*this, frame_server_voting, {.x = 120, .top = kFrameTop, .label_column = 1500}, kRows);
-  voting.text(VH_NAMED(label_server_votelimit), "Vote Limit", VH_NAMED(server_votelimit), "3", "vote_limit", 480);
-  voting.text(VH_NAMED(label_server_votepercentage), "Pass %", VH_NAMED(server_votepercentage), "51", "vote_percent", 480);
+  voting.text(VH_NAMED(label_server_votelimit), "Vote Limit", VH_NAMED(server_votelimit), "vote_limit", 480);
+  voting.text(VH_NAMED(label_server_votepercentage), "Pass %", VH_NAMED(server_votepercentage), "vote_percent", 480);
 
   // Right column: two columns of boxes in each frame.
   constexpr int kRight = 6120, kRightWidth = 4560, kBoxWidth = 2100, kSecondColumn = 120 + kBoxWidth + 120;
@@ -220,11 +223,10 @@ void Q4MAX::build_server_tab() {
   ui::Rows modes_right(*this, frame_server_modes, {.x = kSecondColumn, .top = kFrameTop}, kRows);
   for (int i = 0; i < 12; ++i)
     (i < kModesRows ? modes_left : modes_right)
-        .check(VH_NAMED_AT(server_modes, i), kModeBoxes[i], 0, "si_modes", kBoxWidth, kModesPitch);
+        .check(VH_NAMED_AT(server_modes, i), kModeBoxes[i], "si_modes", kBoxWidth, kModesPitch);
   const int others_top = kFrameTop + kModesRows * kModesPitch;
   ui::Rows others(*this, frame_server_modes, {.x = 120, .top = others_top, .label_column = 960}, kRows);
-  others.text(VH_NAMED(label_server_modes), "Others", VH_NAMED(server_modes_other),
-              "", "Other non-standard modes, space separated", kRightWidth - 240 - 960);
+  others.text(VH_NAMED(label_server_modes), "Others", VH_NAMED(server_modes_other), "Other non-standard modes, space separated", kRightWidth - 240 - 960);
   label_server_modes.set_tool_tip("Other non-standard modes, space separated");
   server_modes_other.set_alignment(ui::Align::Left);
   const int modes_height = frame_height(others_top + kTextHeight);
@@ -238,7 +240,7 @@ void Q4MAX::build_server_tab() {
   ui::Rows flags_right(*this, frame_server_voteflags, {.x = kSecondColumn, .top = kFrameTop}, kRows);
   for (int i = 0; i < 26; ++i)
     (i < kFlagsRows ? flags_left : flags_right)
-        .check(VH_NAMED_AT(server_voteflags, i), kVoteFlags[i].caption, 1, kVoteFlags[i].tip, kBoxWidth, kFlagsPitch);
+        .check(VH_NAMED_AT(server_voteflags, i), kVoteFlags[i].caption, kVoteFlags[i].tip, kBoxWidth, kFlagsPitch);
   // The mode config's settings are captioned as their votes are.
   for (int i = 0; i < 26; ++i)
     server_voteflags[static_cast<size_t>(i)].set_spoken_name(std::string(kVoteFlags[i].caption) + " Vote");
@@ -248,31 +250,33 @@ void Q4MAX::build_modecfg_tab() {
   ui::TabPage& page = tabstrip.page(3);
   constexpr int kCheck = 2400, kSecond = 3480;
   ui::Rows left(*this, page, {.x = 120, .top = kPageTop, .label_column = 1500, .check_width = kCheck}, kRows);
-  left.check(VH_NAMED(modecfg_chkb[0]), "Armor Decay", 1, "ArmorDecay");
-  left.check(VH_NAMED(modecfg_chkb[1]), "Drop Powerups", 1, "DropPowerups");
-  left.check(VH_NAMED(modecfg_chkb[2]), "Drop Weapons", 0, "DropWeapons");
-  left.check(VH_NAMED(modecfg_chkb[3]), "Falling Damage", 1, "FallDamage");
-  left.check(VH_NAMED(modecfg_chkb[4]), "Footsteps", 1, "Footsteps");
-  left.check(VH_NAMED(modecfg_chkb[5]), "Instagib", 0, "Instagib");
-  left.check(VH_NAMED(modecfg_chkb[6]), "Overtime", 0, "Overtime");
+  left.check(VH_NAMED(modecfg_chkb[0]), "Armor Decay", "ArmorDecay");
+  left.check(VH_NAMED(modecfg_chkb[1]), "Drop Powerups", "DropPowerups");
+  left.check(VH_NAMED(modecfg_chkb[2]), "Drop Weapons", "DropWeapons");
+  left.check(VH_NAMED(modecfg_chkb[3]), "Falling Damage", "FallDamage");
+  left.check(VH_NAMED(modecfg_chkb[4]), "Footsteps", "Footsteps");
+  left.check(VH_NAMED(modecfg_chkb[5]), "Instagib", "Instagib");
+  left.check(VH_NAMED(modecfg_chkb[6]), "Overtime", "Overtime");
   const int rows_top = left.y() + kGap / 2;
   left.move_to(rows_top);
   left.list(VH_NAMED(label_modecfg[0]), "Armor System", VH_NAMED(modecfg_cmbb[0]), kArmorSystemItems, "ArmorSystem", 1600);
   left.list(VH_NAMED(label_modecfg[1]), "Game Type", VH_NAMED(modecfg_cmbb[1]), kGameTypeItems, "GameType", 1600);
-  left.text(VH_NAMED(label_modecfg[2]), "Time Limit", VH_NAMED(modecfg_tb[0]), "0", "TimeLimit", 700);
-  left.text(VH_NAMED(label_modecfg[3]), "Frag Limit", VH_NAMED(modecfg_tb[1]), "0", "FragLimit", 700);
-  left.text(VH_NAMED(label_modecfg[4]), "Capture Limit", VH_NAMED(modecfg_tb[2]), "0", "CapLimit", 700);
-  left.text(VH_NAMED(label_modecfg[5]), "Health", VH_NAMED(modecfg_tb[3]), "125", "Health", 700);
-  left.text(VH_NAMED(label_modecfg[6]), "Armor", VH_NAMED(modecfg_tb[4]), "0", "Armor", 700);
+  left.text(VH_NAMED(label_modecfg[2]), "Time Limit", VH_NAMED(modecfg_tb[0]), "TimeLimit", 700);
+  left.text(VH_NAMED(label_modecfg[3]), "Frag Limit", VH_NAMED(modecfg_tb[1]), "FragLimit", 700);
+  left.text(VH_NAMED(label_modecfg[4]), "Capture Limit", VH_NAMED(modecfg_tb[2]), "CapLimit", 700);
+  left.text(VH_NAMED(label_modecfg[5]), "Health", VH_NAMED(modecfg_tb[3]), "Health", 700);
+  left.text(VH_NAMED(label_modecfg[6]), "Armor", VH_NAMED(modecfg_tb[4]), "Armor", 700);
 
   ui::Rows second(*this, page, {.x = kSecond, .top = kPageTop, .check_width = kCheck}, kRows);
-  second.check(VH_NAMED(modecfg_chkb[7]), "Start Freeze", 0, "StartFreeze");
-  second.check(VH_NAMED(modecfg_chkb[8]), "Start Respawn", 0, "StartRespawn");
-  second.check(VH_NAMED(modecfg_chkb[9]), "Enemy Spectate", 1, "EnemySpec");
+  second.check(VH_NAMED(modecfg_chkb[7]), "Start Freeze", "StartFreeze");
+  second.check(VH_NAMED(modecfg_chkb[8]), "Start Respawn", "StartRespawn");
+  second.check(VH_NAMED(modecfg_chkb[9]), "Enemy Spectate", "EnemySpec");
   ui::Rows right(*this, page, {.x = kSecond, .top = rows_top, .label_column = 1740}, kRows);
-  right.text(VH_NAMED(label_modecfg[7]), "Powerup Respawn", VH_NAMED(modecfg_tb[5]), "", "PowerupRespawn", 700);
-  right.text(VH_NAMED(label_modecfg[8]), "Weapon Respawn", VH_NAMED(modecfg_tb[6]), "", "WeaponRespawn", 700);
-  right.text(VH_NAMED(label_modecfg[9]), "Countdown", VH_NAMED(modecfg_tb[7]), "10", "Countdown", 700);
+  right.text(VH_NAMED(label_modecfg[7]), "Powerup Respawn", VH_NAMED(modecfg_tb[5]), "PowerupRespawn", 700);
+  right.text(VH_NAMED(label_modecfg[8]), "Weapon Respawn", VH_NAMED(modecfg_tb[6]), "WeaponRespawn", 700);
+  // 10 seconds, not the default's 5.
+  right.field({.label = VH_NAMED(label_modecfg[9]), .caption = "Countdown", .field = VH_NAMED(modecfg_tb[7]),
+               .tip = "Countdown", .start = "10"}, 700);
 
   // Side by side at the bottom middle; one bit sum each, Health 1 and Armor 2.
   struct Damage {
@@ -290,8 +294,8 @@ void Q4MAX::build_modecfg_tab() {
   for (const Damage& d : damages) {
     ui::place_frame(*this, d.frame, page, d.caption, "", d.x, kDamageTop, 1800, kDamageHeight);
     ui::Rows boxes(*this, *d.frame, {.x = 120, .top = kFrameTop}, kRows);
-    boxes.check(d.boxes[0], "Health", 1, d.tip, 1560);
-    boxes.check(d.boxes[1], "Armor", 1, d.tip, 1560);
+    boxes.check(d.boxes[0], "Health", d.tip, 1560);
+    boxes.check(d.boxes[1], "Armor", d.tip, 1560);
   }
 
   ui::place(*this, &page, {VH_NAMED(modecfg_gen), "Generate Mode Config >>", nullptr, 8160, 5760, 2520, 375});

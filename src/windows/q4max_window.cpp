@@ -1,6 +1,7 @@
 #include "windows/q4max_window.h"
 
 #include "app/app.h"
+#include "binding/binding.h"
 #include "catalogue/catalogue.h"
 #include "windows/mode_config.h"
 
@@ -13,6 +14,7 @@ Q4MAX::Q4MAX(App& app)
                   {"item_gtrmode", "&GTR Mode", WindowId::GTR},
                   {"item_ra4mode", "&RA4 Mode", WindowId::RA4}},
                  binds::BindsWindow::Q4MAX, 1) {
+  start_value = binding::start_values(binding::Win::Q4MAX);
   build_client_tab();
   build_server_tab();
   build_modecfg_tab();

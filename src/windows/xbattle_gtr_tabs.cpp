@@ -1,6 +1,7 @@
 // The tabs the X-Battle and GTR windows share, built once for both: every control with its
-// caption, items, start value and tool tip, in row order down each column. The X-Battle window's
-// extra rows stand where its tables put them; the GTR window passes none.
+// caption, items and tool tip (its start value is its setting's default, given here only where it
+// differs), in row order down each column. The X-Battle window's extra rows stand where its
+// tables put them; the GTR window passes none.
 #include <string>
 
 #include "windows/xbattle_gtr_window.h"
@@ -65,34 +66,34 @@ void BattleWindow::build_client_tab(const ClientTab& t) {
 
   constexpr int kPitch = 270;  // the client tab's check boxes
   ui::Rows left(*this, page, {.x = 120, .top = kPageTop, .label_column = 1680, .width = 2520, .check_pitch = kPitch}, kRows);
-  left.check({VH_NAMED(game_blood), "Blood", 1, "cl_blood"});
-  left.check({VH_NAMED(game_gibs), "Gibs", 1, "cl_gibs"});
-  left.check({VH_NAMED(game_grenadetrail), "Grenade Smoke Trail", 1, "cl_grenadeTrail"});
-  left.check({VH_NAMED(game_nailtrail), "Nail Smoke Trail", 1, "cl_nailTrail"});
-  left.check({VH_NAMED(game_rockettrail), "Rocket Smoke Trail", 1, "cl_rocketTrail"});
-  left.check({VH_NAMED(game_tinyrail), "Tiny Rail Trail", 0, "cl_tinyRailTrail"});
-  if (xb) left.check({VH_NAMED(t.client_chkb[4]), "Muzzle Flash", 1, "cl_muzzleFlash"});
-  left.check({VH_NAMED(player_weaponbob), "Weapon Bobbing", 1, "cl_weaponBobbing"});
-  left.check({VH_NAMED(player_viewbob), "View Bobbing", 1, "cl_viewBobbing"});
-  left.check({VH_NAMED(sound_althitsounds), "Q3-style Hit Sounds", 0, "s_altHitSounds"});
+  left.check({VH_NAMED(game_blood), "Blood", "cl_blood"});
+  left.check({VH_NAMED(game_gibs), "Gibs", "cl_gibs"});
+  left.check({VH_NAMED(game_grenadetrail), "Grenade Smoke Trail", "cl_grenadeTrail"});
+  left.check({VH_NAMED(game_nailtrail), "Nail Smoke Trail", "cl_nailTrail"});
+  left.check({VH_NAMED(game_rockettrail), "Rocket Smoke Trail", "cl_rocketTrail"});
+  left.check({VH_NAMED(game_tinyrail), "Tiny Rail Trail", "cl_tinyRailTrail"});
+  if (xb) left.check({VH_NAMED(t.client_chkb[4]), "Muzzle Flash", "cl_muzzleFlash"});
+  left.check({VH_NAMED(player_weaponbob), "Weapon Bobbing", "cl_weaponBobbing"});
+  left.check({VH_NAMED(player_viewbob), "View Bobbing", "cl_viewBobbing"});
+  left.check({VH_NAMED(sound_althitsounds), "Q3-style Hit Sounds", "s_altHitSounds"});
   if (xb) {
-    left.check({VH_NAMED(t.client_chkb[5]), "Ambient Sounds", 1, "s_ambient"});
-    left.check({VH_NAMED(t.client_chkb[6]), "Ammo Check on Switch", 1, "cl_ammoCheck"});
-    left.check({VH_NAMED(t.client_chkb[7]), "Q3-Style Zoom", 0, "cl_q3Zoom"});
+    left.check({VH_NAMED(t.client_chkb[5]), "Ambient Sounds", "s_ambient"});
+    left.check({VH_NAMED(t.client_chkb[6]), "Ammo Check on Switch", "cl_ammoCheck"});
+    left.check({VH_NAMED(t.client_chkb[7]), "Q3-Style Zoom", "cl_q3Zoom"});
   }
-  left.check({VH_NAMED(player_ammocolor), "Color Ammo", 1, "hud_ammoColor"});
-  if (xb) left.check({VH_NAMED(t.client_chkb[1]), "Alt Simple Items", 0, "cl_altSimpleItems"});
-  left.check({VH_NAMED(player_showjumps), "Show Jumps", 0, "hud_showJumps"});
-  left.check({VH_NAMED(player_showspeed), "Show Speed", 0, "hud_showSpeed"});
-  left.check({VH_NAMED(player_showteamhealth), "Show Team Health", 0, "hud_showTeamHealth"});
-  left.field({VH_NAMED(label_player_lagopos), "LagOMeter Position", VH_NAMED(player_lagopos), "10 380", "hud_lagometerPosition"});
-  left.field({VH_NAMED(label_rendering_ambientonly), "Ambient Light Only", VH_NAMED(rendering_ambientonly), "0", "r_ambientLightOnly"});
+  left.check({VH_NAMED(player_ammocolor), "Color Ammo", "hud_ammoColor"});
+  if (xb) left.check({VH_NAMED(t.client_chkb[1]), "Alt Simple Items", "cl_altSimpleItems"});
+  left.check({VH_NAMED(player_showjumps), "Show Jumps", "hud_showJumps"});
+  left.check({VH_NAMED(player_showspeed), "Show Speed", "hud_showSpeed"});
+  left.check({VH_NAMED(player_showteamhealth), "Show Team Health", "hud_showTeamHealth"});
+  left.field({VH_NAMED(label_player_lagopos), "LagOMeter Position", VH_NAMED(player_lagopos), "hud_lagometerPosition"});
+  left.field({VH_NAMED(label_rendering_ambientonly), "Ambient Light Only", VH_NAMED(rendering_ambientonly), "r_ambientLightOnly"});
 
   ui::Rows mid(*this, page, {.x = 2820, .top = kPageTop, .label_column = 1740, .width = 4080, .check_pitch = kPitch, .check_width = 2700}, kRows);
   constexpr int kListPitch = 345;
   auto list = [&](ui::Named<ui::Label> label, const char* caption, ui::Named<ui::ItemList> l, Items items,
                   const char* tip) {
-    mid.field({label, caption, l, nullptr, tip}, -1, kListPitch);
+    mid.field({label, caption, l, tip}, -1, kListPitch);
     fill(*l, items);
   };
   list(VH_NAMED(label_player_ammobar), "Ammo Bar", VH_NAMED(player_ammobar), kAmmoBarItems, "hud_ammoBar");
@@ -107,57 +108,59 @@ void BattleWindow::build_client_tab(const ClientTab& t) {
     list(VH_NAMED(t.label_client[4]), "Alt Enemy Sounds", VH_NAMED(t.client_cmbb[1]), kEnemySoundItems, "s_altEnemySounds");
     for (ui::DropDown& l : t.client_cmbb) l.set_font_size(ui::kSmallFont);
   }
-  mid.check({VH_NAMED(player_editmaplocations), "Edit Map Locations", 0, "cl_editMapLocations"});
-  mid.check({VH_NAMED(game_jpeg), "Use JPEG Screenshots", 1, "cl_useScreenShotJPEG"});
-  mid.check({VH_NAMED(t.client_chkb[0]), t.gimmick_caption, 0, t.gimmick_tip});
+  mid.check({VH_NAMED(player_editmaplocations), "Edit Map Locations", "cl_editMapLocations"});
+  mid.check({VH_NAMED(game_jpeg), "Use JPEG Screenshots", "cl_useScreenShotJPEG"});
+  mid.check({VH_NAMED(t.client_chkb[0]), t.gimmick_caption, t.gimmick_tip});
   mid.skip(kRows.frame_gap);
   ui::Frame& overlay = mid.frame(VH_NAMED(frame_client_overlay), "Team Overlay");
   ui::Rows o(*this, overlay, mid.inside(1500), kRows);
   o.set_check_width(1800);
-  o.field({VH_NAMED(label_player_teamoverlay), "Draw Overlay", VH_NAMED(player_teamoverlay), nullptr, "hud_drawTeamOverlay"}, -1, kListPitch);
+  o.field({VH_NAMED(label_player_teamoverlay), "Draw Overlay", VH_NAMED(player_teamoverlay), "hud_drawTeamOverlay"}, -1, kListPitch);
   fill(player_teamoverlay, kOverlayItems);
-  o.field({VH_NAMED(label_player_overlayalpha), "Alpha", VH_NAMED(player_overlayalpha), "1 0.5", "hud_teamOverlayAlpha"}, 900);
-  o.check({VH_NAMED(player_drawself), "Draw Self", 1, "hud_teamOverlayDrawSelf"});
+  o.field({VH_NAMED(label_player_overlayalpha), "Alpha", VH_NAMED(player_overlayalpha), "hud_teamOverlayAlpha"}, 900);
+  o.check({VH_NAMED(player_drawself), "Draw Self", "hud_teamOverlayDrawSelf"});
   mid.end_frame(overlay, o);
 
   ui::Rows right(*this, page, {.x = 7020, .top = kPageTop - 60, .width = 3720}, kRows);
   ui::Frame& skins = right.frame(VH_NAMED(frame_brightskins), "Skins");
   ui::Rows s(*this, skins, right.inside(2220), kRows);
-  auto color = [&](ui::Named<ui::Label> label, const char* caption, ui::Named<ui::TextBox> box, const char* start,
-                   const char* tip) {
-    s.field({label, caption, box, start, tip}, 1140);
+  auto color = [&](ui::Named<ui::Label> label, const char* caption, ui::Named<ui::TextBox> box, const char* tip,
+                   const char* start = nullptr) {
+    s.field({.label = label, .caption = caption, .field = box, .tip = tip, .start = start}, 1140);
   };
-  color(VH_NAMED(label_player_enemylegs), "Enemy Legs Color", VH_NAMED(player_enemylegs), t.enemy_color, "cl_enemyColorLegs");
-  color(VH_NAMED(label_player_enemyarms), "Enemy Arms Color", VH_NAMED(player_enemyarms), t.enemy_color, "cl_enemyColorArms");
-  color(VH_NAMED(label_player_enemytorso), "Enemy Torso Color", VH_NAMED(player_enemytorso), t.enemy_color, "cl_enemyColorTorso");
-  if (xb) color(VH_NAMED(t.label_client[2]), "Enemy Rail Color", VH_NAMED(t.client_tb[1]), "FF0000", "cl_enemyColorRail");
-  color(VH_NAMED(Label1), "Enemy Color Intensity", VH_NAMED(player_enemyintensity), t.intensity, "cl_enemyColorIntensity");
-  color(VH_NAMED(label_player_teamlegs), "Team Legs Color", VH_NAMED(player_teamlegs), t.team_color, "cl_teamColorLegs");
-  color(VH_NAMED(label_player_teamarms), "Team Arms Color", VH_NAMED(player_teamarms), t.team_color, "cl_teamColorArms");
-  color(VH_NAMED(label_player_teamtorso), "Team Torso Color", VH_NAMED(player_teamtorso), t.team_color, "cl_teamColorTorso");
-  if (xb) color(VH_NAMED(t.label_client[3]), "Team Rail Color", VH_NAMED(t.client_tb[2]), "0000FF", "cl_teamColorRail");
-  color(VH_NAMED(label_player_teamintensity), "Team Color Intensity", VH_NAMED(player_teamintensity), t.intensity, "cl_teamColorIntensity");
+  color(VH_NAMED(label_player_enemylegs), "Enemy Legs Color", VH_NAMED(player_enemylegs), "cl_enemyColorLegs");
+  color(VH_NAMED(label_player_enemyarms), "Enemy Arms Color", VH_NAMED(player_enemyarms), "cl_enemyColorArms");
+  color(VH_NAMED(label_player_enemytorso), "Enemy Torso Color", VH_NAMED(player_enemytorso), "cl_enemyColorTorso");
+  // The rail colours start in upper case, unlike their defaults (the other colours' rows put
+  // theirs in upper case).
+  if (xb) color(VH_NAMED(t.label_client[2]), "Enemy Rail Color", VH_NAMED(t.client_tb[1]), "cl_enemyColorRail", "FF0000");
+  color(VH_NAMED(Label1), "Enemy Color Intensity", VH_NAMED(player_enemyintensity), "cl_enemyColorIntensity");
+  color(VH_NAMED(label_player_teamlegs), "Team Legs Color", VH_NAMED(player_teamlegs), "cl_teamColorLegs");
+  color(VH_NAMED(label_player_teamarms), "Team Arms Color", VH_NAMED(player_teamarms), "cl_teamColorArms");
+  color(VH_NAMED(label_player_teamtorso), "Team Torso Color", VH_NAMED(player_teamtorso), "cl_teamColorTorso");
+  if (xb) color(VH_NAMED(t.label_client[3]), "Team Rail Color", VH_NAMED(t.client_tb[2]), "cl_teamColorRail", "0000FF");
+  color(VH_NAMED(label_player_teamintensity), "Team Color Intensity", VH_NAMED(player_teamintensity), "cl_teamColorIntensity");
   s.skip(kRows.frame_gap);
   ui::Frame& force = s.frame(VH_NAMED(frame_forceteamcolors), "Force Team Colors");
   ui::Rows f(*this, force, s.inside(), kRows);
   auto& fc = t.player_teamforcecolors;
   constexpr int kForceBox = 1260;
-  f.checks_across({{VH_NAMED(t.player_teamforcecolors[0]), "Legs", 1, "cl_teamForceColors"},
-                   {VH_NAMED(t.player_teamforcecolors[1]), "Arms", 1, "cl_teamForceColors"}},
+  f.checks_across({{VH_NAMED(t.player_teamforcecolors[0]), "Legs", "cl_teamForceColors"},
+                   {VH_NAMED(t.player_teamforcecolors[1]), "Arms", "cl_teamForceColors"}},
                   kForceBox, kPitch);
   if (fc.size() > 3)
-    f.checks_across({{VH_NAMED(t.player_teamforcecolors[2]), "Torso", 1, "cl_teamForceColors"},
-                     {VH_NAMED(t.player_teamforcecolors[3]), "Rail", 1, "cl_teamForceColors"}},
+    f.checks_across({{VH_NAMED(t.player_teamforcecolors[2]), "Torso", "cl_teamForceColors"},
+                     {VH_NAMED(t.player_teamforcecolors[3]), "Rail", "cl_teamForceColors"}},
                     kForceBox, kPitch);
   else
-    f.checks_across({{VH_NAMED(t.player_teamforcecolors[2]), "Torso", 1, "cl_teamForceColors"}}, kForceBox, kPitch);
+    f.checks_across({{VH_NAMED(t.player_teamforcecolors[2]), "Torso", "cl_teamForceColors"}}, kForceBox, kPitch);
   s.end_frame(force, f);
   right.end_frame(skins, s);
   ui::Frame& autoaction = right.frame(VH_NAMED(frame_player_autoaction), "Auto Action", "cl_autoAction");
   ui::Rows a(*this, autoaction, {.x = kRows.inset, .top = kRows.frame_top, .width = 1800, .check_pitch = kPitch}, kRows);
-  a.check({VH_NAMED(player_autoaction[0]), "Stats Dump", 0, "cl_autoAction"});
-  a.check({VH_NAMED(player_autoaction[1]), "Screenshot", 0, "cl_autoAction"});
-  a.check({VH_NAMED(player_autoaction[2]), "Demo", 0, "cl_autoAction"});
+  a.check({VH_NAMED(player_autoaction[0]), "Stats Dump", "cl_autoAction"});
+  a.check({VH_NAMED(player_autoaction[1]), "Screenshot", "cl_autoAction"});
+  a.check({VH_NAMED(player_autoaction[2]), "Demo", "cl_autoAction"});
   right.end_frame(autoaction, a);
 }
 
@@ -168,13 +171,13 @@ ui::Rows BattleWindow::build_client2_tab(ui::NamedArray<ui::Label> titles, ui::N
   ui::Rows x(*this, skipfx, {.x = kRows.inset, .top = kRows.frame_top, .width = 1980}, kRows);
   const char* captions[] = {"Glow FX", "Item Spawn FX", "Jump Pad FX", "Teleporter FX", "Fog/Spark FX"};
   for (int i = 0; i < 5; ++i)
-    x.check({VH_NAMED_AT(game_skipfx, i), captions[i], 0, "r_skipWorldFX"});
+    x.check({VH_NAMED_AT(game_skipfx, i), captions[i], "r_skipWorldFX"});
   ui::place(*this, &skipfx, {VH_NAMED(game_skipfx_total), "0", nullptr, 2220, kRows.frame_top, 540, 255}).set_visible(false);
   left.end_frame(skipfx, x);
 
   ui::Frame& grid = frame_game_weaponcfgs;
   ui::place(*this, &page, {VH_NAMED(frame_game_weaponcfgs), "Weapon Configs"});
-  place_check(*this, grid, {VH_NAMED(game_weaponcfgs), "Enable Weapon Configs", 0, "cl_weaponConfigs"},
+  place_check(*this, grid, {VH_NAMED(game_weaponcfgs), "Enable Weapon Configs", "cl_weaponConfigs"},
               kGridLabelX, 300, 2580);
   ui::place(*this, &grid, {VH_NAMED(Label2), "Note: A value of \"-1\" indicates no change from current value.", nullptr, kGridLabelX, 600, 7200, 255});
   for (size_t c = 0; c < titles.members.size(); ++c) {
@@ -221,15 +224,15 @@ void BattleWindow::build_timeouts_overtime(ui::Rows& column, ui::NamedArray<ui::
   constexpr int kShort = 720;
   ui::Frame& timeouts = column.frame(VH_NAMED(frame_server_timeout), "Timeouts");
   ui::Rows t(*this, timeouts, column.inside(900), kRows);
-  t.field({label[f.timeout_labels], "Count", tb[f.timeout_count], "3", "match_timeoutCount"}, kShort);
-  t.field({label[f.timeout_labels + 1], "Length", tb[f.timeout_length], "60", "match_timeoutLength"}, kShort);
+  t.field({label[f.timeout_labels], "Count", tb[f.timeout_count], "match_timeoutCount"}, kShort);
+  t.field({label[f.timeout_labels + 1], "Length", tb[f.timeout_length], "match_timeoutLength"}, kShort);
   column.end_frame(timeouts, t);
   ui::Frame& overtime = column.frame(VH_NAMED(frame_server_overtime), "Overtime");
   ui::Rows o(*this, overtime, column.inside(900), kRows);
-  o.field({label[f.overtime_labels], "Type", cmbb[f.overtime_type], nullptr, "match_overtime"});
+  o.field({label[f.overtime_labels], "Type", cmbb[f.overtime_type], "match_overtime"});
   fill(*cmbb[f.overtime_type], kOvertimeItems);
-  o.field({label[f.overtime_labels + 1], "Count", tb[f.overtime_count], "0", "match_overtimeCount"}, kShort);
-  o.field({label[f.overtime_labels + 2], "Length", tb[f.overtime_length], "5", "match_overtimeLength"}, kShort);
+  o.field({label[f.overtime_labels + 1], "Count", tb[f.overtime_count], "match_overtimeCount"}, kShort);
+  o.field({label[f.overtime_labels + 2], "Length", tb[f.overtime_length], "match_overtimeLength"}, kShort);
   column.end_frame(overtime, o);
 }
 
@@ -237,10 +240,10 @@ void BattleWindow::build_force_autoaction(ui::Rows& column) {
   ui::Frame& frame = column.frame(VH_NAMED(frame_server_autoaction), "Force Autoaction", "si_autoAction");
   ui::Rows a(*this, frame, column.inside(), kRows);
   constexpr int kBox = 1560;
-  a.checks_across({{VH_NAMED(server_autoaction[0]), "Stats Dump", 0, "si_autoAction"},
-                   {VH_NAMED(server_autoaction[1]), "Screenshot", 0, "si_autoAction"}},
+  a.checks_across({{VH_NAMED(server_autoaction[0]), "Stats Dump", "si_autoAction"},
+                   {VH_NAMED(server_autoaction[1]), "Screenshot", "si_autoAction"}},
                   kBox);
-  a.checks_across({{VH_NAMED(server_autoaction[2]), "Demo", 0, "si_autoAction"}}, kBox);
+  a.checks_across({{VH_NAMED(server_autoaction[2]), "Demo", "si_autoAction"}}, kBox);
   // The client's auto actions are captioned alike.
   constexpr const char* kForced[] = {"Force Stats Dump", "Force Screenshot", "Force Demo"};
   for (size_t i = 0; i < std::size(kForced); ++i) server_autoaction[i].set_spoken_name(kForced[i]);
@@ -254,15 +257,15 @@ ui::Rows BattleWindow::build_server_left(const ServerTab& t) {
   const int r = t.respawn;
   ui::Rows left(*this, tabstrip.page(3), {.x = 120, .top = kPageTop, .label_column = 1680, .width = 3120}, kRows);
   left.set_check_width(2400);
-  left.check({VH_NAMED(t.server_chkb[0]), "Free Models", 0, "si_freeModels"});
-  left.check({VH_NAMED(t.server_chkb[1]), "Lock Marine Team", 0, "g_lockMarine"});
-  left.check({VH_NAMED(t.server_chkb[2]), "Lock Strogg Team", 0, "g_lockStrogg"});
-  left.check({VH_NAMED(t.server_chkb[3]), "Only Armor Team Dmg", 1, "g_onlyArmorTD"}).set_font_size(ui::kSmallFont);
+  left.check({VH_NAMED(t.server_chkb[0]), "Free Models", "si_freeModels"});
+  left.check({VH_NAMED(t.server_chkb[1]), "Lock Marine Team", "g_lockMarine"});
+  left.check({VH_NAMED(t.server_chkb[2]), "Lock Strogg Team", "g_lockStrogg"});
+  left.check({VH_NAMED(t.server_chkb[3]), "Only Armor Team Dmg", "g_onlyArmorTD"}).set_font_size(ui::kSmallFont);
   left.rows(t.left);
-  left.check({VH_NAMED(t.server_chkb[9]), "Alt Min Respawn Limit", 0, "g_altMinRespawnLimit"});
-  left.field({L[r], "Max Respawn Time", T[r], "10", "g_maxRespawnTime"}, kShort);
-  left.check({VH_NAMED(t.server_chkb[10]), "ScoreBot Support", 1, "si_scoreBotSupport"});
-  left.field({L[r + 1], "ScoreBot Refresh", T[r + 1], "10", "si_scoreBotRefreshRate"}, kShort);
+  left.check({VH_NAMED(t.server_chkb[9]), "Alt Min Respawn Limit", "g_altMinRespawnLimit"});
+  left.field({L[r], "Max Respawn Time", T[r], "g_maxRespawnTime"}, kShort);
+  left.check({VH_NAMED(t.server_chkb[10]), "ScoreBot Support", "si_scoreBotSupport"});
+  left.field({L[r + 1], "ScoreBot Refresh", T[r + 1], "si_scoreBotRefreshRate"}, kShort);
   L[r + 1]->set_alignment(ui::Align::Right);
   return left;
 }
@@ -272,7 +275,7 @@ ui::Rows BattleWindow::build_server_middle(const ServerTab& t) {
   mid.rows(t.middle);
   t.server_cmbb[0].set_font_size(ui::kSmallFont);
   const int l = t.refpass_label, b = t.refpass_tb;
-  mid.field({VH_NAMED_AT(t.label_server, l), "Ref Password", VH_NAMED_AT(t.server_tb, b), "", "net_serverRefereePassword"}, -1, 345);
+  mid.field({VH_NAMED_AT(t.label_server, l), "Ref Password", VH_NAMED_AT(t.server_tb, b), "net_serverRefereePassword"}, -1, 345);
   mid.skip(kRows.frame_gap);
   build_timeouts_overtime(mid, VH_NAMED_ARRAY(t.server_tb), VH_NAMED_ARRAY(t.label_server), VH_NAMED_ARRAY(t.server_cmbb), t.overtime);
   return mid;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "binding/binding.h"
 #include "catalogue/catalogue.h"
 #include "windows/status_bars.h"
 
@@ -66,7 +67,9 @@ BattleWindow::BattleWindow(App& app, const Shape& shape)
     : ModeWindow(app, shape.name, shape.caption, {"Client", "Client 2", "Binds", "Server"}, 3, 10905,
                  shape.mode_items, shape.binds_window, 2),
       client_section_(shape.client_section), server_section_(shape.server_section),
-      start_positions_(shape.start_positions), win_(shape.win), rows_(shape.rows) {}
+      start_positions_(shape.start_positions), win_(shape.win), rows_(shape.rows) {
+  start_value = binding::start_values(win_);
+}
 
 void BattleWindow::finish(std::span<ui::CheckBox> server_chkb, ui::TextBox& scorebot_refresh,
                           std::span<ui::Frame* const> reset_frames, std::span<ui::TextBox* const> left_aligned) {

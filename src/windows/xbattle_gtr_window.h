@@ -122,9 +122,6 @@ class BattleWindow : public ModeWindow {
     std::span<const char* const> hud_items;
     const char* hud_tip;
     std::span<ui::CheckBox> player_teamforcecolors;  // Legs, Arms, Torso [, Rail]
-    const char* enemy_color;                         // start texts of the "Skins" boxes
-    const char* team_color;
-    const char* intensity;
     std::span<ui::CheckBox> client_chkb;             // X-Battle 8; GTR only "Gimmik Mod"
     const char* gimmick_caption;
     const char* gimmick_tip;

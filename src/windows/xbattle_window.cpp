@@ -29,45 +29,44 @@ constexpr StartPosition kStartPositions[] = {
     {"server_cmbb", 5, 0},
 };
 
-// "Votes Allowed": server_vote(i), caption, start, tool tip.
+// "Votes Allowed": server_vote(i), caption, tool tip.
 struct Vote {
   const char* caption;
-  int start;
   const char* tip;
 };
 constexpr Vote kVotes[] = {
-    {"Min Respawn Time", 0, "vote_allow_altminrespawnlimit"},  // 0
-    {"Auto Balance", 1, "vote_allow_autobalance"},
-    {"Capture Limit", 1, "vote_allow_capturelimit"},
-    {"Falling Damage", 0, "vote_allow_fallingdamage"},
-    {"Fast Switch", 0, "vote_allow_fastswitch"},
-    {"1st PU Respawn", 0, "vote_allow_pubehavior"},           // 5
-    {"Frag Limit", 1, "vote_allow_fraglimit"},
-    {"Free Models", 0, "vote_allow_freemodels"},
-    {"Instagib", 0, "vote_allow_instagib"},
-    {"Kick", 1, "vote_allow_kick"},
-    {"Map", 1, "vote_allow_map"},                             // 10
-    {"Max Respawn time", 0, "vote_allow_maxrespawntime"},
-    {"Min Players", 1, "vote_allow_minplayers"},
-    {"Nextmap", 0, "vote_allow_nextmap"},
-    {"Overtime", 0, "vote_allow_overtime"},
-    {"Referee", 0, "vote_allow_ref"},                         // 15
-    {"Restart", 1, "vote_allow_restart"},
-    {"Round Limit", 0, "vote_allow_roundlimit"},
-    {"Self Damage", 0, "vote_allow_selfdamage"},
-    {"Set Config", 0, "vote_allow_setconfig"},
-    {"Shaft in Water", 0, "vote_allow_shaftinwater"},         // 20
-    {"Shuffle Teams", 1, "vote_allow_shuffleteams"},
-    {"Box Jumps", 0, "vote_allow_smoothboxjumps"},
-    {"Spawn Type", 0, "vote_allow_spawntype"},
-    {"Team Damage", 0, "vote_allow_teamdamage"},
-    {"Time Limit", 1, "vote_allow_timelimit"},                // 25
-    {"Tourney Limit", 1, "vote_allow_tourneylimit"},
-    {"Warmup", 0, "vote_allow_warmup"},
-    {"All Captain", 0, "vote_allow_allcaptain"},
+    {"Min Respawn Time", "vote_allow_altminrespawnlimit"},  // 0
+    {"Auto Balance", "vote_allow_autobalance"},
+    {"Capture Limit", "vote_allow_capturelimit"},
+    {"Falling Damage", "vote_allow_fallingdamage"},
+    {"Fast Switch", "vote_allow_fastswitch"},
+    {"1st PU Respawn", "vote_allow_pubehavior"},           // 5
+    {"Frag Limit", "vote_allow_fraglimit"},
+    {"Free Models", "vote_allow_freemodels"},
+    {"Instagib", "vote_allow_instagib"},
+    {"Kick", "vote_allow_kick"},
+    {"Map", "vote_allow_map"},                             // 10
+    {"Max Respawn time", "vote_allow_maxrespawntime"},
+    {"Min Players", "vote_allow_minplayers"},
+    {"Nextmap", "vote_allow_nextmap"},
+    {"Overtime", "vote_allow_overtime"},
+    {"Referee", "vote_allow_ref"},                         // 15
+    {"Restart", "vote_allow_restart"},
+    {"Round Limit", "vote_allow_roundlimit"},
+    {"Self Damage", "vote_allow_selfdamage"},
+    {"Set Config", "vote_allow_setconfig"},
+    {"Shaft in Water", "vote_allow_shaftinwater"},         // 20
+    {"Shuffle Teams", "vote_allow_shuffleteams"},
+    {"Box Jumps", "vote_allow_smoothboxjumps"},
+    {"Spawn Type", "vote_allow_spawntype"},
+    {"Team Damage", "vote_allow_teamdamage"},
+    {"Time Limit", "vote_allow_timelimit"},                // 25
+    {"Tourney Limit", "vote_allow_tourneylimit"},
+    {"Warmup", "vote_allow_warmup"},
+    {"All Captain", "vote_allow_allcaptain"},
 };
 
-// "Game Type": caption, place in its three columns, start; "Reserved" boxes are hidden.
+// "Game Type": caption, place in its three columns, shown; "Reserved" boxes are hidden.
 struct GameType {
   const char* caption;
   int column, row;
@@ -104,9 +103,6 @@ XBattle::XBattle(App& app)
                     .hud_items = kHudItems,
                     .hud_tip = "cl_hud",
                     .player_teamforcecolors = player_teamforcecolors,
-                    .enemy_color = "FF0000",
-                    .team_color = "0000FF",
-                    .intensity = "1",
                     .client_chkb = client_chkb,
                     .gimmick_caption = "Gimmick Mod",
                     .gimmick_tip = "cl_gimmickMod",
@@ -145,25 +141,25 @@ XBattle::XBattle(App& app)
 void XBattle::build_client2_extras(ui::Rows& left) {
   ui::Frame& nomip = left.frame(VH_NAMED(frame_client_nomip), "No Mip", "cl_nomip");
   ui::Rows n(*this, nomip, {.x = kRows.inset, .top = kRows.frame_top, .width = 1980}, kRows);
-  n.check({VH_NAMED(client_nomip[0]), "LG Shaft", 0, "cl_nomip"});
-  n.check({VH_NAMED(client_nomip[1]), "Rail Trail", 0, "cl_nomip"});
+  n.check({VH_NAMED(client_nomip[0]), "LG Shaft", "cl_nomip"});
+  n.check({VH_NAMED(client_nomip[1]), "Rail Trail", "cl_nomip"});
   left.end_frame(nomip, n);
 
   ui::Frame& stats = left.frame(VH_NAMED(frame_client_stats), "Stats");
   ui::Rows s(*this, stats, left.inside(1140), kRows);
-  s.field({VH_NAMED(label_player_statsuser), "Username", VH_NAMED(player_statsuser), "", "cl_statsUsername"});
-  s.field({VH_NAMED(label_client[0]), "Password", VH_NAMED(client_tb[0]), "", "cl_statsPassword"});
+  s.field({VH_NAMED(label_player_statsuser), "Username", VH_NAMED(player_statsuser), "cl_statsUsername"});
+  s.field({VH_NAMED(label_client[0]), "Password", VH_NAMED(client_tb[0]), "cl_statsPassword"});
   left.end_frame(stats, s);
 
   ui::Frame& follow = left.frame(VH_NAMED(frame_client_follow), "Follow");
   ui::Rows f(*this, follow, left.inside(), kRows);
   f.set_check_width(1980);
-  f.check({VH_NAMED(client_chkb[2]), "Follow Killer", 0, "cl_followKiller"});
-  f.check({VH_NAMED(client_chkb[3]), "Follow PU", 0, "cl_followPU"});
+  f.check({VH_NAMED(client_chkb[2]), "Follow Killer", "cl_followKiller"});
+  f.check({VH_NAMED(client_chkb[3]), "Follow PU", "cl_followPU"});
   ui::Frame& item = f.frame(VH_NAMED(frame_client_follow_item), "Follow Item", "cl_followItem");
   ui::Rows i(*this, item, {.x = kRows.inset, .top = kRows.frame_top, .width = 1980}, kRows);
-  i.check({VH_NAMED(client_followitem[0]), "Red Armor", 0, "cl_followItem"});
-  i.check({VH_NAMED(client_followitem[1]), "Mega Health", 0, "cl_followItem"});
+  i.check({VH_NAMED(client_followitem[0]), "Red Armor", "cl_followItem"});
+  i.check({VH_NAMED(client_followitem[1]), "Mega Health", "cl_followItem"});
   f.end_frame(item, i);
   left.end_frame(follow, f.y() - kRows.frame_gap);
 }
@@ -174,19 +170,20 @@ void XBattle::build_server_tab() {
   auto& L = label_server;
   constexpr int kShort = 720, kListPitch = 345;
   const ui::RowSpec own_left[] = {
-      {.check = {VH_NAMED(server_chkb[4]), "Allow Shaft in Water", 0, "g_allowShaftInWater"}},
-      {.check = {VH_NAMED(server_chkb[5]), "Allow Late Joining", 0, "match_lateJoin"}},
-      {.check = {VH_NAMED(server_chkb[6]), "Instagib", 0, "g_instaGib"}},
-      {.check = {VH_NAMED(server_chkb[7]), "Falling Damage", 1, "match_fallingDamage"}},
-      {.check = {VH_NAMED(server_chkb[8]), "Self Damage", 1, "match_selfDamage"}},
-      {.field = {VH_NAMED(label_server[15]), "First Powerup", VH_NAMED(server_cmbb[5]), nullptr, "g_PUbehavior"}, .pitch = kListPitch, .items = kFirstPowerupItems},
-      {.field = {VH_NAMED(label_server[0]), "Round Limit", VH_NAMED(server_tb[0]), "7", "si_roundLimit"}, .width = kShort},
-      {.field = {VH_NAMED(label_server[1]), "Smooth Box Jumps", VH_NAMED(server_tb[1]), "1", "pm_smoothBoxJumps"}, .width = kShort},
+      {.check = {VH_NAMED(server_chkb[4]), "Allow Shaft in Water", "g_allowShaftInWater"}},
+      // Unticked, unlike its default.
+      {.check = {.box = VH_NAMED(server_chkb[5]), .caption = "Allow Late Joining", .tip = "match_lateJoin", .start = 0}},
+      {.check = {VH_NAMED(server_chkb[6]), "Instagib", "g_instaGib"}},
+      {.check = {VH_NAMED(server_chkb[7]), "Falling Damage", "match_fallingDamage"}},
+      {.check = {VH_NAMED(server_chkb[8]), "Self Damage", "match_selfDamage"}},
+      {.field = {VH_NAMED(label_server[15]), "First Powerup", VH_NAMED(server_cmbb[5]), "g_PUbehavior"}, .pitch = kListPitch, .items = kFirstPowerupItems},
+      {.field = {VH_NAMED(label_server[0]), "Round Limit", VH_NAMED(server_tb[0]), "si_roundLimit"}, .width = kShort},
+      {.field = {VH_NAMED(label_server[1]), "Smooth Box Jumps", VH_NAMED(server_tb[1]), "pm_smoothBoxJumps"}, .width = kShort},
   };
   const ui::RowSpec own_middle[] = {
-      {.field = {VH_NAMED(label_server[4]), "Spawn Type", VH_NAMED(server_cmbb[0]), nullptr, "g_spawnType"}, .pitch = kListPitch, .items = kSpawnTypeItems},
-      {.field = {VH_NAMED(label_server[5]), "Weapon Switch", VH_NAMED(server_cmbb[1]), nullptr, "g_fastWeaponSwitch"}, .pitch = kListPitch, .items = kWeaponSwitchItems},
-      {.field = {VH_NAMED(label_server[6]), "Auto Config", VH_NAMED(server_cmbb[2]), nullptr, "g_autoConfig"}, .pitch = kListPitch, .items = kAutoConfigItems},
+      {.field = {VH_NAMED(label_server[4]), "Spawn Type", VH_NAMED(server_cmbb[0]), "g_spawnType"}, .pitch = kListPitch, .items = kSpawnTypeItems},
+      {.field = {VH_NAMED(label_server[5]), "Weapon Switch", VH_NAMED(server_cmbb[1]), "g_fastWeaponSwitch"}, .pitch = kListPitch, .items = kWeaponSwitchItems},
+      {.field = {VH_NAMED(label_server[6]), "Auto Config", VH_NAMED(server_cmbb[2]), "g_autoConfig"}, .pitch = kListPitch, .items = kAutoConfigItems},
   };
   const ServerTab tab{C, T, L, server_cmbb, own_left, 2, own_middle, 7, 4,
                       {.timeout_count = 5, .timeout_length = 6, .timeout_labels = 8, .overtime_type = 3,
@@ -195,19 +192,20 @@ void XBattle::build_server_tab() {
   left.skip(kRows.frame_gap);
   ui::Frame& team = left.frame(VH_NAMED(frame_server_team), "Team Settings");
   ui::Rows t(*this, team, {.x = kRows.inset, .top = kRows.frame_top, .width = 2280}, kRows);
-  t.check({VH_NAMED(server_chkb[12]), "All Captain", 1, "team_allCaptain"});
-  t.check({VH_NAMED(server_chkb[13]), "No Controls", 1, "team_noControls"});
-  t.check({VH_NAMED(server_chkb[14]), "No Team Ready", 1, "team_noTeamReady"});
+  // Ticked, unlike their defaults.
+  t.check({.box = VH_NAMED(server_chkb[12]), .caption = "All Captain", .tip = "team_allCaptain", .start = 1});
+  t.check({.box = VH_NAMED(server_chkb[13]), .caption = "No Controls", .tip = "team_noControls", .start = 1});
+  t.check({.box = VH_NAMED(server_chkb[14]), .caption = "No Team Ready", .tip = "team_noTeamReady", .start = 1});
   left.end_frame(team, t);
 
   ui::Rows mid = build_server_middle(tab);
   ui::Frame& statslog = mid.frame(VH_NAMED(frame_server_statslog), "Stats Log");
   ui::Rows s(*this, statslog, mid.inside(900), kRows);
   s.set_check_width(2100);
-  s.field({VH_NAMED(label_server[13]), "Path", VH_NAMED(server_tb[9]), "", "fs_statsPath"});
-  s.field({VH_NAMED(label_server[14]), "Method", VH_NAMED(server_cmbb[4]), nullptr, "g_statsLog"}, -1, kListPitch);
+  s.field({VH_NAMED(label_server[13]), "Path", VH_NAMED(server_tb[9]), "fs_statsPath"});
+  s.field({VH_NAMED(label_server[14]), "Method", VH_NAMED(server_cmbb[4]), "g_statsLog"}, -1, kListPitch);
   for (const char* item : kStatsLogItems) server_cmbb[4].add_item(item);
-  s.check({VH_NAMED(server_chkb[11]), "Log Empty Games", 1, "g_statsLogEmptyGames"});
+  s.check({VH_NAMED(server_chkb[11]), "Log Empty Games", "g_statsLogEmptyGames"});
   mid.end_frame(statslog, s);
 
   ui::Rows right = build_server_right();
@@ -217,7 +215,7 @@ void XBattle::build_server_tab() {
   ui::Rows v_right(*this, votes, {.x = 2100, .top = kRows.frame_top, .width = 1800}, kRows);
   auto vote = [&](ui::Rows& column, int i) {
     const Vote& v = kVotes[i];
-    column.check({VH_NAMED_AT(server_vote, i), v.caption, v.start, v.tip}, -1, kVotePitch);
+    column.check({VH_NAMED_AT(server_vote, i), v.caption, v.tip}, -1, kVotePitch);
   };
   vote(v_left, 28);
   for (int i = 0; i <= 12; ++i) vote(v_left, i);
@@ -229,7 +227,7 @@ void XBattle::build_server_tab() {
   for (int i = 0; i < 9; ++i) {
     const GameType& g = kGameTypes[i];
     ui::CheckBox& box = server_vote_gametype[static_cast<size_t>(i)];
-    place_check(*this, types, {VH_NAMED_AT(server_vote_gametype, i), g.caption, g.visible ? 1 : 0, g.tip},
+    place_check(*this, types, {VH_NAMED_AT(server_vote_gametype, i), g.caption, g.tip},
                 kRows.inset + g.column * (kTypeWidth + 60), kRows.frame_top + g.row * kVotePitch, kTypeWidth,
                 kVotePitch);
     box.set_visible(g.visible);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "support/scripted_host.h"
 #include "ui/layout_rows.h"
@@ -51,8 +52,10 @@ TEST_F(LayoutRows, LabelsFieldsAndUnitsStandWhereTheStyleSays) {
     RowsForm f(host);
     Rows rows(f, f.page, {.x = 240, .top = 480, .label_column = 1800, .width = 3800, .label_width = 1695, .pitch = 420},
               c.style);
-    rows.field({VH_NAMED(f.label_a), "Timeout", VH_NAMED(f.a), "60", "tip_a", VH_NAMED(f.unit), "ms"}, 855);
-    rows.field({VH_NAMED(f.label_b), "Mode", VH_NAMED(f.b), nullptr, ""});
+    rows.field({.label = VH_NAMED(f.label_a), .caption = "Timeout", .field = VH_NAMED(f.a), .tip = "tip_a",
+                .unit = VH_NAMED(f.unit), .unit_caption = "ms", .start = "60"},
+               855);
+    rows.field({VH_NAMED(f.label_b), "Mode", VH_NAMED(f.b), ""});
     EXPECT_EQ(place(f.label_a), c.label_a);
     EXPECT_EQ(place(f.a), c.a);
     EXPECT_EQ(place(f.unit), c.unit);
@@ -78,8 +81,48 @@ TEST_F(LayoutRows, StartTextsAreCentredAsTheStyleSays) {
   for (const Case& c : cases) {
     RowsForm f(host);
     Rows rows(f, f.page, {.x = 0, .top = 0, .label_column = 1000}, RowStyle{.centre = c.centre});
-    rows.field({VH_NAMED(f.label_a), "A", VH_NAMED(f.a), c.start, ""}, 900);
+    rows.field({.label = VH_NAMED(f.label_a), .caption = "A", .field = VH_NAMED(f.a), .start = c.start}, 900);
     EXPECT_EQ(f.a.alignment(), c.align) << c.start;
+  }
+}
+
+TEST_F(LayoutRows, ARowWithoutAStartTakesTheFormsStartValue) {
+  // The form gives text boxes "12" and check boxes 1; a row's own start stands over it.
+  std::vector<std::string> asked;
+  const auto give = [&](Control& c) {
+    asked.push_back(c.name());
+    if (c.kind() == Kind::TextBox) static_cast<TextBox&>(c).set_text("12");
+    if (c.kind() == Kind::CheckBox) static_cast<CheckBox&>(c).set_value(1);
+    return true;
+  };
+  struct Case {
+    bool gives;
+    const char* start;
+    int check_start;
+    const char* text;
+    int value;
+    Align align;
+  };
+  const Case cases[] = {
+      {true, nullptr, kDefaultStart, "12", 1, Align::Center},
+      {true, "mp/q4dm1", 0, "mp/q4dm1", 0, Align::Left},
+      {false, nullptr, kDefaultStart, "", 0, Align::Left},  // nothing to give: no start, not centred
+  };
+  for (const Case& c : cases) {
+    RowsForm f(host);
+    asked.clear();
+    if (c.gives) f.start_value = give;
+    else f.start_value = [&](Control& control) { asked.push_back(control.name()); return false; };
+    Rows rows(f, f.page, {.x = 0, .top = 0, .label_column = 1000}, RowStyle{.centre = RowStyle::Centre::Numbers});
+    rows.field({.label = VH_NAMED(f.label_a), .caption = "A", .field = VH_NAMED(f.a), .start = c.start}, 900);
+    rows.field({VH_NAMED(f.label_b), "B", VH_NAMED(f.b), ""});
+    rows.check({.box = VH_NAMED(f.check), .caption = "C", .start = c.check_start});
+    EXPECT_EQ(f.a.text(), c.text);
+    EXPECT_EQ(f.check.value(), c.value);
+    EXPECT_EQ(f.a.alignment(), c.align);
+    const std::vector<std::string> expected =
+        c.start ? std::vector<std::string>{} : std::vector<std::string>{"a", "check"};
+    EXPECT_EQ(asked, expected) << "asked only for a text box or check box whose row gives no start";
   }
 }
 
@@ -89,8 +132,8 @@ TEST_F(LayoutRows, AFrameTakesTheHeightOfItsRowsAndTheColumnGoesOnBelowIt) {
   Frame& frame = column.frame(VH_NAMED(form.frame), "Follow");
   Rows inner(form, frame, column.inside(), kStyle);
   EXPECT_EQ(inner.width(), 3000 - 2 * 120);
-  inner.check({VH_NAMED(form.check), "Follow Killer", 1, "cl_followKiller"}, 1980);
-  inner.field({VH_NAMED(form.label_a), "Count", VH_NAMED(form.a), "3", ""}, 720);
+  inner.check({.box = VH_NAMED(form.check), .caption = "Follow Killer", .tip = "cl_followKiller", .start = 1}, 1980);
+  inner.field({.label = VH_NAMED(form.label_a), .caption = "Count", .field = VH_NAMED(form.a), .start = "3"}, 720);
   column.end_frame(frame, inner);
   EXPECT_EQ(place(form.check), std::make_tuple(120, 270, 1980, 255));
   EXPECT_EQ(form.check.value(), 1);
@@ -99,10 +142,10 @@ TEST_F(LayoutRows, AFrameTakesTheHeightOfItsRowsAndTheColumnGoesOnBelowIt) {
   EXPECT_EQ(column.y(), 420 + 270 + 255 + 330 + 75 + 60);
   // A check box beside the last control of its row, and a smaller pitch than the box's height.
   Rows row(form, form.page, {.x = 0, .top = 0, .label_column = 600}, kStyle);
-  row.field({VH_NAMED(form.label_b), "B", VH_NAMED(form.b), nullptr, ""}, 900);
-  row.check_beside(VH_NAMED(form.beside), "Beside", 0, "", 1200);
+  row.field({VH_NAMED(form.label_b), "B", VH_NAMED(form.b), ""}, 900);
+  row.check_beside(VH_NAMED(form.beside), "Beside", "", 1200);
   EXPECT_EQ(place(form.beside), std::make_tuple(600 + 900 + 60, 0, 1200, 255));
-  row.check(VH_NAMED(form.tight), "Tight", 0, "", 1000, 240);
+  row.check(VH_NAMED(form.tight), "Tight", "", 1000, 240);
   EXPECT_EQ(place(form.tight), std::make_tuple(0, 330, 1000, 240));
 }
 
@@ -110,8 +153,8 @@ TEST_F(LayoutRows, RowsAGapApartFollowEachRowsHeight) {
   constexpr RowStyle kGapped{.text_height = 330, .check_height = 285, .label_height = 195, .button_height = 315,
                              .label_drop = 75, .row_gap = 60};
   Rows rows(form, form.page, {.x = 120, .top = 435, .label_column = 1275, .width = 5250}, kGapped);
-  rows.field({VH_NAMED(form.label_a), "Name", VH_NAMED(form.a), "", ""});
-  rows.check(VH_NAMED(form.check), "Always Run", 1, "");
+  rows.field({VH_NAMED(form.label_a), "Name", VH_NAMED(form.a), ""});
+  rows.check({.box = VH_NAMED(form.check), .caption = "Always Run", .start = 1});
   rows.plain(VH_NAMED(form.button), 1200);
   rows.plain(VH_NAMED(form.list), -1, 2880);
   rows.plain(VH_NAMED(form.label_b));
@@ -131,12 +174,12 @@ TEST_F(LayoutRows, ControlsAreSetUpUnderTheNamesTheirMembersAreSpeltWith) {
     NamedAs<DropDown, "game_cmbb", 2> game_cmbb_2;
   } m;
   Rows rows(form, form.page, {.x = 0, .top = 0, .width = 1000});
-  rows.check(VH_NAMED(m.misc_chkb[2]), "Two", 0, "");
+  rows.check(VH_NAMED(m.misc_chkb[2]), "Two", "");
   rows.plain(VH_NAMED(m.label_single));
   const int i = 1;
-  rows.check(VH_NAMED_AT(m.misc_chkb, i), "One", 0, "");
+  rows.check(VH_NAMED_AT(m.misc_chkb, i), "One", "");
   const auto boxes = VH_NAMED_ARRAY(m.misc_chkb);
-  rows.check(boxes[0], "Zero", 0, "");
+  rows.check(boxes[0], "Zero", "");
   rows.plain(VH_NAMED(m.game_cmbb_2));
   const std::tuple<const Control*, std::string, int> expected[] = {
       {&m.misc_chkb[2], "misc_chkb", 2}, {&m.label_single, "label_single", -1},
