@@ -47,12 +47,6 @@ GTR::GTR(App& app)
   build_client2_tab(VH_NAMED_ARRAY(label_game_weaponcfg_title), {});
   build_server_tab();
   // "Count" and "Length" stand in two frames.
-  ui::set_spoken_names({
-      {server_tb[4], "Timeout Count"},
-      {server_tb[5], "Timeout Length"},
-      {server_tb[6], "Overtime Count"},
-      {server_tb[7], "Overtime Length"},
-  });
   ui::Frame* const resets[] = {&frame_brightskins, &frame_client_overlay, &frame_game_weaponcfgs,
                                &frame_server_timeout, &frame_server_overtime};
   ui::TextBox* const left_aligned[] = {&server_tb[3]};

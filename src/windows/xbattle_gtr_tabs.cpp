@@ -234,6 +234,11 @@ void BattleWindow::build_timeouts_overtime(ui::Rows& column, ui::NamedArray<ui::
   o.field({label[f.overtime_labels + 1], "Count", tb[f.overtime_count], "match_overtimeCount"}, kShort);
   o.field({label[f.overtime_labels + 2], "Length", tb[f.overtime_length], "match_overtimeLength"}, kShort);
   column.end_frame(overtime, o);
+  // "Count" and "Length" stand in both frames: each is spoken with its frame's caption.
+  ui::set_spoken_names({{*tb[f.timeout_count], "Timeout Count"},
+                        {*tb[f.timeout_length], "Timeout Length"},
+                        {*tb[f.overtime_count], "Overtime Count"},
+                        {*tb[f.overtime_length], "Overtime Length"}});
 }
 
 void BattleWindow::build_force_autoaction(ui::Rows& column) {

@@ -112,13 +112,8 @@ XBattle::XBattle(App& app)
   ui::Rows left = build_client2_tab(VH_NAMED_ARRAY(label_game_weaponcfg_title), VH_NAMED_ARRAY(game_weaponcfg_maccel));
   build_client2_extras(left);
   build_server_tab();
-  // "Count" and "Length" stand in two frames; some votes and the hidden game types are captioned as
-  // other boxes of the window.
+  // Some votes and the hidden game types are captioned as other boxes of the window.
   ui::set_spoken_names({
-      {server_tb[5], "Timeout Count"},
-      {server_tb[6], "Timeout Length"},
-      {server_tb[7], "Overtime Count"},
-      {server_tb[8], "Overtime Length"},
       {server_vote[3], "Falling Damage Vote"},
       {server_vote[7], "Free Models Vote"},
       {server_vote[8], "Instagib Vote"},
