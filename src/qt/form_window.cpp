@@ -288,9 +288,6 @@ void FormWindow::apply(Item& item) {
 void FormWindow::name_widget(Item& item) {
   const AccessibleNaming naming = accessible_naming(*item.control);
   if (item.widget->accessibleName() != naming.name) item.widget->setAccessibleName(naming.name);
-  // The edit of a combo box is the box to the user: it takes the focus with the box's name.
-  if (auto* combo = qobject_cast<QComboBox*>(item.widget); combo && combo->lineEdit())
-    if (combo->lineEdit()->accessibleName() != naming.name) combo->lineEdit()->setAccessibleName(naming.name);
   if (auto label = naming.label ? items_.find(naming.label) : items_.end(); label != items_.end())
     if (auto* text = qobject_cast<QLabel*>(label->second.widget); text && text->buddy() != item.widget)
       text->setBuddy(item.widget);

@@ -255,6 +255,10 @@ try:
         seen = {}
         for n in shown_tree(window):
             part_of_combo = n.parent is not None and role(n.parent) == "combo box"
+            # An editable list's edit has no name: a screen reader reads an empty edit's name as
+            # the list's value, the list's name twice.
+            if part_of_combo and role(n) == "text":
+                t.check(not n.name, f"{window_name}/{caption}: the edit of {n.parent.name!r} is named {n.name!r}")
             if has(n, pyatspi.STATE_FOCUSABLE) and not part_of_combo and \
                     role(n) not in ("page tab", "menu item", "menu", "list item", "filler"):
                 seen.setdefault(n.name, []).append(role(n))

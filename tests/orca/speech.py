@@ -70,6 +70,9 @@ IMPORT = [
 # Key sequences by window and what must be heard after each.
 CASES = {
     "Main": MENUS + [
+        # An editable list left empty is heard by its name once, not with its name as its value.
+        (["Tab", "Tab", "Tab"], ["=Model editable combo box.", "!=Model."]),
+        (["shift+Tab", "shift+Tab", "shift+Tab"], ["Player page tab list"]),
         # The first visit of a page is heard as a later one: the page named, then the focus.
         (["ctrl+Tab"], ["Input page tab"]),
         (["ctrl+Tab"], ["Connection page tab"]),
@@ -108,9 +111,14 @@ def heard_part(utterance, part):
 
 
 def in_order(said, parts):
-    """Whether the parts are heard in order (each within one utterance)."""
+    """Whether the parts are heard in order (each within one utterance); a part after "!" is
+    heard nowhere after the part before it."""
     at = 0
     for part in parts:
+        if part.startswith("!"):
+            if any(heard_part(u, part[1:]) for u in said[at:]):
+                return False
+            continue
         while at < len(said) and not heard_part(said[at], part):
             at += 1
         if at == len(said):
@@ -160,8 +168,9 @@ def main():
             mark = orca.mark()
             for k in sequence:
                 key(*k.split())
-            if parts:
-                orca.wait_heard(mark, parts[-1].lstrip("="), 10)
+            awaited = [p for p in parts if not p.startswith("!")]
+            if awaited:
+                orca.wait_heard(mark, awaited[-1].lstrip("="), 10)
             said = orca.quiet(mark)
             if show:
                 print(sequence, said)
