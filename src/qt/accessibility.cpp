@@ -3,11 +3,13 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPointer>
 #include <QRadioButton>
 #include <algorithm>
@@ -577,8 +579,18 @@ void deliver(QAccessibleEvent* event) {
   QAccessible::installUpdateHandler(self);
 }
 
+// While a menu is open the focus stays in it: Qt hands the focus back to the window's control
+// for a moment as it turns from one menu to the next, and a screen reader that hears it leaves
+// the menus.
+bool behind_menu(QAccessibleEvent* event) {
+  if (event->type() != QAccessible::Focus) return false;
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  auto* widget = qobject_cast<QWidget*>(event->object());
+  return menu && widget && widget->window() != menu;
+}
+
 void pass_heard(QAccessibleEvent* event) {
-  if (!heard(event)) return;
+  if (!heard(event) || behind_menu(event)) return;
   deliver(event);
   // A drop-down list of fixed items changed by the keys while it has the focus: Qt tells only of a
   // new value, which a screen reader does not read out for a combo box; its text, the item (shown

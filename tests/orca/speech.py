@@ -23,20 +23,24 @@ CLIENT_TITLE = "Varnhold by dorv - Client Mode"
 READ_TITLE = "Insert+KP_Enter"
 READ_STATUS_BAR = "Insert+KP_Enter Insert+KP_Enter"  # pressed twice
 
-# The item of the client window's "Modes" menu that shows each window, and its title.
+# The item of the client window's "Modes" menu that shows each window, its title, and the first
+# item of its own "Modes" menu.
 WINDOWS = {
-    "Main": (None, CLIENT_TITLE),
-    "Server": ("s", "Server Mode"),
-    "Q4MAX": ("m", "Q4MAX Mode"),
-    "XBattle": ("x", "X-Battle Mode"),
-    "GTR": ("g", "GTR Mode"),
-    "RA4": ("r", "RA4 Mode"),
+    "Main": (None, CLIENT_TITLE, "Server Mode"),
+    "Server": ("s", "Server Mode", "Client Mode"),
+    "Q4MAX": ("m", "Q4MAX Mode", "q4base Client Mode"),
+    "XBattle": ("x", "X-Battle Mode", "q4base Client Mode"),
+    "GTR": ("g", "GTR Mode", "q4base Client Mode"),
+    "RA4": ("r", "RA4 Mode", "q4base Client Mode"),
 }
 
-# Every window: the menus by F10 and by Alt alone, the title and the status bar on request; last,
-# "Export to File..." reached by keys, its dialog heard.
+# Every window: the menus by F10 (Right and Left open the next menus, their first item heard, the
+# focus never heard back in the window meanwhile) and by Alt alone, the title and the status bar
+# on request; last, "Export to File..." reached by keys, its dialog heard.
 MENUS = [
     (["F10"], ["Load Mode Defaults"]),
+    (["Right"], ["!page tab list", "{modes}"]),
+    (["Left"], ["!page tab list", "Load Mode Defaults"]),
     (["Escape", "Escape"], []),
     (["alt"], ["File"]),
     (["Escape"], []),
@@ -130,7 +134,7 @@ def in_order(said, parts):
 def main():
     binary, window_name = sys.argv[1], sys.argv[2]
     show = "--show" in sys.argv
-    item, title = WINDOWS[window_name]
+    item, title, modes = WINDOWS[window_name]
     t = Failures()
     work = tempfile.mkdtemp(prefix="orca-")
     orca = program = None
@@ -163,7 +167,7 @@ def main():
                 t.check(said is not None, f"Modes, {item}: the window {title} heard ({orca.heard(mark)})")
         for sequence, parts in CASES[window_name]:
             parts = [p.format(title=title, side="Server" if window_name == "Server" else "Client",
-                              level=level, deeper=level + 1)
+                              modes=modes, level=level, deeper=level + 1)
                      for p in parts]
             mark = orca.mark()
             for k in sequence:
