@@ -171,6 +171,7 @@ Base given_name(const ui::Control& control, const QString& name) {
 }
 
 Base base_naming(const ui::Control& control) {
+  if (control.kind() == Kind::Line) return {};  // a drawn line says nothing
   const ui::Form* form = control.form();
   if (!control.spoken_name().empty()) return given_name(control, from_cp1252(control.spoken_name()));
   if (captioned(control.kind())) {

@@ -17,7 +17,7 @@ import time
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "atspi"))
 from bus import pump  # noqa: E402
 
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?(?:\[?\{.*\}\]?|<.*>)?$")
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?(?:\[?\{.*\}\]?|<.*>)?$", re.S)
 
 SPEECHD_CONF = """LogLevel 1
 LogDir "{work}"
@@ -100,17 +100,26 @@ class Orca:
         return self.log.stat().st_size if self.log.exists() else 0
 
     def heard(self, mark):
-        """The utterances since the mark (key echo included)."""
+        """The utterances since the mark (key echo included); one of several lines (a label's line
+        breaks) goes on in the log's indented lines after its first."""
         if not self.log.exists():
             return []
         with open(self.log, "rb") as f:
             f.seek(mark)
             text = f.read().decode("utf-8", "replace")
         out = []
-        for line in text.splitlines():
-            found = SPOKEN.search(line)
-            if found:
-                out.append(found.group(1))
+        lines = text.splitlines()
+        at = 0
+        while at < len(lines):
+            if "SPEECH OUTPUT: '" in lines[at]:
+                whole = lines[at]
+                while not SPOKEN.search(whole) and at + 1 < len(lines) and lines[at + 1].startswith(" "):
+                    at += 1
+                    whole += "\n" + lines[at].strip()
+                found = SPOKEN.search(whole)
+                if found:
+                    out.append(found.group(1))
+            at += 1
         return out
 
     def wait_heard(self, mark, part, timeout=10):

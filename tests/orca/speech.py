@@ -54,6 +54,17 @@ EXPORT = [
     (["Return"], ["Save {side} Config dialog"]),
 ]
 
+# "About..." reached by keys (the Help menu, after File, Modes and in the client window Presets):
+# the dialog heard; Orca's flat review reads it line by line from the top, the
+# version too, and the drawn lines under the description say nothing (once heard as lines of
+# their own, named after it); Escape closes it and the window is heard again.
+ABOUT = [
+    (["F10", "Right", "Right"], ["About..."]),
+    (["Return"], ["About brask dialog", "Close push button"]),
+    (["Insert+KP_Home"] + ["KP_Page_Up"] * 5, ["Version 0.92", "Got a suggestion", "!config help. 1", "Copyright"]),
+    (["Escape"], ["{title} frame"]),
+]
+
 # "Open Config File..." reached by keys; in "Import Config" the folder list says the open folder and
 # its depth (the install folder, whose folder "maps" is opened and left by Return), the file list
 # its one config, before the name box and the buttons. Last: no window manager gives the focus back
@@ -93,7 +104,7 @@ CASES = {
     ],
     "Server": MENUS + EXPORT,
     "Q4MAX": MENUS + EXPORT,
-    "XBattle": MENUS + EXPORT,
+    "XBattle": MENUS + ABOUT + EXPORT,
     "GTR": MENUS + IMPORT,
     "RA4": MENUS + EXPORT,
 }
