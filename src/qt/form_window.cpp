@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStatusBar>
@@ -807,12 +808,12 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
       return;
     }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-      press_default();
+      press_return();
       return;
     }
   }
   if (alive() && event->modifiers() == Qt::KeypadModifier && event->key() == Qt::Key_Enter) {
-    press_default();
+    press_return();
     return;
   }
   if (alive() && turn_page(QApplication::focusWidget(), *event)) return;
@@ -856,6 +857,16 @@ void FormWindow::press_default() {
     after_user(*control);
     return;
   }
+}
+
+// Return presses the button that has the focus, as on every desktop, else the default button.
+void FormWindow::press_return() {
+  auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+  if (button && button->window() == this && button->isVisible() && button->isEnabled()) {
+    button->click();
+    return;
+  }
+  press_default();
 }
 
 void FormWindow::press_cancel() {

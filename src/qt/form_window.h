@@ -129,6 +129,7 @@ class FormWindow : public QWidget, private ViewHost {
   void sync_menus();
   void open_first_menu();
   bool handle_drag(QEvent* event);
+  void press_return();
   void press_cancel();
   bool turn_page(QWidget* from, const QKeyEvent& event);
   void fix_size();

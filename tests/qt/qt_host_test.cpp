@@ -640,11 +640,20 @@ TEST_F(QtFrontEnd, KeysAndTheCloseBoxGoToTheModel) {
   const std::function<void(QtFrontEnd&)> cancels[] = {
       [](QtFrontEnd& t) { send_key(t.window(), Qt::Key_Escape, "\x1b"); },
       [](QtFrontEnd& t) { t.widget<QPushButton>(t.form->cancel)->click(); },  // closes inside its own click
+      [](QtFrontEnd& t) {  // Return presses the button that has the focus, not the default one
+        auto* button = t.widget<QPushButton>(t.form->cancel);
+        t.window()->activateWindow();
+        QCoreApplication::processEvents();
+        button->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), button);
+        send_key(button, Qt::Key_Return, "\r");
+      },
   };
   for (const auto& cancel : cancels) {
     fresh();
     form->show();
     cancel(*this);
+    EXPECT_EQ(form->events["ok_Click"], 0);
     EXPECT_EQ(form->events["cancel_Click"], 1);
     EXPECT_TRUE(form->closed());
     flush();
