@@ -36,7 +36,8 @@ WINDOWS = {
 
 # Every window: the menus by F10 (Right and Left open the next menus, their first item heard, the
 # focus never heard back in the window meanwhile) and by Alt alone, the title and the status bar
-# on request; last, "Export to File..." reached by keys, its dialog heard.
+# on request; last, "Export to File..." reached by keys, its dialog heard. A row may name a file
+# the keys wrote in the install folder and the bytes it starts with.
 MENUS = [
     (["F10"], ["Load Mode Defaults"]),
     (["Right"], ["!page tab list", "{modes}"]),
@@ -53,6 +54,17 @@ EXPORT = [
     (["Down"], ["Export to File..."]),
     (["Return"], ["Save {side} Config dialog"]),
 ]
+# In "Save Client Config": a file name typed, Return on "Save" (the button that has the focus)
+# writes the config and its message is heard; Return on "OK", then on "Close", and the window is
+# heard again.
+SAVE = [
+    (["Tab", "Tab", "Tab"], ["Config Filename: text"]),
+    (["q", "4", "m", "a", "x", "Tab"], ["Save push button"]),
+    (["Return"], ["Config generated successfully", "OK push button"],
+     ("q4max.cfg", b"// \r\n// Player's Quake 4 Config\r\n")),
+    (["Return"], ["Save Client Config dialog", "Save push button"]),
+    (["Tab", "Return"], ["{title} frame"]),
+]
 
 # "About..." reached by keys (the Help menu, after File, Modes and in the client window Presets):
 # the dialog heard; Orca's flat review reads it line by line from the top, the
@@ -67,8 +79,8 @@ ABOUT = [
 
 # "Open Config File..." reached by keys; in "Import Config" the folder list says the open folder and
 # its depth (the install folder, whose folder "maps" is opened and left by Return), the file list
-# its one config, before the name box and the buttons. Last: no window manager gives the focus back
-# when the dialog closes.
+# its one config, before the name box and the buttons; Escape closes it and the window is heard
+# again, its focus where it was.
 IMPORT = [
     (["F10"], ["Load Mode Defaults"]),
     (["Down"], ["Open Config File..."]),
@@ -80,6 +92,29 @@ IMPORT = [
     (["Tab"], ["File", "List with 1 item", "only.cfg"]),
     (["Tab"], ["Config Filename text"]),
     (["Tab"], ["Open push button"]),
+    (["Escape"], ["{title} frame", "page tab list"]),
+]
+
+# Lists holding one item say so and read it: a user variable created by keys (Return on "Create
+# Var"), a map added to the rotation.
+USER_VARIABLE = [
+    (["ctrl+Tab", "ctrl+Tab", "ctrl+Tab"], ["User Variables panel", "Var Name text"]),
+    (["u", "a", "underscore", "x", "Tab", "1", "Tab"], ["Create Var push button"]),
+    (["Return", "Tab", "Tab"], ["User-Defined Variables", "List with 1 item", 'ua_x "1"']),
+]
+MAP = [
+    (["ctrl+Tab"] * 3, ["Mapcycle Script Generator page tab"]),
+    (["Tab", "Down", "Down"], ["q4dm11v1 - The Fragging Yard 1v1"]),
+    (["Tab"] * 6, ["Add Map push button"]),
+    (["Return"] + ["Tab"] * 11, ["Map Rotation", "List with 1 item", "q4dm11v1"]),
+]
+# The weapon grid: each field named by weapon and column, its entry read from the status bar.
+WEAPONS = [
+    (["ctrl+Tab"], ["Client 2 page tab"]),
+    (["Tab"] * 6, ["Enable Weapon Configs check box"]),
+    (["Tab"], ["Gauntlet FOV text"]),
+    (["Tab"] * 4, ["=Gauntlet Crosshair Size editable combo box.", "48"]),
+    ([READ_STATUS_BAR], ["statusbar", "cl_weaponConfig0"]),
 ]
 
 # Key sequences by window and what must be heard after each.
@@ -97,14 +132,14 @@ CASES = {
         # A drop-down list of fixed items changed by the arrow keys says the new item.
         (["Down"], ["2x"]),
         (["Up"], ["1x (None)"]),
-    ] + EXPORT + [(["Tab"], [])] * 13 + [
+    ] + USER_VARIABLE + EXPORT + [(["Tab"], [])] * 13 + [
         # Option buttons: the arrow keys choose the one they reach.
         (["Down"], ["Autoexec Only", "=selected radio button"]),
         (["Up"], ["Full Config", "=selected radio button"]),
     ],
-    "Server": MENUS + EXPORT,
-    "Q4MAX": MENUS + EXPORT,
-    "XBattle": MENUS + ABOUT + EXPORT,
+    "Server": MENUS + MAP + EXPORT,
+    "Q4MAX": MENUS + EXPORT + SAVE,
+    "XBattle": MENUS + WEAPONS + ABOUT + EXPORT,
     "GTR": MENUS + IMPORT,
     "RA4": MENUS + EXPORT,
 }
@@ -176,7 +211,7 @@ def main():
                 print("switch:", orca.heard(mark))
             else:
                 t.check(said is not None, f"Modes, {item}: the window {title} heard ({orca.heard(mark)})")
-        for sequence, parts in CASES[window_name]:
+        for sequence, parts, *written in CASES[window_name]:
             parts = [p.format(title=title, side="Server" if window_name == "Server" else "Client",
                               modes=modes, level=level, deeper=level + 1)
                      for p in parts]
@@ -191,6 +226,11 @@ def main():
                 print(sequence, said)
             else:
                 t.check(in_order(said, parts), f"{sequence}: heard {parts} ({said})")
+            if written and not show:
+                name, start = written[0]
+                path = program.install / name
+                t.check(path.is_file() and path.read_bytes().startswith(start),
+                        f"{sequence}: {name} written in the install folder, starting {start!r}")
     finally:
         if program:
             program.end()
