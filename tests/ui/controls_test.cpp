@@ -36,17 +36,19 @@ TEST_F(ControlArrays, LayoutMakesMembersInAnyOrderThatKeepTheirPlaceAndIterateBy
   rows.text(VH_NAMED(form.label_misc[1]), "", VH_NAMED(form.misc_tb[7]), "");
   for (int i : {6, 0}) rows.caption(VH_NAMED_AT(form.label_misc, i), "");
   for (int i : {4, 5, 6}) rows.plain(VH_NAMED_AT(form.misc_tb, i));
+  for (int i = 29; i > 7; --i) rows.plain(VH_NAMED_AT(form.misc_tb, i));  // downwards, well past the start
   form.load();
 
   EXPECT_EQ(&form.misc_tb[3], three) << "a member stays where it was made";
   EXPECT_EQ(form.misc_tb[3].label(), &form.label_misc[2]);
-  EXPECT_EQ(form.misc_tb.size(), 8u);
+  EXPECT_EQ(form.misc_tb.size(), 30u);
   EXPECT_EQ(form.label_misc.size(), 7u);
   std::vector<std::pair<std::string, int>> seen;
   for (const TextBox& box : std::as_const(form.misc_tb)) seen.emplace_back(box.name(), box.index());
-  for (int i = 0; i < 8; ++i) {
+  ASSERT_EQ(seen.size(), 30u);
+  for (int i = 0; i < 30; ++i) {
     EXPECT_EQ(seen[static_cast<size_t>(i)], std::make_pair(std::string("misc_tb"), i));
-    EXPECT_EQ(form.find("misc_tb", i), &form.misc_tb[i]) << i;
+    EXPECT_EQ(form.find("misc_tb", i), &form.misc_tb[i]) << "where it was set up: " << i;
   }
 }
 
