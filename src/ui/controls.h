@@ -25,9 +25,6 @@ class ControlArray {
 
   // One past the highest index reached.
   std::size_t size() const { return size_; }
-  bool empty() const { return size_ == 0; }
-  // "misc_tb[7]", the member as its array's laid-out members are named.
-  std::string spelling(std::ptrdiff_t index) const;
 
  protected:
   // Makes a control of the array's type in place.
@@ -67,6 +64,8 @@ class ControlArray {
   }
   Control** made(std::size_t block) const { return reinterpret_cast<Control**>(blocks_[block].get()); }
   Control& make_member(std::ptrdiff_t index);
+  // "misc_tb[7]", the member as its array's laid-out members are named.
+  std::string spelling(std::ptrdiff_t index) const;
   // A member was set up on form: the form checks the array when its build ends.
   void joined(Form& form);
   // The form's build ended: every member below the highest must have been set up.

@@ -115,7 +115,7 @@ class BattleWindow : public ModeWindow {
   };
   explicit BattleWindow(App& app, const Shape& shape);
 
-  // The differences of tab 0: the window's own controls, and X-Battle's extra rows (empty spans in
+  // The differences of tab 0: the window's own controls, and X-Battle's extra rows (no arrays in
   // the GTR window).
   struct ClientTab {
     ui::ItemList& player_hud;
