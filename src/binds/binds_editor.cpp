@@ -39,7 +39,8 @@ void BindsEditor::setup(ui::Form& form, ui::Container& page, BindsWindow window)
   frame.set_caption(spec.caption);
   place(frame, window, BindsControl::frame);
 
-  VH_NAMED_ARRAY(label_binds).setup(form, &frame);
+  VH_NAMED(label_binds[0]).setup(form, &frame);
+  VH_NAMED(label_binds[1]).setup(form, &frame);
   label_binds[0].set_caption("Key");
   place(label_binds[0], window, BindsControl::label_binds_0);
   label_binds[1].set_caption("Command");

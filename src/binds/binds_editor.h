@@ -1,8 +1,7 @@
 #pragma once
 // The key bindings editor; the client window and the four mod windows each carry one.
-#include <array>
-
 #include "binds/bind_commands.h"
+#include "ui/controls.h"
 #include "ui/form.h"
 
 namespace vh::binds {
@@ -13,7 +12,7 @@ class BindsEditor {
   void setup(ui::Form& form, ui::Container& page, BindsWindow window);
 
   ui::Frame frame;  // frame_input_binds in the client window, frame_binds elsewhere
-  std::array<ui::Label, 2> label_binds;
+  ui::Controls<ui::Label> label_binds;
   ui::ComboBox binds_key;
   ui::DropDown binds_commands_preset2;  // descriptions
   ui::ComboBox binds_commands_preset;   // hidden: the commands, parallel to the descriptions

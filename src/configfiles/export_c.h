@@ -1,7 +1,5 @@
 #pragma once
 // "Save Client Config": a client config or an autoexec script.
-#include <array>
-
 #include "configfiles/file_dialog.h"
 
 namespace vh {
@@ -16,10 +14,10 @@ class ExportC : public FileDialog {
   ui::Label label_name;
   ui::TextBox config_name;
   ui::Frame frame_modes;
-  std::array<ui::CheckBox, 5> modes;  // Q4Base, Q4MAX, X-Battle, GTR, RA4
+  ui::Controls<ui::CheckBox> modes;  // Q4Base, Q4MAX, X-Battle, GTR, RA4
   ui::CheckBox servervars;
   ui::CheckBox cvarreset;
-  std::array<ui::OptionButton, 2> types;  // Full Config, Autoexec Only
+  ui::Controls<ui::OptionButton> types;  // Full Config, Autoexec Only
   ui::CheckBox execcfg;
   ui::TextBox execcfgfile;
   ui::Label label_setword;

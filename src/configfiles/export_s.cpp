@@ -24,7 +24,7 @@ constexpr ServerMode kServerModes[5] = {
     {"RA4", mask::kServer | mask::kRA4Server, "arena"},
 };
 
-int selected(const std::array<ui::OptionButton, 5>& modes) {
+int selected(const ui::Controls<ui::OptionButton>& modes) {
   for (size_t i = 0; i < modes.size(); ++i)
     if (modes[i].value()) return static_cast<int>(i);
   return 0;

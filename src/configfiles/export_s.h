@@ -1,7 +1,5 @@
 #pragma once
 // "Save Server Config": a server config for the base game or one mod.
-#include <array>
-
 #include "configfiles/file_dialog.h"
 
 namespace vh {
@@ -14,7 +12,7 @@ class ExportS : public FileDialog {
   ui::Label& label_filename = name_label;
 
   ui::Frame frame_modes;
-  std::array<ui::OptionButton, 5> modes;  // Q4Base Only, Q4Max, X-Battle, GTR, RA4
+  ui::Controls<ui::OptionButton> modes;  // Q4Base Only, Q4Max, X-Battle, GTR, RA4
   ui::CheckBox cvarreset;
 
   // 1024 plus the server bit of the selected mod.

@@ -81,7 +81,7 @@ ui::Message path_message(std::string text, std::string title, ui::Icon icon, ui:
   return message;
 }
 
-int mode_mask_of(const std::array<ui::CheckBox, 5>& boxes, bool with_server) {
+int mode_mask_of(const ui::Controls<ui::CheckBox>& boxes, bool with_server) {
   int mask = 0;
   for (size_t i = 0; i < boxes.size(); ++i) {
     if (boxes[i].value() == 0) continue;

@@ -9,6 +9,7 @@
 
 #include "catalogue/sections.h"
 #include "platform/textfile.h"
+#include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/fslists.h"
 
@@ -74,7 +75,7 @@ ui::Message path_message(std::string text, std::string title, ui::Icon icon, ui:
                          int default_button = 1);
 
 // The mode_mask of the ticked game boxes.
-int mode_mask_of(const std::array<ui::CheckBox, 5>& boxes, bool with_server);
+int mode_mask_of(const ui::Controls<ui::CheckBox>& boxes, bool with_server);
 
 class FileDialog : public ui::Form {
  public:

@@ -1,7 +1,6 @@
 #pragma once
 // "Import Config": picks a config script from the ".cfg" files of a folder and reads it into
 // the windows.
-#include <array>
 #include <string>
 #include <vector>
 
@@ -17,7 +16,7 @@ class Import : public FileDialog {
   ui::TextBox& config_filename = name_box;  // shows the clicked file; "Open" does not read it
 
   ui::Frame frame_import_modes;
-  std::array<ui::CheckBox, 5> import_modes;  // Q4Base, Q4MAX, X-Battle, GTR, RA4
+  ui::Controls<ui::CheckBox> import_modes;  // Q4Base, Q4MAX, X-Battle, GTR, RA4
   ui::CheckBox import_servervars;
   ui::CheckBox import_binds;
   ui::CheckBox import_merge;

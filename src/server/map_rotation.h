@@ -1,7 +1,6 @@
 #pragma once
 // The map rotation editor of the server window's "Mapcycle Script Generator" tab.
-#include <array>
-
+#include "ui/controls.h"
 #include "ui/form.h"
 
 namespace vh {
@@ -27,8 +26,8 @@ class MapRotation {
   ui::Label label_map_custom;
   ui::Label label_map_customcvars;
   ui::Label label_map_customvalues;
-  std::array<ui::TextBox, 5> map_customcvars;
-  std::array<ui::TextBox, 5> map_customvalues;
+  ui::Controls<ui::TextBox> map_customcvars;
+  ui::Controls<ui::TextBox> map_customvalues;
   ui::ListBox map_templist;  // hidden scratch list of the entry being added
   ui::Button map_add;
 

@@ -1,9 +1,9 @@
 #pragma once
 // The nine PunkBuster lists of the server window and their editors (inner tabs 3 to 8).
-#include <array>
 #include <string>
 
 #include "configfiles/config_format.h"
+#include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/layout_rows.h"
 
@@ -18,16 +18,16 @@ class PbLists {
   // Creates the editors on the list pages of the inner tab strip, with their handlers.
   void setup(ui::Form& form, ui::TabStrip& tabstrip_pb);
 
-  std::array<ui::Frame, kPbListCount> frame_pb_stuff;
-  std::array<ui::ListBox, kPbListCount> pb_stuff_list;
-  std::array<ui::Button, kPbListCount> pb_stuff_add;
-  std::array<ui::Button, kPbListCount> pb_stuff_delete;
-  std::array<ui::Button, kPbListCount> pb_stuff_clear;
-  std::array<ui::TextBox, 20> pb_stuff_tb;
+  ui::Controls<ui::Frame> frame_pb_stuff;
+  ui::Controls<ui::ListBox> pb_stuff_list;
+  ui::Controls<ui::Button> pb_stuff_add;
+  ui::Controls<ui::Button> pb_stuff_delete;
+  ui::Controls<ui::Button> pb_stuff_clear;
+  ui::Controls<ui::TextBox> pb_stuff_tb;
   ui::NamedAs<ui::ComboBox, "pb_stuff_cmbb", 0> pb_stuff_cmbb0;  // the restricted cvar, typed or chosen
   ui::NamedAs<ui::DropDown, "pb_stuff_cmbb", 1> pb_stuff_cmbb1;  // the restriction kind
-  std::array<ui::Label, 21> label_pb_stuff;  // the inputs' captions; (2) is "and"
-  std::array<ui::Label, 2> label_pb_rcon;    // the explanations of the "RCon Power" tab
+  ui::Controls<ui::Label> label_pb_stuff;  // the inputs' captions; (2) is "and"
+  ui::Controls<ui::Label> label_pb_rcon;    // the explanations of the "RCon Power" tab
 
   // The cvar choice: every catalogue name of sections 1 to 11, 13 to 16 and 20 to 23.
   void fill_restriction_cvars();

@@ -1,8 +1,7 @@
 #pragma once
 // The PunkBuster settings of the server window: inner tabs "Page 1" to "Page 3". Each setting
 // control's tool tip is the name under which the PunkBuster server config writes it.
-#include <array>
-
+#include "ui/controls.h"
 #include "ui/form.h"
 
 namespace vh {
@@ -18,10 +17,10 @@ class PbPages {
   ui::TextBox pb_changeperiod, pb_noguidgrace, pb_updategrace, pb_sleep, pb_msgprefix, pb_specname;
   ui::Label pb_kicklen_units, pb_dupnamegrace_units, pb_changeperiod_units, pb_noguidgrace_units,
       pb_updategrace_units, pb_sleep_units;
-  std::array<ui::Label, 17> label_pb_page1;
+  ui::Controls<ui::Label> label_pb_page1;
   ui::Frame frame_pb_guidrelax;
   ui::Label label_pb_guidrelax;
-  std::array<ui::CheckBox, 3> pb_guidrelax;
+  ui::Controls<ui::CheckBox> pb_guidrelax;
   ui::Frame frame_pb_cvarsettings;
   ui::TextBox pb_cvarfreq, pb_cvaruserpulse, pb_cvarchangedpulse;
   ui::DropDown pb_cvarlogging, pb_cvarwalk;
@@ -29,29 +28,29 @@ class PbPages {
   // Page 2
   ui::TextBox pb_maxcondls, pb_maxconupdates, pb_maxdlrate, pb_lanmask;
   ui::Label pb_maxdlrate_units;
-  std::array<ui::Label, 14> label_pb_page2;
+  ui::Controls<ui::Label> label_pb_page2;
   ui::Frame frame_pb_log;
-  std::array<ui::TextBox, 5> pb_log;
+  ui::Controls<ui::TextBox> pb_log;
   ui::Frame frame_pb_power;
-  std::array<ui::TextBox, 3> pb_power;
+  ui::Controls<ui::TextBox> pb_power;
   ui::Frame frame_pb_ss;
   ui::CheckBox pb_autoss;
   ui::TextBox pb_autossfrom, pb_autossto, pb_ssceiling, pb_ssfloor, pb_sswidth, pb_ssheight, pb_sssrate,
       pb_ssdelay, pb_ssxpct, pb_ssypct, pb_sscmd, pb_sspath;
   ui::Label pb_autossfrom_units, pb_autossto_units, pb_sswidth_units, pb_ssheight_units, pb_ssdelay_units;
-  std::array<ui::Label, 11> label_pb_ss;
+  ui::Controls<ui::Label> label_pb_ss;
 
   // Page 3
-  std::array<ui::Label, 3> label_pb_page3;
+  ui::Controls<ui::Label> label_pb_page3;
   ui::Frame frame_pb_http;
-  std::array<ui::TextBox, 13> pb_http;
-  std::array<ui::Label, 13> label_pb_http;
+  ui::Controls<ui::TextBox> pb_http;
+  ui::Controls<ui::Label> label_pb_http;
 
   // Spread over the pages: 0 "Show GUID", 1 "Alias Auto Load", 2 "Alias Max Enforce", 3 "RCon Reload";
   // 0 "Alias Filename", 1 "Alias Max", 2 "File White List", 3 "U Session Limit", 4 "UCon Timeout",
   // 5 "Max Name".
-  std::array<ui::CheckBox, 4> pb_chkb;
-  std::array<ui::TextBox, 6> pb_tb;
+  ui::Controls<ui::CheckBox> pb_chkb;
+  ui::Controls<ui::TextBox> pb_tb;
 
   void pb_chkb_Click(int index);
 

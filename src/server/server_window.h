@@ -1,13 +1,13 @@
 #pragma once
 // The server settings window: tabs "Server", "Game", "Misc", the map rotation editor and the
 // PunkBuster settings and lists.
-#include <array>
 #include <string>
 #include <vector>
 
 #include "server/map_rotation.h"
 #include "server/pb_lists.h"
 #include "server/pb_pages.h"
+#include "ui/controls.h"
 #include "ui/layout_rows.h"
 #include "windows/settings_window.h"
 
@@ -19,42 +19,42 @@ class Server : public SettingsWindow {
 
   // Tab "Server"
   ui::Frame frame_settings, frame_info, frame_network, frame_masters;
-  std::array<ui::CheckBox, 12> server_chkb;
+  ui::Controls<ui::CheckBox> server_chkb;
   // The array server_cmbb: (0) "Dedicated" and (1) "Server Rate" are fixed lists, (2) "Game Type"
   // an editable combo.
   ui::NamedAs<ui::DropDown, "server_cmbb", 0> server_cmbb0;
   ui::NamedAs<ui::DropDown, "server_cmbb", 1> server_cmbb1;
   ui::NamedAs<ui::ComboBox, "server_cmbb", 2> server_cmbb2;
-  std::array<ui::TextBox, 15> server_tb;
-  std::array<ui::Label, 18> label_server;
-  std::array<ui::TextBox, 5> server_master;
-  std::array<ui::Label, 5> label_server_master;
+  ui::Controls<ui::TextBox> server_tb;
+  ui::Controls<ui::Label> label_server;
+  ui::Controls<ui::TextBox> server_master;
+  ui::Controls<ui::Label> label_server_master;
   ui::Label server_zombie_units, net_maxrate_units, net_snapdelay_units, net_clienttimeout_units,
       net_maxprediction_units;
 
   // Tab "Game"
-  std::array<ui::CheckBox, 7> game_chkb;
-  std::array<ui::DropDown, 1> game_cmbb;
-  std::array<ui::TextBox, 8> game_tb;
-  std::array<ui::Label, 9> label_game;
+  ui::Controls<ui::CheckBox> game_chkb;
+  ui::Controls<ui::DropDown> game_cmbb;
+  ui::Controls<ui::TextBox> game_tb;
+  ui::Controls<ui::Label> label_game;
   ui::Label server_reviewpause_units, server_countdown_units, server_game_mapcycle_units;
   ui::Button go_player_bob;
   ui::Frame frame_vote;
-  std::array<ui::CheckBox, 11> vote_flags;
+  ui::Controls<ui::CheckBox> vote_flags;
   ui::Label vote_flags_total;  // hidden: the bit sum of the ticked vote flags
 
   // Tab "Misc"
-  std::array<ui::CheckBox, 9> misc_chkb;
-  std::array<ui::TextBox, 4> misc_tb;
-  std::array<ui::Label, 5> label_misc;
-  std::array<ui::Label, 1> label_misc_units;
+  ui::Controls<ui::CheckBox> misc_chkb;
+  ui::Controls<ui::TextBox> misc_tb;
+  ui::Controls<ui::Label> label_misc;
+  ui::Controls<ui::Label> label_misc_units;
   ui::Frame frame_misc_log, frame_misc_custominfo, frame_download;
-  std::array<ui::DropDown, 1> misc_cmbb;
-  std::array<ui::TextBox, 8> misc_custominfo;
-  std::array<ui::Label, 8> label_misc_custominfo;
+  ui::Controls<ui::DropDown> misc_cmbb;
+  ui::Controls<ui::TextBox> misc_custominfo;
+  ui::Controls<ui::Label> label_misc_custominfo;
   ui::DropDown misc_download_cmbb;
-  std::array<ui::TextBox, 3> misc_download_tb;
-  std::array<ui::Label, 4> label_misc_download;
+  ui::Controls<ui::TextBox> misc_download_tb;
+  ui::Controls<ui::Label> label_misc_download;
 
   // Tab "Mapcycle Script Generator"
   MapRotation rotation;

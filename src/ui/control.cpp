@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "ui/controls.h"
 #include "ui/form.h"
 
 namespace vh::ui {
@@ -18,6 +19,7 @@ void Control::setup(Form& form, std::string name, int index, Container* parent) 
   name_ = std::move(name);
   index_ = index;
   form.register_control(*this);
+  if (array_) array_->joined(form);
   set_parent(parent);
 }
 

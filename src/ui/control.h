@@ -12,6 +12,7 @@ namespace vh::ui {
 
 class Form;
 class Container;
+class ControlArray;
 
 enum class BackColor { Window, ButtonFace };
 enum class ForeColor { WindowText, GrayText };
@@ -92,9 +93,11 @@ class Control {
  private:
   friend class Container;
   friend class Form;
+  friend class ControlArray;
 
  private:
   Form* form_ = nullptr;
+  ControlArray* array_ = nullptr;  // the array the control is a member of
   std::string name_;
   int index_ = -1;
   Container* parent_ = nullptr;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "ui/controls.h"
+
 namespace vh::ui {
 
 Form::Form(Host& host, std::string name) : host_(host), name_(std::move(name)) {}
@@ -10,8 +12,10 @@ Form::Form(Host& host, std::string name) : host_(host), name_(std::move(name)) {
 Form::~Form() {
   if (observer_) observer_->form_closed(*this);
   // A control that outlives its form forgets it.
-  if (!closing_down_)
+  if (!closing_down_) {
     for (Control* c : controls_) c->form_ = nullptr;
+    for (ControlArray* a : arrays_) a->form_ = nullptr;
+  }
 }
 
 void Form::set_caption(std::string caption) {
@@ -23,6 +27,7 @@ void Form::set_caption(std::string caption) {
 void Form::load() {
   if (state_ != FormState::Created) return;
   state_ = FormState::Loaded;
+  for (ControlArray* a : arrays_) a->end_build();
   Form_Load();
 }
 

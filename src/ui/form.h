@@ -56,7 +56,8 @@ class Form {
   // its state) and tells whether it had one to give. The window sets it before its layout.
   std::function<bool(Control&)> start_value;
 
-  // Runs the load once; later calls do nothing.
+  // Runs the load once; later calls do nothing. The load ends the form's build: its control
+  // arrays take no new member from then on.
   void load();
   void show();
   void hide();
@@ -114,6 +115,7 @@ class Form {
   virtual void Form_OLEDragDrop(const std::vector<std::string>& /*files*/) {}
 
  private:
+  friend class ControlArray;
   [[noreturn]] void missing(std::string_view name, int index) const;
 
   Host& host_;
@@ -126,6 +128,7 @@ class Form {
   bool modal_ = false;
   bool closing_down_ = false;
   std::vector<Control*> controls_;
+  std::vector<ControlArray*> arrays_;  // every array a control of the form is a member of
   // The first control of each name and index, so that a lookup is no scan of every control,
   // and how many controls share them, so that removing a control of its own name scans nothing.
   struct NameKey {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "ui/controls.h"
 #include "ui/form.h"
 
 namespace vh::ui {
@@ -112,21 +113,19 @@ consteval std::string_view array_name(std::string_view text) {
   return s.name;
 }
 
-// A control array with its name: each member it gives carries the name and its index.
+// A control array with its name: each member it gives carries the name and its index. An
+// empty one (no array) stands for an array a window does not have.
 template <class T>
 struct NamedArray {
-  std::span<T> members;
+  Controls<T>* members = nullptr;
   std::string_view name;
-  Named<T> operator[](int index) const { return {members[static_cast<size_t>(index)], name, index}; }
-  // Registers every member with the form in parent, in index order.
-  void setup(Form& form, Container* parent) const {
-    for (int i = 0; i < static_cast<int>(members.size()); ++i) (*this)[i].setup(form, parent);
-  }
+  Named<T> operator[](int index) const { return {(*members)[index], name, index}; }
+  explicit operator bool() const { return members != nullptr; }
 };
 
-template <class Array>
-constexpr auto named_array(Array& array, std::string_view name) {
-  return NamedArray<std::remove_reference_t<decltype(array[0])>>{std::span(array), name};
+template <class T>
+constexpr NamedArray<T> named_array(Controls<T>& array, std::string_view name) {
+  return {&array, name};
 }
 
 }  // namespace vh::ui

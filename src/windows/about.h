@@ -1,7 +1,6 @@
 #pragma once
 // The About box.
-#include <array>
-
+#include "ui/controls.h"
 #include "ui/form.h"
 
 namespace vh {
@@ -14,7 +13,7 @@ class About : public ui::Form {
 
   ui::Picture picIcon;
   ui::Label lblTitle, lblVersion, lblDescription, lblDisclaimer;
-  std::array<ui::Line, 2> Line1;
+  ui::Controls<ui::Line> Line1;
   ui::Button cmdOK;
 
   void cmdOK_Click() { close(); }

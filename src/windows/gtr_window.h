@@ -1,8 +1,6 @@
 #pragma once
 // The GTR mode window: a copy of the X-Battle window with fewer controls and a server tab of
 // its own.
-#include <array>
-
 #include "windows/xbattle_gtr_window.h"
 
 namespace vh {
@@ -13,17 +11,17 @@ class GTR : public BattleWindow {
 
   // Tab 0 "Client", besides the shared controls.
   ui::DropDown player_hud;  // "Q4 Style", "CPM Style"
-  std::array<ui::CheckBox, 3> player_teamforcecolors;
-  std::array<ui::CheckBox, 1> client_chkb;  // "Gimmik Mod"
+  ui::Controls<ui::CheckBox> player_teamforcecolors;
+  ui::Controls<ui::CheckBox> client_chkb;  // "Gimmik Mod"
 
   // Tab 1 "Client 2": the weapon grid has no mouse accel column.
-  std::array<ui::Label, 6> label_game_weaponcfg_title;
+  ui::Controls<ui::Label> label_game_weaponcfg_title;
 
   // Tab 3 "Server".
-  std::array<ui::CheckBox, 11> server_chkb;
-  std::array<ui::DropDown, 4> server_cmbb;
-  std::array<ui::TextBox, 8> server_tb;
-  std::array<ui::Label, 12> label_server;
+  ui::Controls<ui::CheckBox> server_chkb;
+  ui::Controls<ui::DropDown> server_cmbb;
+  ui::Controls<ui::TextBox> server_tb;
+  ui::Controls<ui::Label> label_server;
 
  private:
   void build_server_tab();

@@ -1,12 +1,12 @@
 #pragma once
 // The client window: the start-up window and the spine of the program.
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "configfiles/config_format.h"
 #include "binds/binds_editor.h"
+#include "ui/controls.h"
 #include "ui/layout_rows.h"
 #include "windows/settings_window.h"
 
@@ -20,44 +20,44 @@ class Main : public SettingsWindow {
   binds::BindsEditor binds;  // on the "Input" tab
 
   // Tab 0 "Player".
-  std::array<ui::Label, 10> label_player;
-  std::array<ui::TextBox, 3> player_tb;        // name, clan, hitscan tint
-  std::array<ui::ComboBox, 7> player_model;    // model lists, force-model lists
-  std::array<ui::CheckBox, 4> player_chkb;
-  std::array<ui::CheckBox, 3> player_toggle;
+  ui::Controls<ui::Label> label_player;
+  ui::Controls<ui::TextBox> player_tb;        // name, clan, hitscan tint
+  ui::Controls<ui::ComboBox> player_model;    // model lists, force-model lists
+  ui::Controls<ui::CheckBox> player_chkb;
+  ui::Controls<ui::CheckBox> player_toggle;
   ui::Button go_player_bob;
   ui::Label label_player_name;                 // the name without its colour codes
 
   // Tab 1 "Input" (the binds editor's frame is binds.frame).
   ui::Frame frame_input_mouse;
   ui::Frame frame_input_keys;
-  std::array<ui::Label, 11> label_input;
-  std::array<ui::CheckBox, 2> input_chkb;
-  std::array<ui::DropDown, 2> input_cmbb;
-  std::array<ui::TextBox, 9> input_tb;
+  ui::Controls<ui::Label> label_input;
+  ui::Controls<ui::CheckBox> input_chkb;
+  ui::Controls<ui::DropDown> input_cmbb;
+  ui::Controls<ui::TextBox> input_tb;
 
   // Tab 2 "Connection".
-  std::array<ui::Label, 16> label_connection;
-  std::array<ui::Label, 7> label_connection_units;
-  std::array<ui::TextBox, 13> connection_tb;
-  std::array<ui::DropDown, 3> connection_cmbb;
-  std::array<ui::CheckBox, 1> connection_chkb;
+  ui::Controls<ui::Label> label_connection;
+  ui::Controls<ui::Label> label_connection_units;
+  ui::Controls<ui::TextBox> connection_tb;
+  ui::Controls<ui::DropDown> connection_cmbb;
+  ui::Controls<ui::CheckBox> connection_chkb;
   ui::Frame frame_socks;
-  std::array<ui::Label, 4> label_connection_socks;
-  std::array<ui::CheckBox, 1> connection_socks_chkb;
-  std::array<ui::TextBox, 4> connection_socks_tb;
+  ui::Controls<ui::Label> label_connection_socks;
+  ui::Controls<ui::CheckBox> connection_socks_chkb;
+  ui::Controls<ui::TextBox> connection_socks_tb;
   ui::Frame frame_connection_http;
   ui::Frame frame_connection_proxy;
 
   // Tab 3 "Game".
-  std::array<ui::Label, 5> label_game;
-  std::array<ui::CheckBox, 10> game_chkb;
-  std::array<ui::TextBox, 9> game_tb;
-  std::array<ui::ComboBox, 2> game_cmbb;  // game_cmbb(0) crosshair file, game_cmbb(1) crosshair size
+  ui::Controls<ui::Label> label_game;
+  ui::Controls<ui::CheckBox> game_chkb;
+  ui::Controls<ui::TextBox> game_tb;
+  ui::Controls<ui::ComboBox> game_cmbb;  // game_cmbb(0) crosshair file, game_cmbb(1) crosshair size
   ui::NamedAs<ui::DropDown, "game_cmbb", 2> game_cmbb_2;  // the gun view style: a fixed list
   ui::Frame frame_game_xhair;
-  std::array<ui::Label, 3> label_game_xhair;
-  std::array<ui::Picture, 18> game_xhair_image;  // one place, at most one visible
+  ui::Controls<ui::Label> label_game_xhair;
+  ui::Controls<ui::Picture> game_xhair_image;  // one place, at most one visible
 
   // Tab 4 "Graphics", frame "Image Settings".
   ui::Frame frame_graphics_image;
@@ -65,7 +65,7 @@ class Main : public SettingsWindow {
       label_graphics_image_cachemax, label_graphics_image_cachemin, label_graphics_image_downsizelimit,
       label_graphics_image_downsizebumplimit, label_graphics_image_downsizespeclimit,
       label_graphics_image_normalcompression;
-  std::array<ui::Label, 2> graphics_image_cache_units;
+  ui::Controls<ui::Label> graphics_image_cache_units;
   ui::DropDown graphics_image_anisotropy, graphics_image_filter, graphics_image_normalcompression;
   ui::TextBox graphics_image_lodbias, graphics_image_cachemax, graphics_image_cachemin;
   ui::CheckBox graphics_image_usecache, graphics_image_downsize, graphics_image_downsizebump,
@@ -79,41 +79,41 @@ class Main : public SettingsWindow {
       label_graphics_rendering_aa, label_graphics_rendering_refresh, label_graphics_rendering_brightness,
       label_graphics_rendering_gamma, lable_graphics_rendering_lightscale, label_graphics_rendering_lightradius,
       label_graphics_rendering_lightdetail, graphics_rendering_refresh_units;
-  std::array<ui::Label, 1> label_graphics_rendering;
+  ui::Controls<ui::Label> label_graphics_rendering;
   ui::DropDown graphics_rendering_mode, graphics_rendering_aspect, graphics_rendering_aa;
   ui::TextBox graphics_rendering_custwidth, graphics_rendering_custheight, graphics_rendering_refresh,
       graphics_rendering_brightness, graphics_rendering_gamma, graphics_rendering_lightscale,
       graphics_rendering_lightradius, graphics_rendering_lightdetail;
-  std::array<ui::TextBox, 1> graphics_rendering_tb;
+  ui::Controls<ui::TextBox> graphics_rendering_tb;
   ui::CheckBox graphics_rendering_skipbump, graphics_rendering_skipspec, graphics_rendering_skipnewambient,
       graphics_rendering_fullscreen, graphics_rendering_jitter, graphics_rendering_swapinterval,
       graphics_rendering_finish, graphics_rendering_shadows, graphics_rendering_optimizedshadows,
       graphics_rendering_simpleinteraction, graphics_rendering_nv20, graphics_rendering_mega,
       graphics_rendering_debris;
-  std::array<ui::CheckBox, 2> graphics_rendering_chkb;
+  ui::Controls<ui::CheckBox> graphics_rendering_chkb;
 
   // Tab 5 "Sound".
-  std::array<ui::CheckBox, 17> sound_chkb;
-  std::array<ui::Label, 15> label_sound_tb;
-  std::array<ui::TextBox, 15> sound_tb;
+  ui::Controls<ui::CheckBox> sound_chkb;
+  ui::Controls<ui::Label> label_sound_tb;
+  ui::Controls<ui::TextBox> sound_tb;
   ui::Frame frame_sound_voice;
 
   // Tab 6 "Misc".
-  std::array<ui::Label, 8> label_misc;
-  std::array<ui::DropDown, 3> misc_cmbb;
-  std::array<ui::CheckBox, 12> misc_chkb;
-  std::array<ui::TextBox, 5> misc_tb;
+  ui::Controls<ui::Label> label_misc;
+  ui::Controls<ui::DropDown> misc_cmbb;
+  ui::Controls<ui::CheckBox> misc_chkb;
+  ui::Controls<ui::TextBox> misc_tb;
   ui::Frame frame_misc_console;
   ui::Frame frame_misc_windows;
   ui::Frame frame_misc_avidemo;
-  std::array<ui::Label, 4> label_misc_avi;
-  std::array<ui::TextBox, 4> misc_avi;
+  ui::Controls<ui::Label> label_misc_avi;
+  ui::Controls<ui::TextBox> misc_avi;
 
   // Tab 7 "User Variables".
   ui::Frame frame_uv;
-  std::array<ui::Label, 2> label_uv;
-  std::array<ui::TextBox, 2> uv_var;     // name, value
-  std::array<ui::Button, 2> uv_button;  // "Create Var", "Delete Var"
+  ui::Controls<ui::Label> label_uv;
+  ui::Controls<ui::TextBox> uv_var;     // name, value
+  ui::Controls<ui::Button> uv_button;  // "Create Var", "Delete Var"
   ui::ListBox uv_list;
   ui::Label label_uv_note;
 

@@ -19,7 +19,7 @@ void shade(ui::Control& field, const ui::CheckBox& governor) {
 }
 
 // Hides every picture of a preview stack, then shows picture k (none for k outside 0 to 17).
-void show_preview(std::array<ui::Picture, kCrosshairCount>& pictures, int k) {
+void show_preview(ui::Controls<ui::Picture>& pictures, int k) {
   for (ui::Picture& picture : pictures) picture.set_visible(false);
   if (k >= 0 && k < kCrosshairCount) pictures[static_cast<size_t>(k)].set_visible(true);
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The Q4MAX mode window: tabs "Client", "Binds", "Server" and "Mode Config Generator".
-#include <array>
 #include <string>
 
 #include "platform/textfile.h"
+#include "ui/controls.h"
 #include "ui/layout_rows.h"
 #include "windows/client_crosshair.h"
 #include "windows/mode_window.h"
@@ -17,13 +17,13 @@ class Q4MAX : public ModeWindow {
   // Tab 0 "Client", left column.
   ui::CheckBox game_blood, game_gibs, game_grenadesmoke, game_rocketsmoke, game_weaponfov, rendering_vertex,
       sound_ambient, game_nochatbeep;
-  std::array<ui::CheckBox, 5> client_chkb;
+  ui::Controls<ui::CheckBox> client_chkb;
   ui::Label label_player_hud, label_player_lagopos;
   ui::ComboBox player_hud;
   ui::TextBox player_lagopos;
   ui::Frame frame_client_hitscan;
-  std::array<ui::Label, 9> label_client;
-  std::array<ui::TextBox, 4> client_tb;
+  ui::Controls<ui::Label> label_client;
+  ui::Controls<ui::TextBox> client_tb;
   // The array client_cmbb(0) to client_cmbb(4) mixes fixed and editable lists.
   ui::NamedAs<ui::DropDown, "client_cmbb", 0> client_cmbb_0;  // hitscan tints
   ui::NamedAs<ui::DropDown, "client_cmbb", 1> client_cmbb_1;  // crosshair 2
@@ -32,7 +32,7 @@ class Q4MAX : public ModeWindow {
   ui::NamedAs<ui::ComboBox, "client_cmbb", 4> client_cmbb_4;  // crosshair 1 size
   // Tab 0, middle column.
   ui::Frame frame_player_autoaction;
-  std::array<ui::CheckBox, 2> player_autoaction;
+  ui::Controls<ui::CheckBox> player_autoaction;
   // Tab 0, right column.
   ui::Frame frame_brightskins;
   ui::CheckBox player_forcemodels, player_forcecolors;
@@ -40,8 +40,8 @@ class Q4MAX : public ModeWindow {
   ui::ComboBox player_enemymodel, player_teammodel;
   ui::TextBox player_enemycolor, player_teamcolor;
   ui::Frame frame_client_xhair2;
-  std::array<ui::Picture, kCrosshairCount> game_xhair_image;   // crosshair 1, one place
-  std::array<ui::Picture, kCrosshairCount> game_xhair2_image;  // crosshair 2, one place
+  ui::Controls<ui::Picture> game_xhair_image;   // crosshair 1, one place
+  ui::Controls<ui::Picture> game_xhair2_image;  // crosshair 2, one place
 
   // Tab 2 "Server".
   ui::CheckBox server_scorebot;
@@ -52,28 +52,28 @@ class Q4MAX : public ModeWindow {
   ui::DropDown server_brand2;  // hidden: the written value of each brand
   ui::TextBox server_gameplay;  // hidden
   ui::Frame frame_server_autoaction;
-  std::array<ui::CheckBox, 2> server_autoaction;
+  ui::Controls<ui::CheckBox> server_autoaction;
   ui::Frame frame_server_stats;
-  std::array<ui::CheckBox, 1> server_chkb;
-  std::array<ui::Label, 3> label_server;
-  std::array<ui::TextBox, 3> server_tb;
+  ui::Controls<ui::CheckBox> server_chkb;
+  ui::Controls<ui::Label> label_server;
+  ui::Controls<ui::TextBox> server_tb;
   ui::Frame frame_server_timeouts, frame_server_voting;
   ui::Label label_server_votelimit, label_server_votepercentage;
   ui::TextBox server_votelimit, server_votepercentage;
   ui::Frame frame_server_modes;
-  std::array<ui::CheckBox, 12> server_modes;
+  ui::Controls<ui::CheckBox> server_modes;
   ui::Label label_server_modes;
   ui::TextBox server_modes_other;
   ui::Frame frame_server_voteflags;
-  std::array<ui::CheckBox, 26> server_voteflags;  // member i edits section 14 entry 10 + i
+  ui::Controls<ui::CheckBox> server_voteflags;  // member i edits section 14 entry 10 + i
 
   // Tab 3 "Mode Config Generator".
-  std::array<ui::CheckBox, 10> modecfg_chkb;
-  std::array<ui::DropDown, 2> modecfg_cmbb;
-  std::array<ui::TextBox, 8> modecfg_tb;
-  std::array<ui::Label, 10> label_modecfg;
+  ui::Controls<ui::CheckBox> modecfg_chkb;
+  ui::Controls<ui::DropDown> modecfg_cmbb;
+  ui::Controls<ui::TextBox> modecfg_tb;
+  ui::Controls<ui::Label> label_modecfg;
   ui::Frame frame_modecfg_selfdamage, frame_modecfg_teamdamage;
-  std::array<ui::CheckBox, 2> modecfg_selfdamage, modecfg_teamdamage;
+  ui::Controls<ui::CheckBox> modecfg_selfdamage, modecfg_teamdamage;
   ui::Button modecfg_gen;
 
   // "Load Mode Defaults": binds editor, sections 13, 14 and 19, then crosshair 1.

@@ -62,7 +62,7 @@ void fill(ui::ItemList& list, Items items) {
 
 void BattleWindow::build_client_tab(const ClientTab& t) {
   ui::TabPage& page = tabstrip.page(0);
-  const bool xb = !t.client_cmbb.empty();  // the X-Battle window's extra rows
+  const bool xb = static_cast<bool>(t.client_cmbb);  // the X-Battle window's extra rows
 
   constexpr int kPitch = 270;  // the client tab's check boxes
   ui::Rows left(*this, page, {.x = 120, .top = kPageTop, .label_column = 1680, .width = 2520, .check_pitch = kPitch}, kRows);
@@ -104,9 +104,9 @@ void BattleWindow::build_client_tab(const ClientTab& t) {
   list(VH_NAMED(label_player_weaponvisible), "Weapon Visible", VH_NAMED(player_weaponvisible), kVisibleItems, "hud_weaponVisible");
   list(VH_NAMED(label_player_drawtimer), "Draw Timer", VH_NAMED(player_drawtimer), kDrawTimerItems, "hud_drawTimer");
   if (xb) {
-    list(VH_NAMED(t.label_client[1]), "Rail Colors", VH_NAMED(t.client_cmbb[0]), kRailColorItems, "cl_teamRails");
-    list(VH_NAMED(t.label_client[4]), "Alt Enemy Sounds", VH_NAMED(t.client_cmbb[1]), kEnemySoundItems, "s_altEnemySounds");
-    for (ui::DropDown& l : t.client_cmbb) l.set_font_size(ui::kSmallFont);
+    list(t.label_client[1], "Rail Colors", t.client_cmbb[0], kRailColorItems, "cl_teamRails");
+    list(t.label_client[4], "Alt Enemy Sounds", t.client_cmbb[1], kEnemySoundItems, "s_altEnemySounds");
+    for (ui::DropDown& l : *t.client_cmbb.members) l.set_font_size(ui::kSmallFont);
   }
   mid.check({VH_NAMED(player_editmaplocations), "Edit Map Locations", "cl_editMapLocations"});
   mid.check({VH_NAMED(game_jpeg), "Use JPEG Screenshots", "cl_useScreenShotJPEG"});
@@ -133,22 +133,21 @@ void BattleWindow::build_client_tab(const ClientTab& t) {
   color(VH_NAMED(label_player_enemytorso), "Enemy Torso Color", VH_NAMED(player_enemytorso), "cl_enemyColorTorso");
   // The rail colours start in upper case, unlike their defaults (the other colours' rows put
   // theirs in upper case).
-  if (xb) color(VH_NAMED(t.label_client[2]), "Enemy Rail Color", VH_NAMED(t.client_tb[1]), "cl_enemyColorRail", "FF0000");
+  if (xb) color(t.label_client[2], "Enemy Rail Color", t.client_tb[1], "cl_enemyColorRail", "FF0000");
   color(VH_NAMED(Label1), "Enemy Color Intensity", VH_NAMED(player_enemyintensity), "cl_enemyColorIntensity");
   color(VH_NAMED(label_player_teamlegs), "Team Legs Color", VH_NAMED(player_teamlegs), "cl_teamColorLegs");
   color(VH_NAMED(label_player_teamarms), "Team Arms Color", VH_NAMED(player_teamarms), "cl_teamColorArms");
   color(VH_NAMED(label_player_teamtorso), "Team Torso Color", VH_NAMED(player_teamtorso), "cl_teamColorTorso");
-  if (xb) color(VH_NAMED(t.label_client[3]), "Team Rail Color", VH_NAMED(t.client_tb[2]), "cl_teamColorRail", "0000FF");
+  if (xb) color(t.label_client[3], "Team Rail Color", t.client_tb[2], "cl_teamColorRail", "0000FF");
   color(VH_NAMED(label_player_teamintensity), "Team Color Intensity", VH_NAMED(player_teamintensity), "cl_teamColorIntensity");
   s.skip(kRows.frame_gap);
   ui::Frame& force = s.frame(VH_NAMED(frame_forceteamcolors), "Force Team Colors");
   ui::Rows f(*this, force, s.inside(), kRows);
-  auto& fc = t.player_teamforcecolors;
   constexpr int kForceBox = 1260;
   f.checks_across({{VH_NAMED(t.player_teamforcecolors[0]), "Legs", "cl_teamForceColors"},
                    {VH_NAMED(t.player_teamforcecolors[1]), "Arms", "cl_teamForceColors"}},
                   kForceBox, kPitch);
-  if (fc.size() > 3)
+  if (xb)
     f.checks_across({{VH_NAMED(t.player_teamforcecolors[2]), "Torso", "cl_teamForceColors"},
                      {VH_NAMED(t.player_teamforcecolors[3]), "Rail", "cl_teamForceColors"}},
                     kForceBox, kPitch);
@@ -180,7 +179,9 @@ ui::Rows BattleWindow::build_client2_tab(ui::NamedArray<ui::Label> titles, ui::N
   place_check(*this, grid, {VH_NAMED(game_weaponcfgs), "Enable Weapon Configs", "cl_weaponConfigs"},
               kGridLabelX, 300, 2580);
   ui::place(*this, &grid, {VH_NAMED(Label2), "Note: A value of \"-1\" indicates no change from current value.", nullptr, kGridLabelX, 600, 7200, 255});
-  for (size_t c = 0; c < titles.members.size(); ++c) {
+  // The last column, "Mouse Accel", stands only with its fields.
+  const size_t columns = std::size(kWeaponTitles) - (maccel ? 0 : 1);
+  for (size_t c = 0; c < columns; ++c) {
     ui::Control& title = ui::place(*this, &grid, {titles[static_cast<int>(c)], kWeaponTitles[c], nullptr, kGridX[c], kGridTitleY, kGridWidth[c], kGridTitleHeight});
     title.set_alignment(ui::Align::Center);
     title.set_font_size(ui::kSmallFont);
@@ -208,7 +209,7 @@ ui::Rows BattleWindow::build_client2_tab(ui::NamedArray<ui::Label> titles, ui::N
     field(VH_NAMED_AT(game_weaponcfg_xhaircolor, k), 5);
     game_weaponcfg_xhaircolor[i].set_text(kWeaponRows[i].color);
     game_weaponcfg_xhaircolor[i].set_font_size(ui::kSmallFont);
-    if (!maccel.members.empty()) {
+    if (maccel) {
       field(maccel[k], 6);
       maccel[k]->set_text("-1");
     }

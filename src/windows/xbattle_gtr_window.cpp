@@ -71,9 +71,9 @@ BattleWindow::BattleWindow(App& app, const Shape& shape)
   start_value = binding::start_values(win_);
 }
 
-void BattleWindow::finish(std::span<ui::CheckBox> server_chkb, ui::TextBox& scorebot_refresh,
+void BattleWindow::finish(ui::Controls<ui::CheckBox>& server_chkb, ui::TextBox& scorebot_refresh,
                           std::span<ui::Frame* const> reset_frames, std::span<ui::TextBox* const> left_aligned) {
-  server_chkb_ = server_chkb;
+  server_chkb_ = &server_chkb;
   scorebot_refresh_ = &scorebot_refresh;
   for (int i = 0; i < static_cast<int>(game_skipfx.size()); ++i)
     game_skipfx[static_cast<size_t>(i)].on_click = [this, i] { game_skipfx_Click(i); };
@@ -112,7 +112,8 @@ void BattleWindow::game_skipfx_Click(int /*index*/) {
 }
 
 void BattleWindow::server_chkb_Click(int index) {
-  if (index == 10 && scorebot_refresh_ && server_chkb_.size() > 10) shade(*scorebot_refresh_, server_chkb_[10]);
+  if (index == 10 && scorebot_refresh_ && server_chkb_ && server_chkb_->size() > 10)
+    shade(*scorebot_refresh_, (*server_chkb_)[10]);
 }
 
 }  // namespace vh

@@ -2,13 +2,13 @@
 // What the X-Battle and GTR windows share. GTR is a copy of X-Battle with fewer controls: this
 // base holds the controls both have and builds them, with the differences passed in; each window
 // adds its own controls and lays out its own server tab.
-#include <array>
 #include <initializer_list>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "binding/binding.h"
+#include "ui/controls.h"
 #include "ui/layout_rows.h"
 #include "windows/mode_window.h"
 
@@ -76,24 +76,24 @@ class BattleWindow : public ModeWindow {
       player_teamarms, player_teamtorso, player_teamintensity;
   ui::Frame frame_forceteamcolors;
   ui::Frame frame_player_autoaction;
-  std::array<ui::CheckBox, 3> player_autoaction;
+  ui::Controls<ui::CheckBox> player_autoaction;
 
   // Tab 1 "Client 2".
   ui::Frame frame_game_skipfx;
-  std::array<ui::CheckBox, 5> game_skipfx;
+  ui::Controls<ui::CheckBox> game_skipfx;
   ui::Label game_skipfx_total;  // hidden: the bit sum of the ticked boxes
   ui::Frame frame_game_weaponcfgs;
   ui::CheckBox game_weaponcfgs;
   ui::Label Label2;
-  std::array<ui::Label, 10> label_game_weaponcfg;
-  std::array<ui::TextBox, 10> game_weaponcfg_fov, game_weaponcfg_sens, game_weaponcfg_showgun;
-  std::array<ui::DropDown, 10> game_weaponcfg_xhaircustomfile;
-  std::array<ui::ComboBox, 10> game_weaponcfg_xhairsize;
-  std::array<ui::TextBox, 10> game_weaponcfg_xhaircolor;
+  ui::Controls<ui::Label> label_game_weaponcfg;
+  ui::Controls<ui::TextBox> game_weaponcfg_fov, game_weaponcfg_sens, game_weaponcfg_showgun;
+  ui::Controls<ui::DropDown> game_weaponcfg_xhaircustomfile;
+  ui::Controls<ui::ComboBox> game_weaponcfg_xhairsize;
+  ui::Controls<ui::TextBox> game_weaponcfg_xhaircolor;
 
   // Tab 3 "Server": the frames both windows have.
   ui::Frame frame_server_timeout, frame_server_overtime, frame_server_autoaction;
-  std::array<ui::CheckBox, 3> server_autoaction;
+  ui::Controls<ui::CheckBox> server_autoaction;
 
   void item_default_Click() override;
   void game_skipfx_Click(int index);
@@ -115,19 +115,19 @@ class BattleWindow : public ModeWindow {
   };
   explicit BattleWindow(App& app, const Shape& shape);
 
-  // The differences of tab 0: the window's own controls, and X-Battle's extra rows (empty spans in
+  // The differences of tab 0: the window's own controls, and X-Battle's extra rows (no arrays in
   // the GTR window).
   struct ClientTab {
     ui::ItemList& player_hud;
     std::span<const char* const> hud_items;
     const char* hud_tip;
-    std::span<ui::CheckBox> player_teamforcecolors;  // Legs, Arms, Torso [, Rail]
-    std::span<ui::CheckBox> client_chkb;             // X-Battle 8; GTR only "Gimmik Mod"
+    ui::Controls<ui::CheckBox>& player_teamforcecolors;  // Legs, Arms, Torso [, Rail]
+    ui::Controls<ui::CheckBox>& client_chkb;             // X-Battle 8; GTR only "Gimmik Mod"
     const char* gimmick_caption;
     const char* gimmick_tip;
-    std::span<ui::DropDown> client_cmbb = {};  // X-Battle: "Rail Colors", "Alt Enemy Sounds"
-    std::span<ui::TextBox> client_tb = {};     // X-Battle: stats password, enemy and team rail colours
-    std::span<ui::Label> label_client = {};
+    ui::NamedArray<ui::DropDown> client_cmbb = {};  // X-Battle: "Rail Colors", "Alt Enemy Sounds"
+    ui::NamedArray<ui::TextBox> client_tb = {};     // X-Battle: stats password, enemy and team rail colours
+    ui::NamedArray<ui::Label> label_client = {};
   };
   void build_client_tab(const ClientTab& tab);
   // Tab 1: the "Skip World Effects" frame at the top of the left column, which continues below it
@@ -152,10 +152,10 @@ class BattleWindow : public ModeWindow {
   // Time", "ScoreBot Support" and "ScoreBot Refresh"; middle: the window's lists, "Ref Password",
   // "Timeouts" and "Overtime"; right: "Force Autoaction".
   struct ServerTab {
-    std::span<ui::CheckBox> server_chkb;
-    std::span<ui::TextBox> server_tb;
-    std::span<ui::Label> label_server;
-    std::span<ui::DropDown> server_cmbb;
+    ui::Controls<ui::CheckBox>& server_chkb;
+    ui::Controls<ui::TextBox>& server_tb;
+    ui::Controls<ui::Label>& label_server;
+    ui::Controls<ui::DropDown>& server_cmbb;
     std::span<const ui::RowSpec> left;  // below the shared check boxes
     int respawn;                        // label_server and server_tb of "Max Respawn Time"; the next: "ScoreBot Refresh"
     std::span<const ui::RowSpec> middle;  // above "Ref Password"
@@ -166,7 +166,7 @@ class BattleWindow : public ModeWindow {
   ui::Rows build_server_middle(const ServerTab& tab);
   ui::Rows build_server_right();
   // After every tab is built: the reactions, the hover help and the text alignment.
-  void finish(std::span<ui::CheckBox> server_chkb, ui::TextBox& scorebot_refresh,
+  void finish(ui::Controls<ui::CheckBox>& server_chkb, ui::TextBox& scorebot_refresh,
               std::span<ui::Frame* const> reset_frames, std::span<ui::TextBox* const> left_aligned);
 
   void Form_Load() override;
@@ -176,7 +176,7 @@ class BattleWindow : public ModeWindow {
   std::span<const StartPosition> start_positions_;
   binding::Win win_;
   std::span<const binding::Row> rows_;
-  std::span<ui::CheckBox> server_chkb_;
+  ui::Controls<ui::CheckBox>* server_chkb_ = nullptr;
   ui::TextBox* scorebot_refresh_ = nullptr;
 };
 

@@ -106,9 +106,9 @@ XBattle::XBattle(App& app)
                     .client_chkb = client_chkb,
                     .gimmick_caption = "Gimmick Mod",
                     .gimmick_tip = "cl_gimmickMod",
-                    .client_cmbb = client_cmbb,
-                    .client_tb = client_tb,
-                    .label_client = label_client});
+                    .client_cmbb = VH_NAMED_ARRAY(client_cmbb),
+                    .client_tb = VH_NAMED_ARRAY(client_tb),
+                    .label_client = VH_NAMED_ARRAY(label_client)});
   ui::Rows left = build_client2_tab(VH_NAMED_ARRAY(label_game_weaponcfg_title), VH_NAMED_ARRAY(game_weaponcfg_maccel));
   build_client2_extras(left);
   build_server_tab();

@@ -384,7 +384,7 @@ class EditForm : public ui::Form {
     off.set_caption("Off");
     off.set_enabled(false);
     off.set_position(120, 1920, 1800, 255);
-    VH_NAMED_ARRAY(option).setup(*this, nullptr);
+    for (int i = 0; i < 2; ++i) VH_NAMED_AT(option, i).setup(*this, nullptr);
     option[0].set_caption("Left");
     option[0].set_position(2400, 120, 1200, 255);
     option[1].set_caption("Right");
@@ -410,7 +410,7 @@ class EditForm : public ui::Form {
   }
   ui::TextBox name, locked;
   ui::CheckBox flag, off;
-  std::array<ui::OptionButton, 2> option;
+  ui::Controls<ui::OptionButton> option;
   ui::DropDown choice;
   ui::ComboBox combo;
   ui::ListBox list;

@@ -60,7 +60,7 @@ class TestForm : public ui::Form {
     name_label.setup(*this, "name_label", -1, &frame);
     name_label.set_caption("&Name");
     name_label.set_position(120, 330, 900, 255);
-    VH_NAMED_ARRAY(name).setup(*this, &frame);
+    VH_NAMED(name[0]).setup(*this, &frame);
     name[0].set_label(&name_label);
     name[0].set_position(1080, 300, 1800, 285);
     flag.setup(*this, "flag", -1, &frame);
@@ -76,7 +76,7 @@ class TestForm : public ui::Form {
     list.setup(*this, "list", -1, &tabs.page(1));
     for (const char* item : {"x", "y", "z"}) list.add_item(item);
     list.set_position(120, 900, 1800, 900);
-    VH_NAMED_ARRAY(option).setup(*this, &tabs.page(1));
+    for (int i = 0; i < 2; ++i) VH_NAMED_AT(option, i).setup(*this, &tabs.page(1));
     option[0].set_caption("Left");
     option[0].set_position(120, 1920, 1200, 255);
     option[1].set_caption("Right");
@@ -144,12 +144,12 @@ class TestForm : public ui::Form {
   ui::TabStrip tabs;
   ui::Frame frame;
   ui::Label name_label;
-  std::array<ui::TextBox, 1> name;
+  ui::Controls<ui::TextBox> name;
   ui::CheckBox flag;
   ui::DropDown choice;
   ui::ComboBox combo;
   ui::ListBox list;
-  std::array<ui::OptionButton, 2> option;
+  ui::Controls<ui::OptionButton> option;
   ui::TextBox secret;
   ui::Picture picture;
   ui::Label fixed;

@@ -20,7 +20,7 @@ class TestForm : public Form {
     drop.setup(*this, "drop");
     combo.setup(*this, "combo");
     list.setup(*this, "list");
-    VH_NAMED_ARRAY(option).setup(*this, nullptr);
+    for (int i = 0; i < 3; ++i) VH_NAMED_AT(option, i).setup(*this, nullptr);
     tabs.setup(*this, "tabs");
     for (const char* item : {"a", "b", "c"}) {
       drop.add_item(item);
@@ -42,7 +42,7 @@ class TestForm : public Form {
   DropDown drop;
   ComboBox combo;
   ListBox list;
-  std::array<OptionButton, 3> option;
+  Controls<OptionButton> option;
   TabStrip tabs;
   int changes = 0;
   int clicks = 0;

@@ -169,7 +169,7 @@ TEST_F(LayoutRows, RowsAGapApartFollowEachRowsHeight) {
 
 TEST_F(LayoutRows, ControlsAreSetUpUnderTheNamesTheirMembersAreSpeltWith) {
   struct Members {
-    std::array<CheckBox, 3> misc_chkb;
+    Controls<CheckBox> misc_chkb;
     Label label_single;
     NamedAs<DropDown, "game_cmbb", 2> game_cmbb_2;
   } m;

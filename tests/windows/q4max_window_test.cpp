@@ -17,7 +17,7 @@ namespace vh {
 namespace {
 
 // The index of the one visible picture of a preview stack, -1 for none; -2 for more than one.
-int shown(const std::array<ui::Picture, kCrosshairCount>& pictures) {
+int shown(const ui::Controls<ui::Picture>& pictures) {
   int k = -1;
   for (int i = 0; i < kCrosshairCount; ++i) {
     if (!pictures[static_cast<size_t>(i)].visible()) continue;
