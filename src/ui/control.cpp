@@ -9,12 +9,11 @@
 namespace vh::ui {
 
 void Control::setup(Form& form, std::string name, int index, Container* parent) {
-  // A second setup is another name written for the same object: an index past the end of a
-  // control array reaches the member behind it.
+  // A second setup is one control laid out by two rows, or under two names.
   if (form_)
     throw std::logic_error("control " + full_name() + " is set up again as " + name +
                            (index < 0 ? "" : "(" + std::to_string(index) + ")") +
-                           ": is a control array too small for the index?");
+                           ": is it laid out twice?");
   form_ = &form;
   name_ = std::move(name);
   index_ = index;

@@ -204,7 +204,7 @@ TEST_F(LayoutRows, AControlArrayTooSmallForItsIndexStopsTheStart) {
     rows.plain(named(form.label_a, spelling("misc_lbl[5]")));
     ADD_FAILURE() << "a control set up twice";
   } catch (const std::logic_error& e) {
-    EXPECT_STREQ(e.what(), "control label_a is set up again as misc_lbl(5): is a control array too small for the index?");
+    EXPECT_STREQ(e.what(), "control label_a is set up again as misc_lbl(5): is it laid out twice?");
   }
 #ifdef _GLIBCXX_ASSERTIONS
   std::array<Label, 2> misc_lbl;
