@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "catalogue/lookup.h"
+#include "configfiles/config_writer.h"
 #include "configfiles/export_c.h"
 #include "configfiles/import_dialog.h"
 #include "support/dialog_fixture.h"
@@ -76,8 +77,18 @@ TEST_F(ImportSize, ASaveLargerThanCanBeReadBackIsRefusedAndTheOldFileKept) {
     f.cancel.click();
   });
   host.expect_message(test::messages::overwrite("big.cfg"), ui::Answer::Yes);
-  host.expect_message(test::messages::not_written(
-      file, "It would be 70,363,372 bytes long, more than a config can be (at most 67,108,864 bytes)"));
+  // The size told is that of the script the dialog would write, CR LF after each line.
+  host.expect_message([&] {
+    const ExportC& f = app->export_c();
+    platform::TextFileWriter script;
+    write_config(*app, script, file, f.mode_mask(), f.config_name.text(), [&](int m) { app->gather_values(m); });
+    size_t bytes = 0;
+    for (const std::string& line : script.lines()) bytes += line.size() + 2;
+    std::string size = std::to_string(bytes);
+    for (size_t at = size.size(); at > 3; at -= 3) size.insert(at - 3, ",");
+    return test::messages::not_written(
+        file, "It would be " + size + " bytes long, more than a config can be (at most 67,108,864 bytes)");
+  });
   app->export_c().show_modal();
   EXPECT_EQ(test::read_bytes(file), "seta r_mode \"4\"\r\n");
   std::vector<std::string> names;

@@ -21,6 +21,7 @@ class ScriptedHost : public ui::Host {
     std::function<void(ui::Form&)> act;        // what the user does in the modal form
     ui::Answer answer = ui::Answer::Ok;        // a message box's answer
     ui::Message message;                       // the message box expected, whole
+    std::function<ui::Message()> expected;     // or what makes it when it shows
   };
 
   ~ScriptedHost() override {
@@ -32,11 +33,15 @@ class ScriptedHost : public ui::Host {
   // The next modal showing must be of this form; act plays the user's part and should hide or
   // close it (a form still open afterwards is closed through its close box).
   void expect_modal(std::string form, std::function<void(ui::Form&)> act) {
-    steps_.push_back({std::move(form), std::move(act), ui::Answer::Ok, {}});
+    steps_.push_back({std::move(form), std::move(act), ui::Answer::Ok, {}, {}});
   }
   // The next message box must be this one: the same text, title, icon and buttons.
   void expect_message(ui::Message whole, ui::Answer answer = ui::Answer::Ok) {
-    steps_.push_back({"", {}, answer, std::move(whole)});
+    steps_.push_back({"", {}, answer, std::move(whole), {}});
+  }
+  // The same, the message made when the box shows, from what the program holds then.
+  void expect_message(std::function<ui::Message()> expected, ui::Answer answer = ui::Answer::Ok) {
+    steps_.push_back({"", {}, answer, {}, std::move(expected)});
   }
 
   void form_created(ui::Form& form) override { created.push_back(form.name()); }
@@ -65,7 +70,7 @@ class ScriptedHost : public ui::Host {
     }
     Step step = std::move(steps_.front());
     steps_.pop_front();
-    const ui::Message& want = step.message;
+    const ui::Message want = step.expected ? step.expected() : step.message;
     EXPECT_EQ(message.text, want.text);
     EXPECT_EQ(message.title, want.title) << message.text;
     EXPECT_EQ(message.icon, want.icon) << message.text;
