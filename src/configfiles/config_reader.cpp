@@ -222,7 +222,11 @@ ImportResult config_import(App& app, const std::string& path, int mode_mask, boo
                             WindowId::GTR})
       load_mode_defaults(app, window);
   }
+  // The lists the lines go to are found once, not for each line.
   ui::ListBox& binds = binds_list(app, WindowId::Main);
+  ui::ListBox& user_variable_box = *user_variable_list(app);
+  std::array<ui::ListBox*, kPbListCount> pb_boxes{};
+  for (size_t i = 0; i < pb_boxes.size(); ++i) pb_boxes[i] = &pb_list(app, static_cast<int>(i));
   if (import_binds) binds.clear();
 
   // List entries are added a run at a time, so that a view follows a run as one change; a run
@@ -233,9 +237,8 @@ ImportResult config_import(App& app, const std::string& path, int mode_mask, boo
   auto add_runs = [&] {
     if (!std::exchange(pending, false)) return;
     binds.add_items(std::exchange(bind_items, {}));
-    user_variable_list(app)->add_items(std::exchange(user_variables, {}));
-    for (size_t i = 0; i < pb_items.size(); ++i)
-      pb_list(app, static_cast<int>(i)).add_items(std::exchange(pb_items[i], {}));
+    user_variable_box.add_items(std::exchange(user_variables, {}));
+    for (size_t i = 0; i < pb_items.size(); ++i) pb_boxes[i]->add_items(std::exchange(pb_items[i], {}));
   };
   std::string text;   // one buffer for every line
   std::string value;  // and one for every cvar's value
