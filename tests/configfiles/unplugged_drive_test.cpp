@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -289,9 +290,9 @@ TEST_F(DrivePlace, NothingIsWrittenIntoTheBareMountPoint) {
 
 // Ways around the place itself into a drive's place with nothing mounted on it: each save is
 // refused as a save into the place is, and writes nothing; mounted, the same save lands on the
-// drive. The home folder holds stick -> ../stick, q4/ with auto -> the place's auto, and again ->
-// ../stick/chain (a relative chain through a link), and b -> ../far/a/b; the Wine drive D: is
-// ../../home/stick.
+// drive. The home folder holds stick -> ../stick, q4/ with auto -> the place's auto and again ->
+// chain -> ../stick/chain (a relative chain through a link), and b -> ../far/a/b; the Wine drive
+// D: is ../../home/stick.
 struct Way {
   const char* what;
   bool from_install;    // the dialog opens at the install folder on D:
@@ -338,13 +339,13 @@ class WaysAround : public DrivePlace {
     const test::ChildEnd end = test::run_in_child(
         [&] {
           for (const Way& w : kWays) {
+            test::ScriptedHost host;
+            App app(host, Environment{places.get(), w.from_install ? tmp + "/wine" : tmp + "/no-wine"});
+            app.start();
+            const std::string folder = tmp + "/" + w.folder;
             for (const SaveDialog& d : save_dialogs()) {
               SCOPED_TRACE(std::string(w.what) + ", " + d.what);
               const std::string ext = fs::path(d.file).extension();
-              const std::string folder = tmp + "/" + w.folder;
-              test::ScriptedHost host;
-              App app(host, Environment{places.get(), w.from_install ? tmp + "/wine" : tmp + "/no-wine"});
-              app.start();
               if (!plugged && w.from_install) host.expect_message(test::messages::drive_not_ready());
               test::expect_dialog<FileDialog>(host, d.form, [&](FileDialog& f) {
                 if (plugged && w.from_install) EXPECT_EQ(f.dir.path(), folder);
@@ -383,6 +384,33 @@ TEST_F(WaysAround, NoWayAroundWritesIntoTheBareMountPoint) {
     EXPECT_EQ(save_every_way(ordinary), 0) << "mounted";
     unplug();
   }
+}
+
+// The space is asked of the drive the file lands on: a config that links onto a read-only drive
+// is refused as a save into that drive's folder is, and keeps its bytes.
+TEST_F(WaysAround, TheSpaceIsAskedWhereTheFileLands) {
+  const std::string ro = tmp + "/ro";
+  fs::create_directories(ro);
+  struct Unmount {
+    std::string point;
+    ~Unmount() { ::umount2(point.c_str(), MNT_DETACH); }
+  } unmount{ro};
+  ASSERT_EQ(::mount("varnhold-ro", ro.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=1m"), 0);
+  std::ofstream(ro + "/server.cfg") << "old\r\n";
+  ASSERT_EQ(::mount(nullptr, ro.c_str(), nullptr, MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr), 0);
+  fs::create_symlink("../../ro/server.cfg", tmp + "/home/q4/server.cfg");
+  ASSERT_TRUE(plug());  // the install folder is there: the dialog opens without a message
+  test::expect_dialog<ExportS>(host, "ExportS", [&](ExportS& f) {
+    ASSERT_TRUE(f.dir.set_path(tmp + "/home/q4"));
+    f.config_filename.set_text("server");
+    f.go.click();
+    EXPECT_TRUE(f.visible());
+    f.cancel.click();
+  });
+  host.expect_message(test::messages::no_space());
+  app->export_s().show_modal();
+  std::ifstream in(ro + "/server.cfg");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old\r\n");
 }
 
 }  // namespace
