@@ -32,6 +32,12 @@ template <class Base>
 class Area;
 class FormWindow;
 
+// A window on screen with the window manager's frame around it: for a form's window the frame
+// the manager drew, as far as it is known.
+QRect framed_rect(const QWidget& window);
+// Where a window of the size stands, the frame not counted, with the frame centred on the area.
+QRect centred_on(const QRect& area, QSize size, QMargins frame);
+
 // The observer the host attaches to a form; builds the window on the form's first showing.
 class FormView : public ui::FormObserver {
  public:
@@ -84,6 +90,8 @@ class FormWindow : public QWidget, private ViewHost {
   void rehearse_paint();
   // A control on a page not shown yet has its page's widgets made first.
   QWidget* widget(const ui::Control& control);
+  // The window with the frame the window manager drew around it.
+  QRect outer_rect() const { return geometry().marginsAdded(frame_); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -139,7 +147,6 @@ class FormWindow : public QWidget, private ViewHost {
   void watch_frame(bool centred);
   QRect kept() const;
   void unstretch(QRect back, int tries);
-  QRect outer_rect() const { return geometry().marginsAdded(frame_); }
   std::vector<std::string> local_files(const QMimeData* mime) const;
 
   QtHost& host_;
