@@ -679,7 +679,9 @@ void FormWindow::present(bool modal) {
 // guess for the next window, and a window centred by a guess is centred again.
 void FormWindow::watch_frame(bool centred) {
   ++frame_watch_;
+  frame_watched_ = false;
   if (QGuiApplication::platformName() != u"xcb") return;
+  frame_watched_ = true;
   const unsigned watch = frame_watch_;
   auto tries = std::make_shared<int>(0);
   auto* timer = new QTimer(this);
@@ -690,14 +692,38 @@ void FormWindow::watch_frame(bool centred) {
                                               : std::optional<QMargins>(QMargins());
     if (!frame && ++*tries < 200) return;
     timer->deleteLater();
-    if (!frame) return;
     if (!alive() || watch != frame_watch_) return;
+    frame_watched_ = false;
+    if (!frame) return;
     host_.set_frame_margins(*frame);
     if (*frame == frame_) return;
     frame_ = *frame;
-    if (centred && !(windowState() & kStretched)) centre(windowModality() != Qt::NonModal);
+    if (!centred || (windowState() & kStretched)) return;
+    centre(windowModality() != Qt::NonModal);
+    hold_centred(20);
   });
   timer->start();
+}
+
+// A window manager that is still starting may pass over the request that centres the window, or
+// put the window back where it found it: asked again until the server has the window there (for
+// two seconds at most).
+void FormWindow::hold_centred(int tries) {
+  QTimer::singleShot(100, this, [this, tries, centred = centred_at_] {
+    if (!alive() || !isVisible() || centred != centred_at_ || (windowState() & kStretched)) return;
+    const std::optional<QPoint> at = x11::placed_at(*this);
+    if (!at || *at == centred.topLeft()) return;
+    if (geometry() != centred) setGeometry(centred);
+    else x11::ask_place(*this, centred.topLeft());
+    if (tries > 0) hold_centred(tries - 1);
+  });
+}
+
+// The window manager drew the window's frame anew, or only now: one that started after the window
+// was shown (at log-in) frames it late. The frame is read as after a showing, and a window that
+// stands where it was centred is centred on it.
+void FormWindow::framed() {
+  if (alive() && isVisible() && !frame_watched_) watch_frame(geometry() == centred_at_);
 }
 
 QRect framed_rect(const QWidget& window) {
@@ -722,6 +748,7 @@ void FormWindow::centre(bool modal) {
   }
   if (!area.isValid()) return;
   setGeometry(centred_on(area, size(), frame_));
+  centred_at_ = geometry();
   kept_ = last_place_ = geometry();
   last_moved_.invalidate();
 }

@@ -88,6 +88,8 @@ class FormWindow : public QWidget, private ViewHost {
   // its first showing paints are loaded by then; makes its native window (not mapped) and asks
   // the window manager for its frame.
   void rehearse_paint();
+  // The window manager drew the window's frame anew.
+  void framed();
   // A control on a page not shown yet has its page's widgets made first.
   QWidget* widget(const ui::Control& control);
   // The window with the frame the window manager drew around it.
@@ -145,6 +147,7 @@ class FormWindow : public QWidget, private ViewHost {
   void centre(bool modal);
   void attach(QWidget* opener);
   void watch_frame(bool centred);
+  void hold_centred(int tries);
   QRect kept() const;
   void unstretch(QRect back, int tries);
   std::vector<std::string> local_files(const QMimeData* mime) const;
@@ -185,6 +188,8 @@ class FormWindow : public QWidget, private ViewHost {
   bool centring_ = false;        // placed by centring, not shown yet
   bool centring_modal_ = false;
   QPointer<QWidget> owner_;      // the window a modal dialog was centred on
+  QRect centred_at_;             // where it was centred last
+  bool frame_watched_ = false;   // its frame is being read after a showing
 };
 
 }  // namespace vh::qt

@@ -209,7 +209,13 @@ QtHost::QtHost(QApplication& application) : application_(application) {
   register_pictures(*this);
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(*image("program_icon"))));
   window_watch_ = x11::watch_windows({[this](quintptr clicked) { bring_back_modal(clicked); },
-                                      [](quintptr window) { keep_modal_whole(window); }});
+                                      [](quintptr window) { keep_modal_whole(window); },
+                                      [this](quintptr window) { framed(window); }});
+}
+
+void QtHost::framed(quintptr native) {
+  for (auto& [form, view] : views_)
+    if (FormWindow* window = view->window(); window && window->internalWinId() == native) window->framed();
 }
 
 // A click on a window that a modal dialog blocks, or its task-bar entry, brings the dialog back

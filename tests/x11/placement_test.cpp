@@ -249,6 +249,8 @@ struct OnX11 : testing::Test {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
     ASSERT_TRUE(x.ok());
     app.start();
+    // A manager started with the program (scripts/x11-session.sh --early) runs a moment later.
+    if (!manager.empty()) ASSERT_TRUE(pump_until([this] { return x.manager(); }, 20000)) << "no window manager";
   }
   QWidget* window(const ui::Form& form) { return host.window(form); }
   static xcb_window_t id(QWidget* w) { return static_cast<xcb_window_t>(w->winId()); }
@@ -349,9 +351,17 @@ TEST_P(ModeSwitches, ShowTheWindowCentredAtItsSize) {
       SCOPED_TRACE(target->name() + " round " + std::to_string(round));
       QWidget* w = window(*target);
       ASSERT_NE(w, nullptr);
-      const Shown shown = watch(x, w);
-      if (!(round == 0 && target == &app.main() && may_move_once()) && !framed_at_corner_first())
-        EXPECT_EQ(shown.first, shown.settled) << "moved after it appeared";
+      Shown shown = watch(x, w);
+      const bool moves = round == 0 && target == &app.main() && may_move_once();
+      if (!moves && !framed_at_corner_first()) EXPECT_EQ(shown.first, shown.settled) << "moved after it appeared";
+      if (moves) {  // put right once, as soon as the manager's frame is known (however late)
+        pump_until([&] {
+          const QPoint off = off_centre(x.outer(id(w)), screen);
+          return std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1;
+        });
+        pump(300);
+        shown.settled = x.outer(id(w));
+      }
       expect_client_area(w);
       const QPoint off = off_centre(shown.settled, screen);
       EXPECT_LE(std::abs(off.x()), 1) << off.x();
