@@ -640,7 +640,8 @@ void FormWindow::attach(QWidget* opener) {
 // The first showing places the window with the frame the window manager is about to draw, asked
 // of it before the window is mapped, so the window is centred and at its size from the start;
 // where the manager answers late or not at all, the frame it draws corrects the place once, as the
-// window appears. Later showings put it back where it stood.
+// window appears. Later showings put a window back where it stood, and centre a modal dialog on
+// its opener again.
 void FormWindow::present(bool modal) {
   if (!alive()) return;
   const Qt::WindowModality modality = modal ? Qt::ApplicationModal : Qt::NonModal;
@@ -657,26 +658,30 @@ void FormWindow::present(bool modal) {
     frame_ = frame.value_or(host_.frame_margins());
     ensurePolished();  // the menus and bars at their final height
     fix_size();
-    if (form_->centred) {
-      centre(modal);
-      centring_ = true;
-      centring_modal_ = modal;
-    }
-  } else if (last_place_.isValid()) {
+  }
+  // A modal dialog stands on the window that opens it, wherever that window went since.
+  const bool centring = form_->centred && (first || modal);
+  if (centring) {
+    centre(modal);
+    centring_ = true;
+    centring_modal_ = modal;
+  } else if (!first && last_place_.isValid()) {
     setGeometry(last_place_);  // a window manager may have moved it as it took it off the screen
   }
   show();
   centring_ = false;
   raise();
   activateWindow();
-  watch_frame(first && form_->centred);
+  watch_frame(centring);
 }
 
 // Reads the frame the window manager drew once the window is framed (for a second at most): the
 // guess for the next window, and a window centred by a guess is centred again.
 void FormWindow::watch_frame(bool centred) {
   ++frame_watch_;
+  frame_watched_ = false;
   if (QGuiApplication::platformName() != u"xcb") return;
+  frame_watched_ = true;
   const unsigned watch = frame_watch_;
   auto tries = std::make_shared<int>(0);
   auto* timer = new QTimer(this);
@@ -687,30 +692,63 @@ void FormWindow::watch_frame(bool centred) {
                                               : std::optional<QMargins>(QMargins());
     if (!frame && ++*tries < 200) return;
     timer->deleteLater();
-    if (!frame) return;
     if (!alive() || watch != frame_watch_) return;
+    frame_watched_ = false;
+    if (!frame) return;
     host_.set_frame_margins(*frame);
     if (*frame == frame_) return;
     frame_ = *frame;
-    if (centred && !(windowState() & kStretched)) centre(windowModality() != Qt::NonModal);
+    if (!centred || (windowState() & kStretched)) return;
+    centre(windowModality() != Qt::NonModal);
+    hold_centred(20);
   });
   timer->start();
 }
 
+// A window manager that is still starting may pass over the request that centres the window, or
+// put the window back where it found it: asked again until the server has the window there (for
+// two seconds at most).
+void FormWindow::hold_centred(int tries) {
+  QTimer::singleShot(100, this, [this, tries, centred = centred_at_] {
+    if (!alive() || !isVisible() || centred != centred_at_ || (windowState() & kStretched)) return;
+    const std::optional<QPoint> at = x11::placed_at(*this);
+    if (!at || *at == centred.topLeft()) return;
+    if (geometry() != centred) setGeometry(centred);
+    else x11::ask_place(*this, centred.topLeft());
+    if (tries > 0) hold_centred(tries - 1);
+  });
+}
+
+// The window manager drew the window's frame anew, or only now: one that started after the window
+// was shown (at log-in) frames it late. The frame is read as after a showing, and a window that
+// stands where it was centred is centred on it.
+void FormWindow::framed() {
+  if (alive() && isVisible() && !frame_watched_) watch_frame(geometry() == centred_at_);
+}
+
+QRect framed_rect(const QWidget& window) {
+  const auto* shown = dynamic_cast<const FormWindow*>(&window);
+  return shown ? shown->outer_rect() : window.frameGeometry();
+}
+
+QRect centred_on(const QRect& area, QSize size, QMargins frame) {
+  const QSize outer = size.grownBy(frame);
+  const QPoint corner = area.topLeft() + QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2);
+  return QRect(corner + QPoint(frame.left(), frame.top()), size);
+}
+
 // Centres the window's frame on the screen, or a modal dialog on the window that opens it.
 void FormWindow::centre(bool modal) {
-  const QSize outer = size().grownBy(frame_);
   QRect area = screen() ? screen()->availableGeometry() : QRect();
   QWidget* owner = owner_;
   if (!owner) owner = QApplication::activeWindow();
   if (modal && owner && owner != this && owner->isVisible()) {
-    const auto* shown = dynamic_cast<const FormWindow*>(owner);
-    area = shown ? shown->outer_rect() : owner->frameGeometry();
+    area = framed_rect(*owner);
     owner_ = owner;
   }
   if (!area.isValid()) return;
-  const QPoint corner = area.topLeft() + QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2);
-  setGeometry(QRect(corner + QPoint(frame_.left(), frame_.top()), size()));
+  setGeometry(centred_on(area, size(), frame_));
+  centred_at_ = geometry();
   kept_ = last_place_ = geometry();
   last_moved_.invalidate();
 }
@@ -752,13 +790,18 @@ void FormWindow::unstretch(QRect back, int tries) {
   });
 }
 
-// On Wayland, where a window's size has no upper bound (fix_size), one the user stretched by its
-// edges returns to its size.
+// A window given another size returns to its size: on Wayland, where a window's size has no upper
+// bound (fix_size), one the user stretched by its edges; on X11 one a window manager resized at a
+// pager's or a script's request, which some managers grant a window of fixed size (and move it
+// as they do): there it returns to its place as well.
 void FormWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (!alive() || !native_wayland() || held_.isEmpty() || size() == held_ || (windowState() & kStretched)) return;
+  if (!alive() || held_.isEmpty() || size() == held_ || (windowState() & kStretched)) return;
   QTimer::singleShot(0, this, [this] {
-    if (alive() && isVisible() && !(windowState() & kStretched) && size() != held_) resize(held_);
+    if (!alive() || !isVisible() || (windowState() & kStretched) || size() == held_) return;
+    const QRect back = kept();
+    if (!native_wayland() && back.size() == held_) setGeometry(back);
+    else resize(held_);
   });
 }
 

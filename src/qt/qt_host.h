@@ -81,6 +81,7 @@ class QtHost : public ui::Host {
   void on_idle();
   void prepare_step();
   void bring_back_modal(quintptr clicked);
+  void framed(quintptr native);
   static void keep_modal_whole(quintptr window);
   static void unshade_soon(QWidget* modal, int tries);
 
