@@ -14,11 +14,13 @@
 #include <QRadioButton>
 #include <algorithm>
 #include <climits>
+#include <utility>
 #include <vector>
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
 #include <QAccessibleSelectionInterface>
 #endif
 
+#include "qt/application_object.h"
 #include "qt/text.h"
 #include "ui/form.h"
 
@@ -512,6 +514,35 @@ class PanelAccessible : public QAccessibleWidget, public ReadOnlyText {
   }
 };
 
+using LabelTargets = QList<QPointer<QWidget>>;
+
+// A label that names several controls, or one whose name says more: "label for" each of them.
+// (A screen reader reads the controls in a container that no relation ties to anything as the
+// container's own text.)
+class LabelAccessible : public QAccessibleWidget {
+ public:
+  explicit LabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+  QLabel* label() const { return static_cast<QLabel*>(widget()); }
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return strip_mnemonic(label()->text());
+    return QAccessibleWidget::text(t);
+  }
+
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> found = QAccessibleWidget::relations(match);
+    if (!(match & QAccessible::Labelled)) return found;
+    LabelTargets targets = label()->property(kLabelForProperty).value<LabelTargets>();
+    if (label()->buddy() && !targets.contains(label()->buddy())) targets.prepend(label()->buddy());
+    for (const QPointer<QWidget>& target : std::as_const(targets))
+      if (target)
+        if (QAccessibleInterface* node = QAccessible::queryAccessibleInterface(target.data()))
+          found.append({node, QAccessible::Labelled});
+    return found;
+  }
+};
+
 // A form's window: a frame or a dialog, active while it has the focus, a dialog modal while shown
 // so. (Qt makes a plain top-level widget a "filler", which a screen reader reads no title of.)
 class FormWindowAccessible : public QAccessibleWidget {
@@ -522,6 +553,19 @@ class FormWindowAccessible : public QAccessibleWidget {
   QAccessible::State state() const override {
     QAccessible::State s = QAccessibleWidget::state();
     s.modal = widget()->isModal();
+    return s;
+  }
+};
+
+// A tab strip: the row right of its tabs and the frame round its pages. It hands the focus on to
+// its tab row, which alone has it (Qt counts a widget that hands the focus on as focused too).
+class TabStripAccessible : public QAccessibleWidget {
+ public:
+  explicit TabStripAccessible(QWidget* strip) : QAccessibleWidget(strip) {}
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.focused = QApplication::focusWidget() == widget();
     return s;
   }
 };
@@ -545,11 +589,14 @@ QAccessibleInterface* factory(const QString& class_name, QObject* object) {
     return new ComboAccessible(static_cast<QComboBox*>(object));
   if (class_name == QLatin1String("QLabel") && object->property(kPanelProperty).toBool())
     return new PanelAccessible(static_cast<QLabel*>(object));
+  if (class_name == QLatin1String("QLabel") && object->property(kLabelForProperty).isValid())
+    return new LabelAccessible(static_cast<QLabel*>(object));
   if (class_name == QLatin1String("QRadioButton") && object->property(kOptionProperty).toBool())
     return new OptionAccessible(static_cast<QRadioButton*>(object));
   if (class_name == QLatin1String("QWidget"))
     if (const int role = object->property(kFormWindowProperty).toInt())
       return new FormWindowAccessible(static_cast<QWidget*>(object), static_cast<WindowRole>(role));
+  if (class_name == QLatin1String("QTabWidget")) return new TabStripAccessible(static_cast<QWidget*>(object));
   if (class_name == QLatin1String("QScrollArea") && object->property(kPageProperty).toBool())
     return new PageAccessible(static_cast<QWidget*>(object));
   if (class_name == QLatin1String("QListView"))
@@ -590,8 +637,33 @@ bool behind_menu(QAccessibleEvent* event) {
   return menu && widget && widget->window() != menu;
 }
 
+// The focus move held back while a FocusHold lives.
+class HeldFocus : public QObject {
+ public:
+  using QObject::QObject;
+  static HeldFocus& of_application() {
+    return application_object<HeldFocus>(QStringLiteral("vh_held_focus"),
+                                          [](QCoreApplication& application) { return new HeldFocus(&application); });
+  }
+
+  int depth = 0;
+  bool held = false;
+  QPointer<QObject> object;
+  int child = -1;
+};
+
+bool hold_focus(QAccessibleEvent* event) {
+  if (event->type() != QAccessible::Focus) return false;
+  HeldFocus& hold = HeldFocus::of_application();
+  if (hold.depth == 0) return false;
+  hold.held = true;
+  hold.object = event->object();
+  hold.child = event->child();
+  return true;
+}
+
 void pass_heard(QAccessibleEvent* event) {
-  if (!heard(event) || behind_menu(event)) return;
+  if (!heard(event) || behind_menu(event) || hold_focus(event)) return;
   deliver(event);
   // A drop-down list of fixed items changed by the keys while it has the focus: Qt tells only of a
   // new value, which a screen reader does not read out for a combo box; its text, the item (shown
@@ -605,9 +677,34 @@ void pass_heard(QAccessibleEvent* event) {
 
 }  // namespace
 
+FocusHold::FocusHold() { ++HeldFocus::of_application().depth; }
+
+FocusHold::~FocusHold() {
+  HeldFocus& hold = HeldFocus::of_application();
+  if (--hold.depth > 0 || !std::exchange(hold.held, false) || !hold.object) return;
+  QAccessibleEvent moved(hold.object.data(), QAccessible::Focus);
+  moved.setChild(hold.child);
+  if (QAccessible::isActive()) pass_heard(&moved);
+}
+
 void install_accessible_interfaces() {
   QAccessible::installFactory(factory);
   QAccessible::installUpdateHandler(pass_heard);
+}
+
+bool names_others(const ui::Control& label) {
+  if (label.kind() != Kind::Label || !label.form()) return false;
+  for (const ui::Control* control : label.form()->controls())
+    if (control->label() == &label && control != &label && accessible_naming(*control).label != &label) return true;
+  return false;
+}
+
+void add_label_target(QWidget* label, QWidget* target) {
+  LabelTargets targets = label->property(kLabelForProperty).value<LabelTargets>();
+  targets.removeIf([](const QPointer<QWidget>& gone) { return gone.isNull(); });
+  if (targets.contains(target)) return;
+  targets.append(target);
+  label->setProperty(kLabelForProperty, QVariant::fromValue(targets));
 }
 
 AccessibleNaming accessible_naming(const ui::Control& control) {

@@ -54,6 +54,8 @@ class Control {
   const std::string& help() const;
   // The help made by source when first asked (most never are).
   void set_help_source(std::function<std::string()> source);
+  // Words of what the control sets, put before the help it has (a default, a range).
+  void lead_help(std::string words);
   bool visible() const { return visible_; }
   void set_visible(bool visible);
   bool enabled() const { return enabled_; }
@@ -125,6 +127,16 @@ struct SpokenName {
 };
 inline void set_spoken_names(std::initializer_list<SpokenName> names) {
   for (const SpokenName& n : names) n.control.set_spoken_name(n.name);
+}
+
+// The words a window gives its controls whose help says nothing of what they set: put before
+// the help they have.
+struct HelpWords {
+  Control& control;
+  const char* words;
+};
+inline void set_help_words(std::initializer_list<HelpWords> helps) {
+  for (const HelpWords& h : helps) h.control.lead_help(h.words);
 }
 
 // A control that holds others: frames and tab pages.
