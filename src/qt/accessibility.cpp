@@ -694,8 +694,13 @@ void install_accessible_interfaces() {
 
 bool names_others(const ui::Control& label) {
   if (label.kind() != Kind::Label || !label.form()) return false;
-  for (const ui::Control* control : label.form()->controls())
+  for (const ui::Control* control : label.form()->controls()) {
     if (control->label() == &label && control != &label && accessible_naming(*control).label != &label) return true;
+    if (control->kind() == Kind::TabPage) {
+      const std::vector<ui::Control*>& texts = static_cast<const ui::TabPage*>(control)->texts();
+      if (std::find(texts.begin(), texts.end(), &label) != texts.end()) return true;
+    }
+  }
   return false;
 }
 

@@ -17,8 +17,10 @@ inline constexpr char kOptionProperty[] = "vh_option";
 // Marks a status-bar panel: its accessible name is its text, its description its tool tip.
 inline constexpr char kPanelProperty[] = "vh_panel";
 
-// Marks a label that names controls it is no buddy of (each box of a row, or a box whose own name
-// says more than the label): it is the label of each widget added to it by add_label_target.
+// Marks a label that names controls it is no buddy of (each box of a row, a box whose own name
+// says more than the label, a tab page whose label says what it is for): it is the label of each
+// widget added to it by add_label_target, and they are not labelled by it (a screen reader would
+// read it in place of their own names).
 inline constexpr char kLabelForProperty[] = "vh_label_for";
 void add_label_target(QWidget* label, QWidget* target);
 // Whether a control names the label as its own but is named otherwise (the label then wants

@@ -297,11 +297,22 @@ void FormWindow::name_widget(Item& item) {
     if (auto label = items_.find(own); label != items_.end() && label->second.widget &&
                                        label->second.widget->property(kLabelForProperty).isValid())
       add_label_target(label->second.widget, item.widget);
+  if (item.control->kind() == Kind::TabPage)
+    for (const ui::Control* text : static_cast<const ui::TabPage*>(item.control)->texts())
+      if (auto label = items_.find(text); label != items_.end() && label->second.widget)
+        add_label_target(label->second.widget, item.widget);
   if (item.control->kind() != Kind::Label) return;
   if (item.widget->property(kLabelForProperty).isValid())
-    for (ui::Control* named : form_->controls())
-      if (auto it = named->label() == item.control ? items_.find(named) : items_.end(); it != items_.end() && it->second.widget)
-        if (accessible_naming(*named).label != item.control) add_label_target(item.widget, it->second.widget);
+    for (ui::Control* named : form_->controls()) {
+      auto it = items_.find(named);
+      if (it == items_.end() || !it->second.widget) continue;
+      if (named->label() == item.control && accessible_naming(*named).label != item.control)
+        add_label_target(item.widget, it->second.widget);
+      if (named->kind() == Kind::TabPage) {
+        const std::vector<ui::Control*>& texts = static_cast<const ui::TabPage*>(named)->texts();
+        if (std::find(texts.begin(), texts.end(), item.control) != texts.end()) add_label_target(item.widget, it->second.widget);
+      }
+    }
   QWidget* buddy = static_cast<QLabel*>(item.widget)->buddy();
   if (ui::Control* named = buddy ? watched_.value(buddy) : nullptr)
     if (auto it = items_.find(named); it != items_.end() && it->second.widget == buddy) name_widget(it->second);

@@ -159,6 +159,13 @@ class Frame : public Container {
 class TabPage : public Container {
  public:
   Kind kind() const override { return Kind::TabPage; }
+  // Labels of the page that say what it is for: tied to the page, so that a screen reader does
+  // not read them as loose text of every container around them on each arrival.
+  const std::vector<Control*>& texts() const { return texts_; }
+  void add_text(Control& label) { texts_.push_back(&label); }
+
+ private:
+  std::vector<Control*> texts_;
 };
 
 class Label : public Control {

@@ -105,7 +105,10 @@ USER_VARIABLE = [
 MAP = [
     (["ctrl+Tab"] * 3, ["Mapcycle Script Generator page tab"]),
     (["Tab", "Down", "Down"], ["q4dm11v1 - The Fragging Yard 1v1"]),
-    (["Tab"] * 6, ["Add Map push button"]),
+    # The entry fields say in words what they set.
+    (["Tab", "Tab"], ["Map Frag Limit text", "The frag limit the new rotation entry sets as its map loads"]),
+    (["Tab"] * 3, ["Map Repetitions text", "How many times the new rotation entry's map restarts"]),
+    (["Tab"], ["Add Map push button"]),
     (["Return"] + ["Tab"] * 11, ["Map Rotation", "List with 1 item", "q4dm11v1"]),
 ]
 # The weapon grid: each field named by weapon and column, its entry read from the status bar.
@@ -127,7 +130,9 @@ CASES = {
         (["ctrl+Tab"], ["Input page tab"]),
         (["ctrl+Tab"], ["Connection page tab"]),
         (["Tab"], ["Connection panel", "Max Rate (Downstream) text", "Default: 16000"]),
-        (["ctrl+Tab"], ["Game panel", "Decals check box"]),
+        # The labels of the gun rows name their fields: none is read as the page's text.
+        (["ctrl+Tab"], ["Game panel", "!Gun Offset", "!Gun Pitch", "Decals check box"]),
+        (["Tab"] * 12, ["Gun Pitch text", "=Pitch of the gun in your view: turns it up or down. Default: 0."]),
         (["ctrl+Tab"], ["Graphics panel", "Image Settings panel", "Anisotropy combo box"]),
         # A drop-down list of fixed items changed by the arrow keys says the new item.
         (["Down"], ["2x"]),
