@@ -1,5 +1,6 @@
 #include "qt/accessibility.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -12,6 +13,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QRadioButton>
+#include <QTabBar>
 #include <algorithm>
 #include <climits>
 #include <utility>
@@ -570,6 +572,144 @@ class TabStripAccessible : public QAccessibleWidget {
   }
 };
 
+class TabRowAccessible;
+
+// One tab of a tab row: named by its caption, selected while it is the current tab, focused only
+// while its row has the focus; its press shows its page.
+class TabAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+ public:
+  TabAccessible(QTabBar* bar, QAccessibleInterface* row, int index) : bar_(bar), row_(row), index_(index) {}
+
+  bool isValid() const override { return bar_ && index_ < bar_->count(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return row_->window(); }
+  QAccessibleInterface* parent() const override { return row_; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text t) const override {
+    if (!isValid()) return {};
+    if (t == QAccessible::Name) return strip_mnemonic(bar_->tabText(index_));
+    if (t == QAccessible::Description) return bar_->tabToolTip(index_);
+    return {};
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    if (!isValid() || !bar_->isTabVisible(index_)) return {};
+    const QRect local = bar_->tabRect(index_);
+    return QRect(bar_->mapToGlobal(local.topLeft()), local.size());
+  }
+  QAccessible::Role role() const override { return QAccessible::PageTab; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    if (!isValid()) {
+      s.invalid = true;
+      return s;
+    }
+    const bool current = bar_->currentIndex() == index_;
+    s.selectable = s.focusable = true;
+    s.selected = current;
+    s.focused = current && bar_->hasFocus();
+    s.disabled = !bar_->isEnabled() || !bar_->isTabEnabled(index_);
+    s.invisible = !bar_->isVisible() || !bar_->isTabVisible(index_);
+    s.offscreen = s.invisible || !bar_->rect().intersects(bar_->tabRect(index_));
+    return s;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+  }
+
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& action) override {
+    if (action == pressAction() && isValid() && bar_->isTabEnabled(index_)) bar_->setCurrentIndex(index_);
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  QPointer<QTabBar> bar_;
+  QAccessibleInterface* row_;
+  int index_;
+};
+
+// The tab row of a tab strip: named by its current tab; its children the tabs, then the buttons
+// that scroll it. (Qt's own counts the current tab as focused wherever the focus is.)
+class TabRowAccessible : public QAccessibleWidget
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    ,
+                         public QAccessibleSelectionInterface
+#endif
+{
+ public:
+  explicit TabRowAccessible(QTabBar* bar) : QAccessibleWidget(bar, QAccessible::PageTabList) {}
+  ~TabRowAccessible() override {
+    for (QAccessible::Id id : std::as_const(tabs_)) QAccessible::deleteAccessibleInterface(id);
+  }
+
+  QTabBar* bar() const { return static_cast<QTabBar*>(widget()); }
+  QList<QWidget*> buttons() const {
+    QList<QWidget*> found;
+    for (QAbstractButton* button : bar()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) found << button;
+    return found;
+  }
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return strip_mnemonic(bar()->tabText(bar()->currentIndex()));
+    return QAccessibleWidget::text(t);
+  }
+  int childCount() const override { return bar()->count() + static_cast<int>(buttons().size()); }
+  QAccessibleInterface* child(int index) const override {
+    if (index < 0 || index >= childCount()) return nullptr;
+    if (index >= bar()->count()) return QAccessible::queryAccessibleInterface(buttons().at(index - bar()->count()));
+    if (auto found = tabs_.constFind(index); found != tabs_.constEnd()) return QAccessible::accessibleInterface(*found);
+    auto* tab = new TabAccessible(bar(), const_cast<TabRowAccessible*>(this), index);
+    tabs_.insert(index, QAccessible::registerAccessibleInterface(tab));
+    return tab;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (!child) return -1;
+    for (auto it = tabs_.constBegin(); it != tabs_.constEnd(); ++it)
+      if (QAccessible::accessibleInterface(it.value()) == child) return it.key() < bar()->count() ? it.key() : -1;
+    const int button = static_cast<int>(buttons().indexOf(qobject_cast<QWidget*>(child->object())));
+    return button < 0 ? -1 : bar()->count() + button;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    for (int i = 0; i < childCount(); ++i)
+      if (QAccessibleInterface* c = child(i); c && c->rect().contains(x, y)) return c;
+    return nullptr;
+  }
+  QAccessibleInterface* focusChild() const override {
+    return bar()->hasFocus() ? child(bar()->currentIndex()) : nullptr;
+  }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::SelectionInterface) return static_cast<QAccessibleSelectionInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+  int selectedItemCount() const override { return bar()->currentIndex() >= 0 ? 1 : 0; }
+  QList<QAccessibleInterface*> selectedItems() const override {
+    if (!selectedItemCount()) return {};
+    return {child(bar()->currentIndex())};
+  }
+  bool isSelected(QAccessibleInterface* item) const override {
+    return item && indexOfChild(item) >= 0 && indexOfChild(item) == bar()->currentIndex();
+  }
+  bool select(QAccessibleInterface* item) override {
+    const int index = item ? indexOfChild(item) : -1;
+    if (index < 0 || index >= bar()->count() || !bar()->isTabEnabled(index)) return false;
+    bar()->setCurrentIndex(index);
+    return true;
+  }
+  bool unselect(QAccessibleInterface*) override { return false; }  // one tab is always current
+  bool selectAll() override { return false; }
+  bool clear() override { return false; }
+#endif
+
+ private:
+  mutable QHash<int, QAccessible::Id> tabs_;
+};
+
 // A tab page's area (a scroll area to Qt).
 class PageAccessible : public QAccessibleWidget {
  public:
@@ -597,6 +737,7 @@ QAccessibleInterface* factory(const QString& class_name, QObject* object) {
     if (const int role = object->property(kFormWindowProperty).toInt())
       return new FormWindowAccessible(static_cast<QWidget*>(object), static_cast<WindowRole>(role));
   if (class_name == QLatin1String("QTabWidget")) return new TabStripAccessible(static_cast<QWidget*>(object));
+  if (class_name == QLatin1String("QTabBar")) return new TabRowAccessible(static_cast<QTabBar*>(object));
   if (class_name == QLatin1String("QScrollArea") && object->property(kPageProperty).toBool())
     return new PageAccessible(static_cast<QWidget*>(object));
   if (class_name == QLatin1String("QListView"))

@@ -1,7 +1,7 @@
 """A keyboard user in one settings window, followed over the AT-SPI bus as a screen reader does:
 Tab through every page (each stop is a named control the user can see; a setting shows its entry
 in the status bars and is described by its help; the bars announce each panel's new text once and
-nothing that stays); in the client window Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PageDown and Ctrl+PageUp
+nothing that stays; the control that has the focus alone is focused); in the client window Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PageDown and Ctrl+PageUp
 turn the page from any control, a drop-down list included. Labels that name a row of boxes are the
 label of each box; labels are named by their whole caption.
 
@@ -172,6 +172,10 @@ try:
                     (node.name, role(node)) in seen:
                 break  # round to the tabs again
             seen.add((node.name, role(node)))
+            if len(seen) == 1:  # the focus on a page: no tab, tab row or container carries it too
+                focused = [n for n in shown_tree(window) if has(n, pyatspi.STATE_FOCUSED)]
+                t.check(all(n == node or n.parent == node for n in focused),
+                        f"{where}: alone focused ({[(role(n), n.name) for n in focused]})")
             if role(node) != "page tab":
                 t.check(heard.setdefault((node.name, role(node)), tab.name) == tab.name,
                         f"{where}: named as a stop of page {heard[(node.name, role(node))]}")
