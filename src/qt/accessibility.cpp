@@ -260,15 +260,12 @@ void choose(QComboBox* box, int index) {
 // The current item's text, or an editable box's text.
 QString shown_value(const QComboBox* box) { return box->lineEdit() ? box->lineEdit()->text() : box->currentText(); }
 
-class ComboListAccessible;
-
-// One item of a combo box's list: named by its text, selected while it is the current item; its
-// press chooses it.
-class ComboItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+// An item of a widget's list that is no widget of its own, without children; its press is its
+// one action.
+class ItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
  public:
-  ComboItemAccessible(QComboBox* box, QAccessibleInterface* list, int row) : box_(box), list_(list), row_(row) {}
+  explicit ItemAccessible(QAccessibleInterface* list) : list_(list) {}
 
-  bool isValid() const override { return box_ && row_ < box_->count(); }
   QObject* object() const override { return nullptr; }
   QWindow* window() const override { return list_->window(); }
   QAccessibleInterface* parent() const override { return list_; }
@@ -276,10 +273,34 @@ class ComboItemAccessible : public QAccessibleInterface, public QAccessibleActio
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  void setText(QAccessible::Text, const QString&) override {}
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+  }
+
+  virtual void press() = 0;
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& action) override {
+    if (action == pressAction()) press();
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  QAccessibleInterface* list_;
+};
+
+class ComboListAccessible;
+
+// One item of a combo box's list: named by its text, selected while it is the current item; its
+// press chooses it.
+class ComboItemAccessible : public ItemAccessible {
+ public:
+  ComboItemAccessible(QComboBox* box, QAccessibleInterface* list, int row) : ItemAccessible(list), box_(box), row_(row) {}
+
+  bool isValid() const override { return box_ && row_ < box_->count(); }
   QString text(QAccessible::Text t) const override {
     return isValid() && t == QAccessible::Name ? box_->itemText(row_) : QString();
   }
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
     if (!isValid() || !box_->view()->isVisible()) return {};
     QAbstractItemView* view = box_->view();
@@ -299,21 +320,12 @@ class ComboItemAccessible : public QAccessibleInterface, public QAccessibleActio
     s.disabled = !box_->isEnabled();
     return s;
   }
-  void* interface_cast(QAccessible::InterfaceType type) override {
-    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
-  }
-
-  QStringList actionNames() const override { return {pressAction()}; }
-  void doAction(const QString& action) override {
-    if (action == pressAction()) choose(box_, row_);
-  }
-  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+  void press() override { choose(box_, row_); }
 
   int row() const { return row_; }
 
  private:
   QPointer<QComboBox> box_;
-  QAccessibleInterface* list_;
   int row_;
 };
 
@@ -572,29 +584,19 @@ class TabStripAccessible : public QAccessibleWidget {
   }
 };
 
-class TabRowAccessible;
-
 // One tab of a tab row: named by its caption, selected while it is the current tab, focused only
 // while its row has the focus; its press shows its page.
-class TabAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class TabAccessible : public ItemAccessible {
  public:
-  TabAccessible(QTabBar* bar, QAccessibleInterface* row, int index) : bar_(bar), row_(row), index_(index) {}
+  TabAccessible(QTabBar* bar, QAccessibleInterface* row, int index) : ItemAccessible(row), bar_(bar), index_(index) {}
 
   bool isValid() const override { return bar_ && index_ < bar_->count(); }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return row_->window(); }
-  QAccessibleInterface* parent() const override { return row_; }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QString text(QAccessible::Text t) const override {
     if (!isValid()) return {};
     if (t == QAccessible::Name) return strip_mnemonic(bar_->tabText(index_));
     if (t == QAccessible::Description) return bar_->tabToolTip(index_);
     return {};
   }
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
     if (!isValid() || !bar_->isTabVisible(index_)) return {};
     const QRect local = bar_->tabRect(index_);
@@ -616,19 +618,12 @@ class TabAccessible : public QAccessibleInterface, public QAccessibleActionInter
     s.offscreen = s.invisible || !bar_->rect().intersects(bar_->tabRect(index_));
     return s;
   }
-  void* interface_cast(QAccessible::InterfaceType type) override {
-    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+  void press() override {
+    if (isValid() && bar_->isTabEnabled(index_)) bar_->setCurrentIndex(index_);
   }
-
-  QStringList actionNames() const override { return {pressAction()}; }
-  void doAction(const QString& action) override {
-    if (action == pressAction() && isValid() && bar_->isTabEnabled(index_)) bar_->setCurrentIndex(index_);
-  }
-  QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
  private:
   QPointer<QTabBar> bar_;
-  QAccessibleInterface* row_;
   int index_;
 };
 
@@ -780,6 +775,8 @@ bool behind_menu(QAccessibleEvent* event) {
 
 // The focus move held back while a FocusHold lives.
 class HeldFocus : public QObject {
+  Q_OBJECT
+
  public:
   using QObject::QObject;
   static HeldFocus& of_application() {
@@ -870,3 +867,5 @@ AccessibleNaming accessible_naming(const ui::Control& control) {
 }
 
 }  // namespace vh::qt
+
+#include "accessibility.moc"
