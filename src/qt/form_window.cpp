@@ -292,7 +292,27 @@ void FormWindow::name_widget(Item& item) {
   if (auto label = naming.label ? items_.find(naming.label) : items_.end(); label != items_.end())
     if (auto* text = qobject_cast<QLabel*>(label->second.widget); text && text->buddy() != item.widget)
       text->setBuddy(item.widget);
+  // A label that names the control though another name is read for it: still its label.
+  if (const ui::Control* own = item.control->label(); own && own != naming.label && own != item.control)
+    if (auto label = items_.find(own); label != items_.end() && label->second.widget &&
+                                       label->second.widget->property(kLabelForProperty).isValid())
+      add_label_target(label->second.widget, item.widget);
+  if (item.control->kind() == Kind::TabPage)
+    for (const ui::Control* text : static_cast<const ui::TabPage*>(item.control)->texts())
+      if (auto label = items_.find(text); label != items_.end() && label->second.widget)
+        add_label_target(label->second.widget, item.widget);
   if (item.control->kind() != Kind::Label) return;
+  if (item.widget->property(kLabelForProperty).isValid())
+    for (ui::Control* named : form_->controls()) {
+      auto it = items_.find(named);
+      if (it == items_.end() || !it->second.widget) continue;
+      if (named->label() == item.control && accessible_naming(*named).label != item.control)
+        add_label_target(item.widget, it->second.widget);
+      if (named->kind() == Kind::TabPage) {
+        const std::vector<ui::Control*>& texts = static_cast<const ui::TabPage*>(named)->texts();
+        if (std::find(texts.begin(), texts.end(), item.control) != texts.end()) add_label_target(item.widget, it->second.widget);
+      }
+    }
   QWidget* buddy = static_cast<QLabel*>(item.widget)->buddy();
   if (ui::Control* named = buddy ? watched_.value(buddy) : nullptr)
     if (auto it = items_.find(named); it != items_.end() && it->second.widget == buddy) name_widget(it->second);
@@ -883,6 +903,7 @@ bool FormWindow::turn_page(QWidget* from, const QKeyEvent& event) {
   for (int i = 1, page = tabs->currentIndex(); i < count; ++i) {
     page = (page + step + count) % count;
     if (tabs->isTabEnabled(page) && tabs->isTabVisible(page)) {
+      const FocusHold hold;  // the focus is heard where it lands on the new page only
       tabs->setCurrentIndex(page);
       if (!QApplication::focusWidget() || !QApplication::focusWidget()->isVisible()) tabs->tabBar()->setFocus();
       if (alive() && rebuild_needed_) rebuild_body();

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <filesystem>
@@ -300,6 +301,46 @@ TEST_F(Program, ALabelThatSaysLessThanTheNameIsNotTheLabel) {
     EXPECT_FALSE(labels.contains(u"Limit:"_qs)) << name << ": " << labels.join(u", ").toStdString();
     EXPECT_TRUE(node->text(QAccessible::Name).startsWith(u"Downsize")) << name;
   }
+}
+
+TEST_F(Program, ALabelThatNamesControlsReadByOtherNamesIsTheLabelOfEach) {
+  // A screen reader reads a label tied to nothing as the text of the container it stands in.
+  app->main().tabstrip.set_tab(2);
+  settle();
+  app->main().tabstrip.set_tab(3);
+  app->server().tabstrip.set_tab(4);
+  app->server().tabstrip_pb.set_tab(8);
+  app->server().show();
+  settle();
+  struct Tie {
+    ui::Form* form;
+    const char* label;
+    int index;
+    std::vector<QString> named;  // the names of what it labels, sorted
+  };
+  const Tie ties[] = {
+      {&app->main(), "label_game", 3, {u"Gun Pitch"_qs, u"Gun Roll"_qs, u"Gun Yaw"_qs}},
+      {&app->main(), "label_game", 4, {u"Gun Offset X"_qs, u"Gun Offset Y"_qs, u"Gun Offset Z"_qs}},
+      {&app->main(), "label_connection_socks", 2, {u"SOCKS Username"_qs}},
+      {&app->server(), "label_pb_rcon", 0, {u"RCon Power"_qs}},
+      {&app->server(), "label_pb_rcon", 1, {u"RCon Power"_qs}},
+  };
+  for (const Tie& tie : ties) {
+    ui::Control* label = tie.form->find(tie.label, tie.index);
+    ASSERT_NE(label, nullptr) << tie.label;
+    QAccessibleInterface* node = of(*label);
+    ASSERT_NE(node, nullptr) << tie.label;
+    std::vector<QString> named;
+    for (const auto& [other, relation] : node->relations(QAccessible::Labelled)) {
+      named.push_back(other->text(QAccessible::Name));
+      // Read in place of the names, the label would say less: nothing is labelled by it.
+      for (const auto& [back, how] : other->relations(QAccessible::Label))
+        EXPECT_NE(back->object(), node->object()) << tie.label << " labels " << named.back().toStdString();
+    }
+    std::sort(named.begin(), named.end());
+    EXPECT_EQ(named, tie.named) << tie.label << "(" << tie.index << ")";
+  }
+  app->server().hide();
 }
 
 TEST_F(Program, AHeadingOverAnArrayIsNoMembersLabel) {
