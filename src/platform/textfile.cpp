@@ -43,9 +43,13 @@ WriteResult failed(int err) { return {false, reason(err)}; }
 
 // A byte count with a comma between each group of three digits.
 std::string grouped(std::uint64_t n) {
-  std::string digits = std::to_string(n);
-  for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
-  return digits;
+  const std::string digits = std::to_string(n);
+  std::string out;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return out;
 }
 
 // is: how the size is told, "is" for a file read, "would be" for one not written.
@@ -123,7 +127,10 @@ bool renaming_leaves_a_copy(const std::string& target) {
 std::string temp_stem(const std::string& target) {
   const std::size_t max = name_max(folder_part(target));
   const std::string name = name_part(target);
-  return "." + std::string(whole_characters(name, max > kTempAdded ? max - kTempAdded : 0)) + ".";
+  std::string stem = ".";
+  stem += whole_characters(name, max > kTempAdded ? max - kTempAdded : 0);
+  stem += '.';
+  return stem;
 }
 
 // Opens a new, uniquely named file beside the target and locks it for as long as it stays open;
@@ -415,8 +422,9 @@ WriteResult TextFileWriter::commit(const std::string& path, FileCalls& calls) co
   // Renamed while still locked, so that no other save takes it for a leftover.
   if (err == 0 && ::rename(temp.c_str(), target.c_str()) != 0) {
     err = errno;
-    // A sticky folder: the file may be written but not replaced.
-    if (replacing && (err == EPERM || err == EACCES)) {
+    // A file that may not be replaced may still be written: in a sticky folder, or on a file
+    // system that renames nothing over an existing file (fusefat: EEXIST) or refuses it otherwise.
+    if (replacing) {
       discard();
       return write_in_place(target, data, err, calls);
     }

@@ -82,7 +82,6 @@ class MediaSaves : public testing::Test {
     mount.reset();
     if (std::string(kind.driver) != "fuse" && !kernel_has(kind.driver)) {
       std::printf("[ NOTE     ] %s: the kernel has no %s driver here, not tested\n", kind.name, kind.driver);
-      std::fflush(stdout);  // before a child takes a copy
       return false;
     }
     fs::create_directories(tmp + "/m");
@@ -116,7 +115,6 @@ class MediaSaves : public testing::Test {
           host.expect_message(want);
           app.export_c().show_modal();
           EXPECT_TRUE(host.idle());
-          std::fflush(stdout);  // the child ends without flushing
           return 0;
         },
         ordinary);

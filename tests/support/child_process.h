@@ -3,6 +3,9 @@
 // root), or under limits that must not reach the test program.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <functional>
 
 #include <sys/wait.h>
@@ -19,12 +22,21 @@ struct ChildEnd {
 };
 
 // Runs body in a child, after dropping to kUnprivileged when unprivileged is set. The child
-// exits with body's code, or 1 when a check failed in it (its failures are printed there).
+// exits with body's code, or 1 when a check failed in it; its failures are printed, also those
+// of the destructors of body's objects. The parent's output is flushed first, so that the child
+// does not print it again.
 inline ChildEnd run_in_child(const std::function<int()>& body, bool unprivileged = false) {
+  std::fflush(nullptr);
   const pid_t pid = ::fork();
   if (pid == 0) {
-    if (unprivileged && (::setgid(kUnprivileged) != 0 || ::setuid(kUnprivileged) != 0)) ::_exit(99);
+    if (unprivileged && (::setgid(kUnprivileged) != 0 || ::setuid(kUnprivileged) != 0)) {
+      std::printf("the child cannot become user %u: %s\n", static_cast<unsigned>(kUnprivileged), std::strerror(errno));
+      std::fflush(nullptr);
+      ::_exit(99);
+    }
     const int code = body();
+    // _exit flushes nothing.
+    std::fflush(nullptr);
     ::_exit(testing::Test::HasFailure() ? 1 : code);
   }
   int status = 0;
