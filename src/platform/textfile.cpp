@@ -33,6 +33,7 @@ ssize_t FileCalls::pwrite(int fd, const void* data, size_t size, off_t offset) {
 int FileCalls::fallocate(int fd, off_t length) { return ::posix_fallocate(fd, 0, length); }
 int FileCalls::ftruncate(int fd, off_t length) { return ::ftruncate(fd, length); }
 int FileCalls::fsync(int fd) { return ::fsync(fd); }
+int FileCalls::rename(const char* from, const char* to) { return ::rename(from, to); }
 
 namespace {
 
@@ -43,13 +44,9 @@ WriteResult failed(int err) { return {false, reason(err)}; }
 
 // A byte count with a comma between each group of three digits.
 std::string grouped(std::uint64_t n) {
-  const std::string digits = std::to_string(n);
-  std::string out;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-    out += digits[i];
-  }
-  return out;
+  std::string digits = std::to_string(n);
+  for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+  return digits;
 }
 
 // is: how the size is told, "is" for a file read, "would be" for one not written.
@@ -127,10 +124,7 @@ bool renaming_leaves_a_copy(const std::string& target) {
 std::string temp_stem(const std::string& target) {
   const std::size_t max = name_max(folder_part(target));
   const std::string name = name_part(target);
-  std::string stem = ".";
-  stem += whole_characters(name, max > kTempAdded ? max - kTempAdded : 0);
-  stem += '.';
-  return stem;
+  return "." + std::string(whole_characters(name, max > kTempAdded ? max - kTempAdded : 0)) + ".";
 }
 
 // Opens a new, uniquely named file beside the target and locks it for as long as it stays open;
@@ -420,7 +414,7 @@ WriteResult TextFileWriter::commit(const std::string& path, FileCalls& calls) co
   if (err == 0) err = write_all(fd, data, calls);
   if (err == 0 && calls.fsync(fd) != 0) err = errno;
   // Renamed while still locked, so that no other save takes it for a leftover.
-  if (err == 0 && ::rename(temp.c_str(), target.c_str()) != 0) {
+  if (err == 0 && calls.rename(temp.c_str(), target.c_str()) != 0) {
     err = errno;
     // A file that may not be replaced may still be written: in a sticky folder, or on a file
     // system that renames nothing over an existing file (fusefat: EEXIST) or refuses it otherwise.

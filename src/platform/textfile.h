@@ -24,6 +24,7 @@ class FileCalls {
   virtual int fallocate(int fd, off_t length);  // 0, or the error number
   virtual int ftruncate(int fd, off_t length);
   virtual int fsync(int fd);
+  virtual int rename(const char* from, const char* to);
 };
 
 // Collects the lines of a file, then writes them in one go. commit() writes a temporary file

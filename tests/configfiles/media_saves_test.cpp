@@ -177,8 +177,13 @@ TEST_F(MediaSaves, EveryNameTheFileSystemTakesTheSaveTakes) {
         const std::string path = m + "/" + name + ".cfg";
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
         const int refused = fd < 0 ? errno : 0;
+        // The folder as it lists that one file: fusefat (FUSE 3) lists a name of more than 255
+        // bytes by its short name.
+        std::vector<std::string> listed;
         if (fd >= 0) {
           ::close(fd);
+          listed = names_in(m);
+          std::erase(listed, "lost+found");
           ::unlink(path.c_str());
         }
         if (refused != 0) {
@@ -190,7 +195,7 @@ TEST_F(MediaSaves, EveryNameTheFileSystemTakesTheSaveTakes) {
         }
         std::vector<std::string> left = names_in(m);
         std::erase(left, "lost+found");
-        EXPECT_EQ(left, refused ? std::vector<std::string>{} : std::vector<std::string>{name + ".cfg"});
+        EXPECT_EQ(left, listed) << "a temporary file is left";
         ::unlink(path.c_str());
       }
     }
