@@ -95,7 +95,7 @@ const Block kServerPart[] = {
       {10, "pm_useCylinder", "net_serverRemoteConsolePassword"},
       {10, "si_voteFlags", "si_voteFlags", When::UnlessServerWith256Or64},
       {10, "g_privatePassword", nullptr}}},
-    {"// View Bobbing", {{1, "pm_bobpitch", "pm_crouchbob"}}, Only::ServerConfig, mask::kClient},
+    {"// View Bobbing", {{kViewBob.section, kViewBob.first, kViewBob.last}}, Only::ServerConfig, mask::kClient},
     {"// Misc Settings",
      {{11, "win_allowMultipleInstances", "com_updateLoadSize"},
       {11, "r_useSMP", "r_useSMP", When::ServerConfig},
