@@ -50,6 +50,7 @@ namespace vh::qt {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace Qt::StringLiterals;
 
 QAccessibleInterface* iface(QObject* object) { return object ? QAccessible::queryAccessibleInterface(object) : nullptr; }
 
@@ -298,7 +299,7 @@ TEST_F(Program, ALabelThatSaysLessThanTheNameIsNotTheLabel) {
     ASSERT_NE(node, nullptr) << name;
     QStringList labels;
     for (const auto& [other, relation] : node->relations(QAccessible::Label)) labels << other->text(QAccessible::Name);
-    EXPECT_FALSE(labels.contains(u"Limit:"_qs)) << name << ": " << labels.join(u", ").toStdString();
+    EXPECT_FALSE(labels.contains(u"Limit:"_s)) << name << ": " << labels.join(u", ").toStdString();
     EXPECT_TRUE(node->text(QAccessible::Name).startsWith(u"Downsize")) << name;
   }
 }
@@ -355,7 +356,7 @@ TEST_F(Program, AHeadingOverAnArrayIsNoMembersLabel) {
       ASSERT_NE(node, nullptr) << name;
       QStringList labels;
       for (const auto& [other, relation] : node->relations(QAccessible::Label)) labels << other->text(QAccessible::Name);
-      EXPECT_FALSE(labels.contains(u"CVar"_qs) || labels.contains(u"Value"_qs)) << name << "(" << i << "): " << labels.join(u", ").toStdString();
+      EXPECT_FALSE(labels.contains(u"CVar"_s) || labels.contains(u"Value"_s)) << name << "(" << i << "): " << labels.join(u", ").toStdString();
     }
   app->server().hide();
 }
