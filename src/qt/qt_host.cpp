@@ -241,8 +241,9 @@ QWidget* QtHost::opener_for(const QWidget* dialog) const {
 
 void QtHost::reactivate(QWidget* opener, const QWidget* dialog) {
   if (!opener || opener == dialog || !opener->isVisible()) return;
-  const QWidget* active = QApplication::activeWindow();
-  if (active && active != dialog && active != opener && active->isVisible()) return;
+  // Another window has it, or will: one made active, or a modal dialog shown in the dialog's stead.
+  for (const QWidget* other : {QApplication::activeWindow(), QApplication::activeModalWidget()})
+    if (other && other != dialog && other != opener && other->isVisible()) return;
   opener->activateWindow();
 }
 
