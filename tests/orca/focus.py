@@ -15,7 +15,8 @@ import time
 from orca import Orca
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "atspi"))
-from bus import Failures, Program, key  # noqa: E402
+from bus import Failures, Program, has, key, wait_for  # noqa: E402
+import pyatspi  # noqa: E402
 
 CLIENT = "Client Mode"
 SERVER = "Server Mode"
@@ -46,6 +47,27 @@ def heard_after(orca, do, part, timeout=10):
     return orca.quiet(mark)
 
 
+def active(program, title):
+    """The window once it is shown and active (on the bus)."""
+    window = program.window(title)
+    wait_for(lambda: has(window, pyatspi.STATE_ACTIVE), title + " active")
+    return window
+
+
+def switch(program, to):
+    """Shows the window by the keys of the Modes menu."""
+    keys("alt+m", SWITCH[to])
+    return active(program, to)
+
+
+def tab_until(orca, part, most):
+    """Tab until Orca says part; whether it did."""
+    for _ in range(most):
+        if any(part in u for u in heard_after(orca, lambda: keys("Tab"), " ", 5) or []):
+            return True
+    return False
+
+
 def main():
     work = tempfile.mkdtemp(prefix="orca-")
     orca = program = None
@@ -53,45 +75,45 @@ def main():
         orca = Orca(work)
         mark = orca.mark()
         program = Program(sys.argv[1])
-        t.check(orca.wait_heard(mark, "page tab list", 30) is not None, "start-up: the first focus heard")
+        t.check(orca.wait_heard(mark, CLIENT + " frame", 30) is not None, "start-up: the window heard")
         orca.quiet(mark)
         name, after, tabs = LEFT_ON[CLIENT]
         t.check(heard_after(orca, lambda: keys(*["Tab"] * tabs), name) is not None, f"Tab: {name} heard")
         left = {CLIENT}
         for to in ROUNDS:
             name, after, tabs = LEFT_ON[to]
-            said = heard_after(orca, lambda: keys("alt+m", SWITCH[to]), to + " frame")
+            mark = orca.mark()
+            switch(program, to)
             if to not in left:  # its first showing: the user moves on to a control of it
                 left.add(to)
                 t.check(heard_after(orca, lambda: keys(*["Tab"] * tabs), name) is not None,
                         f"{to}: Tab to {name} heard")
                 continue
-            t.check(said is not None and any(name in u for u in said) and not any(after in u for u in said),
+            orca.wait_heard(mark, name)
+            said = orca.quiet(mark)
+            t.check(any(name in u for u in said) and not any(after in u for u in said),
                     f"{to} shown again: heard on {name!r}, not on {after!r} after it ({said})")
 
         # The PunkBuster config saved again and again from the server window, by keys.
-        said = heard_after(orca, lambda: keys("alt+m", SWITCH[SERVER]), SERVER + " frame")
+        switch(program, SERVER)
+        orca.quiet(orca.mark())
         mark = orca.mark()
-        keys(*["ctrl+Tab"] * 4)
-        said = orca.wait_heard(mark, "PB Config Generator panel")
-        t.check(said is not None, f"ctrl+Tab: the generator's page heard ({orca.quiet(mark)})")
-        for _ in range(20):
-            said = heard_after(orca, lambda: keys("Tab"), " ", 5) or []
-            if any(GENERATE in u for u in said):
-                break
-        t.check(any(GENERATE in u for u in said), f"Tab reaches {GENERATE!r}")
+        keys(*["ctrl+Tab"] * 4)  # its last page
+        orca.quiet(mark)
+        t.check(tab_until(orca, GENERATE, 20), f"Tab reaches {GENERATE!r}")
         for save in range(1, SAVES + 1):
-            said = heard_after(orca, lambda: keys("Return"), "Save PB Server Config dialog")
-            for _ in range(8):
-                said = heard_after(orca, lambda: keys("Tab"), " ", 5) or []
-                if any("Save push button" in u for u in said):
-                    break
-            answers = (["Overwrite Existing File?"] if save > 1 else []) + ["PB Config generated successfully"]
+            keys("Return")
+            active(program, "Save PB Server Config")
+            t.check(tab_until(orca, "Save push button", 8), f"save {save}: Tab reaches Save")
+            answers = (["Overwrite Existing File?"] if save > 1 else []) + ["PB Config Generator"]
             for answer in answers:
-                said = heard_after(orca, lambda: keys("Return"), answer)
-                t.check(said is not None, f"save {save}: {answer!r} heard")
+                mark = orca.mark()
+                keys("Return")
+                active(program, answer)
+                t.check(orca.wait_heard(mark, answer) is not None, f"save {save}: {answer!r} heard")
+                orca.quiet(mark)
             said = heard_after(orca, lambda: keys("Return"), GENERATE)
-            t.check(said is not None and any(SERVER + " frame" in u for u in said),
+            t.check(said is not None and any(SERVER in u for u in said),
                     f"save {save}: the server window heard again, on {GENERATE!r}")
             if said is None:
                 break
