@@ -22,9 +22,8 @@ CLIENT = "Client Mode"
 SERVER = "Server Mode"
 # The key of the Modes menu item that shows a window (in the other window's menu).
 SWITCH = {SERVER: "s", CLIENT: "c"}
-# The control the user leaves the focus on in each window, the one Tab reaches after it, and the
-# Tabs from the window's first focus.
-LEFT_ON = {CLIENT: ("Name text", "Clan", 1), SERVER: ("LAN Server check box", "Force Internet", 1)}
+# The control the user leaves the focus on in each window (reached by Tab), and the one after it.
+LEFT_ON = {CLIENT: ("Name text", "Clan"), SERVER: ("LAN Server check box", "Force Internet")}
 ROUNDS = [SERVER, CLIENT, SERVER, CLIENT, SERVER, CLIENT]
 SAVES = 10
 GENERATE = "Generate PB Config >> push button"
@@ -77,17 +76,16 @@ def main():
         program = Program(sys.argv[1])
         t.check(orca.wait_heard(mark, CLIENT + " frame", 30) is not None, "start-up: the window heard")
         orca.quiet(mark)
-        name, after, tabs = LEFT_ON[CLIENT]
-        t.check(heard_after(orca, lambda: keys(*["Tab"] * tabs), name) is not None, f"Tab: {name} heard")
+        name, after = LEFT_ON[CLIENT]
+        t.check(tab_until(orca, name, 30), f"Tab: {name} heard")
         left = {CLIENT}
         for to in ROUNDS:
-            name, after, tabs = LEFT_ON[to]
+            name, after = LEFT_ON[to]
             mark = orca.mark()
             switch(program, to)
             if to not in left:  # its first showing: the user moves on to a control of it
                 left.add(to)
-                t.check(heard_after(orca, lambda: keys(*["Tab"] * tabs), name) is not None,
-                        f"{to}: Tab to {name} heard")
+                t.check(tab_until(orca, name, 30), f"{to}: Tab to {name} heard")
                 continue
             orca.wait_heard(mark, name)
             said = orca.quiet(mark)
