@@ -781,6 +781,12 @@ void FormWindow::showEvent(QShowEvent* event) {
   if (centring_ && size() != before) centre(centring_modal_);
 }
 
+// A modal dialog hidden or closed gives the focus back to the window it belongs to.
+void FormWindow::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  if (!event->spontaneous() && windowModality() != Qt::NonModal) QtHost::reactivate(owner_, this);
+}
+
 // Where the window stands while it is shown at its size, to put it back there at its next showing.
 // A move that a window manager makes as it maximises a window or fills the screen with it comes
 // an instant before it says so: a place counts once the window has stood there a while.

@@ -265,6 +265,14 @@ QWidget* QtHost::opener_for(const QWidget* dialog) const {
   return nullptr;
 }
 
+void QtHost::reactivate(QWidget* opener, const QWidget* dialog) {
+  if (!opener || opener == dialog || !opener->isVisible()) return;
+  // Another window has it, or will: one made active, or a modal dialog shown in the dialog's stead.
+  for (const QWidget* other : {QApplication::activeWindow(), QApplication::activeModalWidget()})
+    if (other && other != dialog && other != opener && other->isVisible()) return;
+  opener->activateWindow();
+}
+
 QString QtHost::font_family(const std::string& name) const {
   auto it = families_.find(name);
   if (it != families_.end()) return it->second;
@@ -347,6 +355,7 @@ ui::Answer QtHost::message_box(const ui::Message& message) {
   box.setDefaultButton(rows[static_cast<size_t>(chosen)].button);
   fit_title(box);
   box.exec();
+  reactivate(parent, &box);
 
   const QMessageBox::StandardButton clicked = box.standardButton(box.clickedButton());
   for (const ButtonRow& row : rows)

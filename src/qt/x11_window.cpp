@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
 #include <QWidget>
+#include <QWindow>
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -163,8 +164,8 @@ namespace {
 
 class WatchFilter : public QAbstractNativeEventFilter {
  public:
-  WatchFilter(WindowWatch watch, xcb_atom_t states, xcb_atom_t extents)
-      : watch_(std::move(watch)), states_(states), extents_(extents) {}
+  WatchFilter(WindowWatch watch, xcb_atom_t states, xcb_atom_t extents, xcb_atom_t activate)
+      : watch_(std::move(watch)), states_(states), extents_(extents), activate_(activate) {}
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
     if (type != "xcb_generic_event_t") return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
@@ -172,9 +173,15 @@ class WatchFilter : public QAbstractNativeEventFilter {
       case XCB_BUTTON_PRESS: watch_.sought(reinterpret_cast<const xcb_button_press_event_t*>(event)->event); break;
       case XCB_FOCUS_IN: {
         const auto* focus = reinterpret_cast<const xcb_focus_in_event_t*>(event);
+        if (hidden(focus->event)) return true;
         if (focus->mode == XCB_NOTIFY_MODE_NORMAL && focus->detail != XCB_NOTIFY_DETAIL_POINTER &&
             focus->detail != XCB_NOTIFY_DETAIL_INFERIOR)
           watch_.sought(focus->event);
+        break;
+      }
+      case XCB_CLIENT_MESSAGE: {
+        const auto* sent = reinterpret_cast<const xcb_client_message_event_t*>(event);
+        if (sent->type == activate_ && hidden(sent->window)) return true;
         break;
       }
       case XCB_PROPERTY_NOTIFY: {
@@ -189,9 +196,20 @@ class WatchFilter : public QAbstractNativeEventFilter {
   }
 
  private:
+  // A window of the program that it has hidden, which the X server and the window manager may still
+  // give the focus to (a menu's grab ends as the menu's item hides the window). Qt would make the
+  // hidden window active and, its focus widget hidden with it, move the focus on to the next one.
+  static bool hidden(xcb_window_t window) {
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    return std::any_of(windows.begin(), windows.end(), [window](const QWindow* w) {
+      return w->handle() && static_cast<xcb_window_t>(w->winId()) == window && !w->isVisible();
+    });
+  }
+
   WindowWatch watch_;
   xcb_atom_t states_;
   xcb_atom_t extents_;
+  xcb_atom_t activate_;  // _NET_ACTIVE_WINDOW: Qt takes it for the focus given to the window
 };
 
 }  // namespace
@@ -200,7 +218,8 @@ std::shared_ptr<void> watch_windows(WindowWatch watch) {
   xcb_connection_t* c = connection();
   if (!c) return nullptr;
   auto filter =
-      std::make_shared<WatchFilter>(std::move(watch), atom(c, "_NET_WM_STATE"), atom(c, "_NET_FRAME_EXTENTS"));
+      std::make_shared<WatchFilter>(std::move(watch), atom(c, "_NET_WM_STATE"), atom(c, "_NET_FRAME_EXTENTS"),
+                                    atom(c, "_NET_ACTIVE_WINDOW"));
   qGuiApp->installNativeEventFilter(filter.get());
   return std::shared_ptr<void>(filter.get(), [filter](void*) mutable {
     if (qGuiApp) qGuiApp->removeNativeEventFilter(filter.get());

@@ -55,8 +55,9 @@ void unshade(QWidget& window);
 
 // What the window manager and the user do to the program's windows, by native window: a click on
 // one or the focus given to one (its task-bar entry clicked, say), a change of the states the
-// manager keeps (_NET_WM_STATE), and a frame drawn anew (_NET_FRAME_EXTENTS). Holds while the
-// returned object lives; nothing elsewhere than on X11.
+// manager keeps (_NET_WM_STATE), and a frame drawn anew (_NET_FRAME_EXTENTS). The focus given to
+// a window the program has hidden is dropped: it stays where it was in the window, for the
+// window's next showing. Holds while the returned object lives; nothing elsewhere than on X11.
 struct WindowWatch {
   std::function<void(quintptr)> sought;
   std::function<void(quintptr)> states_changed;
