@@ -639,8 +639,9 @@ void FormWindow::attach(QWidget* opener) {
 
 // The first showing places the window with the frame the window manager is about to draw, asked
 // of it before the window is mapped, so the window is centred and at its size from the start;
-// where the manager answers late or not at all, the frame it draws corrects the place once, as the
-// window appears. Later showings put it back where it stood.
+// where the manager answers late, not at all or with another frame than it draws, the frame it
+// draws corrects the place once, as the window appears, and stands for the answer from then on.
+// Later showings put it back where it stood.
 void FormWindow::present(bool modal) {
   if (!alive()) return;
   const Qt::WindowModality modality = modal ? Qt::ApplicationModal : Qt::NonModal;
@@ -653,8 +654,8 @@ void FormWindow::present(bool modal) {
   if (first) {
     placed_ = true;
     // A dialog's frame may differ from a window's: asked ahead only for a window.
-    const std::optional<QMargins> frame = frame_asked_ && !modal ? asked_frame_ : x11::frame_extents(*this);
-    frame_ = frame.value_or(host_.frame_margins());
+    estimate_ = frame_asked_ && !modal ? asked_frame_ : x11::frame_extents(*this);
+    frame_ = estimate_ ? host_.drawn_for(*estimate_) : host_.frame_margins();
     ensurePolished();  // the menus and bars at their final height
     fix_size();
     if (form_->centred) {
@@ -690,6 +691,7 @@ void FormWindow::watch_frame(bool centred) {
     if (!frame) return;
     if (!alive() || watch != frame_watch_) return;
     host_.set_frame_margins(*frame);
+    if (estimate_) host_.estimate_drawn(*estimate_, *frame);
     if (*frame == frame_) return;
     frame_ = *frame;
     if (centred && !(windowState() & kStretched)) centre(windowModality() != Qt::NonModal);

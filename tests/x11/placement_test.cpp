@@ -261,7 +261,8 @@ struct OnX11 : testing::Test {
  private:
   struct Traits {
     const char* manager;
-    bool late_frame;    // no answer to _NET_REQUEST_FRAME_EXTENTS (KWin), or too late (fluxbox)
+    bool late_frame;    // no answer to _NET_REQUEST_FRAME_EXTENTS (KWin, fluxbox 1.3.5), or
+                        // another frame than it draws (fluxbox 1.3.7)
     bool corner_first;  // frames a window at the screen's corner and moves the frame to the
                         // window's place an instant later, whatever place it asks for (KWin)
   };
