@@ -196,6 +196,10 @@ const std::map<std::string, QSize> kClientArea = {
     {"ExportC", {415, 452}}, {"Import", {424, 389}}, {"ExportS", {424, 371}}, {"Mapcycle", {424, 293}},
     {"PBConfig", {424, 293}}, {"ModeCfg", {424, 326}},
 };
+// How much higher than that a window may be where a wrapped label at its bottom edge grows to show
+// its text whole (text_fit_test checks that it does): About's legal notice takes two lines, which
+// Qt 6.8 measures one pixel higher than Qt 6.4 (192 against 191).
+const std::map<std::string, int> kTallerByText = {{"About", 1}};
 
 struct OnX11 : testing::Test {
   XServer x;
@@ -211,10 +215,14 @@ struct OnX11 : testing::Test {
   QWidget* window(const ui::Form& form) { return host.window(form); }
   static xcb_window_t id(QWidget* w) { return static_cast<xcb_window_t>(w->winId()); }
   void expect_client_area(QWidget* w) {
+    const std::string name = w->objectName().toStdString();
     const QSize client = x.client(id(w));
+    const QSize expected = kClientArea.at(name);
+    const int taller = kTallerByText.contains(name) ? kTallerByText.at(name) : 0;
     const std::vector<uint32_t> frame = x.property(id(w), "_NET_FRAME_EXTENTS");
-    EXPECT_EQ(client, kClientArea.at(w->objectName().toStdString()))
-        << w->objectName().toStdString() << " " << client.width() << "x" << client.height() << " in a frame of "
+    EXPECT_TRUE(client.width() == expected.width() && client.height() >= expected.height() &&
+                client.height() <= expected.height() + taller)
+        << name << " " << client.width() << "x" << client.height() << " in a frame of "
         << (frame.size() == 4 ? std::to_string(frame[0]) + " " + std::to_string(frame[1]) + " " + std::to_string(frame[2]) +
                                     " " + std::to_string(frame[3])
                               : std::string("none"));
