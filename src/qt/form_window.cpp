@@ -659,9 +659,9 @@ void FormWindow::attach(QWidget* opener) {
 
 // The first showing places the window with the frame the window manager is about to draw, asked
 // of it before the window is mapped, so the window is centred and at its size from the start;
-// where the manager answers late or not at all, the frame it draws corrects the place once, as the
-// window appears. Later showings put a window back where it stood, and centre a modal dialog on
-// its opener again.
+// where the manager answers late, not at all or with another frame than it draws, the frame it
+// draws corrects the place once, as the window appears, and stands for the answer from then on.
+// Later showings put a window back where it stood, and centre a modal dialog on its opener again.
 void FormWindow::present(bool modal) {
   if (!alive()) return;
   const Qt::WindowModality modality = modal ? Qt::ApplicationModal : Qt::NonModal;
@@ -674,8 +674,8 @@ void FormWindow::present(bool modal) {
   if (first) {
     placed_ = true;
     // A dialog's frame may differ from a window's: asked ahead only for a window.
-    const std::optional<QMargins> frame = frame_asked_ && !modal ? asked_frame_ : x11::frame_extents(*this);
-    frame_ = frame.value_or(host_.frame_margins());
+    estimate_ = frame_asked_ && !modal ? asked_frame_ : x11::frame_extents(*this);
+    frame_ = estimate_ ? host_.drawn_for(*estimate_) : host_.frame_margins();
     ensurePolished();  // the menus and bars at their final height
     fix_size();
   }
@@ -716,6 +716,7 @@ void FormWindow::watch_frame(bool centred) {
     frame_watched_ = false;
     if (!frame) return;
     host_.set_frame_margins(*frame);
+    if (estimate_) host_.estimate_drawn(*estimate_, *frame);
     if (*frame == frame_) return;
     frame_ = *frame;
     if (!centred || (windowState() & kStretched)) return;

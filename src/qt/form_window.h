@@ -185,6 +185,7 @@ class FormWindow : public QWidget, private ViewHost {
   QRect last_place_;             // where it was moved last, and when
   QElapsedTimer last_moved_;
   std::optional<QMargins> asked_frame_;  // the frame asked before the first showing
+  std::optional<QMargins> estimate_;     // the window manager's estimate the first showing used
   bool frame_asked_ = false;
   bool centring_ = false;        // placed by centring, not shown yet
   bool centring_modal_ = false;

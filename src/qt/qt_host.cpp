@@ -273,6 +273,21 @@ void QtHost::reactivate(QWidget* opener, const QWidget* dialog) {
   opener->activateWindow();
 }
 
+QMargins QtHost::drawn_for(QMargins estimate) const {
+  for (const auto& [asked, drawn] : drawn_for_estimate_)
+    if (asked == estimate) return drawn;
+  return estimate;
+}
+
+void QtHost::estimate_drawn(QMargins estimate, QMargins drawn) {
+  for (auto& [asked, frame] : drawn_for_estimate_)
+    if (asked == estimate) {
+      frame = drawn;
+      return;
+    }
+  drawn_for_estimate_.emplace_back(estimate, drawn);
+}
+
 QString QtHost::font_family(const std::string& name) const {
   auto it = families_.find(name);
   if (it != families_.end()) return it->second;

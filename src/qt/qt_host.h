@@ -72,6 +72,12 @@ class QtHost : public ui::Host {
   // The window manager's frame of the last window framed: the guess where it does not say first.
   QMargins frame_margins() const { return frame_margins_; }
   void set_frame_margins(QMargins frame) { frame_margins_ = frame; }
+  // The frame the window manager drew last around a window whose frame it had estimated before
+  // the window was mapped: a later estimate alike stands for it, as an estimate may be wrong
+  // (fluxbox 1.3.7 counts a sizing handle the fixed windows do not get). An estimate not seen
+  // before stands for itself.
+  QMargins drawn_for(QMargins estimate) const;
+  void estimate_drawn(QMargins estimate, QMargins drawn);
   // The window a dialog about to be shown belongs to: the modal dialog up, else the active
   // window, else the settings window on screen; nullptr if none.
   QWidget* opener_for(const QWidget* dialog) const;
@@ -103,6 +109,7 @@ class QtHost : public ui::Host {
   mutable std::unordered_map<std::string, std::function<QImage()>> drawings_;
   mutable std::unordered_map<std::string, QString> families_;
   QMargins frame_margins_;
+  std::vector<std::pair<QMargins, QMargins>> drawn_for_estimate_;
   std::deque<Preparing> to_prepare_;
   std::shared_ptr<void> window_watch_;  // clicks, focus and window-manager states of the windows
   std::unique_ptr<QObject> idle_watch_;  // the receiver of the event loop's idle signal

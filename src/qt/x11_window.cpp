@@ -19,8 +19,8 @@ namespace vh::qt::x11 {
 
 namespace {
 
-// For the window manager's answer: the managers that answer at all do within milliseconds, save
-// fluxbox, whose late answer the frame drawn then corrects.
+// For the window manager's answer: the managers that answer at all do within milliseconds
+// (fluxbox 1.3.5 gives none, and its frame drawn then corrects the place).
 constexpr auto kFrameWait = std::chrono::milliseconds(250);
 
 // _MOTIF_WM_HINTS fields.

@@ -238,6 +238,10 @@ const std::map<std::string, QSize> kClientArea = {
     {"ExportC", {415, 452}}, {"Import", {424, 389}}, {"ExportS", {424, 371}}, {"Mapcycle", {424, 293}},
     {"PBConfig", {424, 293}}, {"ModeCfg", {424, 326}},
 };
+// How much higher than that a window may be where a wrapped label at its bottom edge grows to show
+// its text whole (text_fit_test checks that it does): About's legal notice takes two lines, which
+// Qt 6.8 measures one pixel higher than Qt 6.4 (192 against 191).
+const std::map<std::string, int> kTallerByText = {{"About", 1}};
 
 struct OnX11 : testing::Test {
   XServer x;
@@ -255,10 +259,14 @@ struct OnX11 : testing::Test {
   QWidget* window(const ui::Form& form) { return host.window(form); }
   static xcb_window_t id(QWidget* w) { return static_cast<xcb_window_t>(w->winId()); }
   void expect_client_area(QWidget* w) {
+    const std::string name = w->objectName().toStdString();
     const QSize client = x.client(id(w));
+    const QSize expected = kClientArea.at(name);
+    const int taller = kTallerByText.contains(name) ? kTallerByText.at(name) : 0;
     const std::vector<uint32_t> frame = x.property(id(w), "_NET_FRAME_EXTENTS");
-    EXPECT_EQ(client, kClientArea.at(w->objectName().toStdString()))
-        << w->objectName().toStdString() << " " << client.width() << "x" << client.height() << " in a frame of "
+    EXPECT_TRUE(client.width() == expected.width() && client.height() >= expected.height() &&
+                client.height() <= expected.height() + taller)
+        << name << " " << client.width() << "x" << client.height() << " in a frame of "
         << (frame.size() == 4 ? std::to_string(frame[0]) + " " + std::to_string(frame[1]) + " " + std::to_string(frame[2]) +
                                     " " + std::to_string(frame[3])
                               : std::string("none"));
@@ -314,7 +322,8 @@ struct OnX11 : testing::Test {
  private:
   struct Traits {
     const char* manager;
-    bool late_frame;    // no answer to _NET_REQUEST_FRAME_EXTENTS (KWin), or too late (fluxbox)
+    bool late_frame;    // no answer to _NET_REQUEST_FRAME_EXTENTS (KWin, fluxbox 1.3.5), or
+                        // another frame than it draws (fluxbox 1.3.7)
     bool corner_first;  // frames a window at the screen's corner and moves the frame to the
                         // window's place an instant later, whatever place it asks for (KWin)
   };
