@@ -563,9 +563,14 @@ TEST_F(OnX11, AModalDialogPutAwayComesBackToItsOpener) {
     const bool seen = with_dialog("Bob", [&m] { m.go_player_bob.click(); }, [&](QWidget* bob) {
       const QRect at = watch(x, bob).settled;
       away.put(id(bob));
-      pump(400);
+      pump(400);  // the dialog may be whole again at once: nothing to wait for
       x.activate(id(opener));
-      pump(600);
+      // However late the manager answers on a loaded machine, the dialog ends whole where it was.
+      pump_until([&] {
+        const std::vector<std::string> states = x.states(id(bob));
+        return x.viewable(id(bob)) && !has(states, "_NET_WM_STATE_HIDDEN") && !has(states, "_NET_WM_STATE_SHADED") &&
+               x.outer(id(bob)) == at;
+      });
       expect_whole(bob);
       EXPECT_EQ(x.outer(id(bob)), at) << "not where it was";
       EXPECT_EQ(QApplication::activeModalWidget(), bob);
