@@ -4,7 +4,8 @@ say after each (in that order, before the next keys).
 
     speech.py PROGRAM WINDOW [--show]    (WINDOW: Main, Server, Q4MAX, XBattle, GTR, RA4)
 
---show prints what was heard at each step instead of checking it.
+--show prints what was heard at each step instead of checking it, and keeps what Orca said and
+its debug log.
 """
 import pathlib
 import shutil
@@ -46,7 +47,7 @@ MENUS = [
     (["alt"], ["File"]),
     (["Escape"], []),
     ([READ_TITLE], ["{title}"]),
-    ([READ_STATUS_BAR], ["statusbar"]),
+    ([READ_STATUS_BAR], ["<status bar>"]),
 ]
 EXPORT = [
     (["F10"], ["Load Mode Defaults"]),
@@ -59,10 +60,10 @@ EXPORT = [
 # heard again.
 SAVE = [
     (["Tab", "Tab", "Tab"], ["Config Filename: text"]),
-    (["q", "4", "m", "a", "x", "Tab"], ["Save push button"]),
-    (["Return"], ["Config generated successfully", "OK push button"],
+    (["q", "4", "m", "a", "x", "Tab"], ["Save <push button>"]),
+    (["Return"], ["Config generated successfully", "OK <push button>"],
      ("q4max.cfg", b"// \r\n// Player's Quake 4 Config\r\n")),
-    (["Return"], ["Save Client Config dialog", "Save push button"]),
+    (["Return"], ["Save Client Config dialog", "Save <push button>"]),
     (["Tab", "Return"], ["{title} frame"]),
 ]
 
@@ -72,7 +73,7 @@ SAVE = [
 # their own, named after it); Escape closes it and the window is heard again.
 ABOUT = [
     (["F10", "Right", "Right"], ["About..."]),
-    (["Return"], ["About brask dialog", "Close push button"]),
+    (["Return"], ["About brask dialog", "Close <push button>"]),
     (["Insert+KP_Home"] + ["KP_Page_Up"] * 5, ["Version 0.92", "Got a suggestion", "!config help. 1", "Copyright"]),
     (["Escape"], ["{title} frame"]),
 ]
@@ -91,7 +92,7 @@ IMPORT = [
     (["Up", "Return"], ["Quake 4, open folder, level {level}"]),
     (["Tab"], ["File", "List with 1 item", "only.cfg"]),
     (["Tab"], ["Config Filename text"]),
-    (["Tab"], ["Open push button"]),
+    (["Tab"], ["Open <push button>"]),
     (["Escape"], ["{title} frame", "page tab list"]),
 ]
 
@@ -99,13 +100,13 @@ IMPORT = [
 # Var"), a map added to the rotation.
 USER_VARIABLE = [
     (["ctrl+Tab", "ctrl+Tab", "ctrl+Tab"], ["User Variables panel", "Var Name text"]),
-    (["u", "a", "underscore", "x", "Tab", "1", "Tab"], ["Create Var push button"]),
+    (["u", "a", "underscore", "x", "Tab", "1", "Tab"], ["Create Var <push button>"]),
     (["Return", "Tab", "Tab"], ["User-Defined Variables", "List with 1 item", 'ua_x "1"']),
 ]
 MAP = [
     (["ctrl+Tab"] * 3, ["Mapcycle Script Generator page tab"]),
     (["Tab", "Down", "Down"], ["q4dm11v1 - The Fragging Yard 1v1"]),
-    (["Tab"] * 6, ["Add Map push button"]),
+    (["Tab"] * 6, ["Add Map <push button>"]),
     (["Return"] + ["Tab"] * 11, ["Map Rotation", "List with 1 item", "q4dm11v1"]),
 ]
 # The weapon grid: each field named by weapon and column, its entry read from the status bar.
@@ -114,7 +115,7 @@ WEAPONS = [
     (["Tab"] * 6, ["Enable Weapon Configs check box"]),
     (["Tab"], ["Gauntlet FOV text"]),
     (["Tab"] * 4, ["=Gauntlet Crosshair Size editable combo box.", "48"]),
-    ([READ_STATUS_BAR], ["statusbar", "cl_weaponConfig0"]),
+    ([READ_STATUS_BAR], ["<status bar>", "cl_weaponConfig0"]),
 ]
 
 # Key sequences by window and what must be heard after each.
@@ -155,28 +156,6 @@ def key(*combos):
         time.sleep(0.1)
 
 
-def heard_part(utterance, part):
-    """A part is heard within an utterance; "=" before it, as the whole utterance."""
-    return utterance == part[1:] if part.startswith("=") else part in utterance
-
-
-def in_order(said, parts):
-    """Whether the parts are heard in order (each within one utterance); a part after "!" is
-    heard nowhere after the part before it."""
-    at = 0
-    for part in parts:
-        if part.startswith("!"):
-            if any(heard_part(u, part[1:]) for u in said[at:]):
-                return False
-            continue
-        while at < len(said) and not heard_part(said[at], part):
-            at += 1
-        if at == len(said):
-            return False
-        at += 1
-    return True
-
-
 def main():
     binary, window_name = sys.argv[1], sys.argv[2]
     show = "--show" in sys.argv
@@ -185,7 +164,7 @@ def main():
     work = tempfile.mkdtemp(prefix="orca-")
     orca = program = None
     try:
-        orca = Orca(work)
+        orca = Orca(work, debug_log=show)
         mark = orca.mark()
         program = Program(binary)
         # The install folder, where the file dialogs open: one config and one folder.
@@ -197,7 +176,7 @@ def main():
         if show:
             print("start-up:", said)
         else:
-            t.check(said is not None and in_order(said, [CLIENT_TITLE + " frame", "page tab list"]),
+            t.check(said is not None and orca.in_order(said, [CLIENT_TITLE + " frame", "page tab list"]),
                     f"start-up: title and first focus heard ({orca.heard(mark)})")
         orca.quiet(mark)
         if item:
@@ -220,12 +199,12 @@ def main():
                 key(*k.split())
             awaited = [p for p in parts if not p.startswith("!")]
             if awaited:
-                orca.wait_heard(mark, awaited[-1].lstrip("="), 10)
+                orca.wait_heard(mark, awaited[-1], 10)
             said = orca.quiet(mark)
             if show:
                 print(sequence, said)
             else:
-                t.check(in_order(said, parts), f"{sequence}: heard {parts} ({said})")
+                t.check(orca.in_order(said, parts), f"{sequence}: heard {parts} ({said})")
             if written and not show:
                 name, start = written[0]
                 path = program.install / name
@@ -237,7 +216,7 @@ def main():
         if orca:
             orca.end()
         if show:
-            print("log:", orca.log if orca else None)
+            print("speech and debug log in", work)
         else:
             shutil.rmtree(work, ignore_errors=True)
     t.finish()
