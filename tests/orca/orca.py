@@ -5,12 +5,13 @@
     ...keys...
     said = orca.wait_heard(mark, "<push button>")  # the utterances once one matches, else None
     said = orca.quiet(mark)         # the utterances once Orca has said nothing new for a while
-    orca.in_order(said, ["Save <push button>", "!Cancel"])
+    orca.in_order(said, ["Save", "<push button>", "!Cancel"])
     orca.timed(mark)                # (time.monotonic() when Orca spoke, utterance) pairs
     orca.end()
 
 An expected part matches within one utterance (key echo included); "=" before it, the whole
-utterance; "!" before it (in in_order), heard nowhere after the part before it. A word in angle
+utterance; in in_order, parts are heard in that order, in one utterance or several (the releases
+cut their speech differently), and "!" before a part, heard nowhere after the part before it. A word in angle
 brackets is a role or state in the words of the running Orca release (ORCA_WORDS): the releases say
 some in other words, and a test checks what is meant, not one release's phrasing.
 
@@ -34,8 +35,10 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "atspi")
 from bus import pump  # noqa: E402
 
 # Roles and states by the release that first says them so (a release says those of the newest one
-# at or before it).
+# at or before it). The releases come with the Qt of their distribution: where the focus is at a
+# tab strip, Qt 6.8 gives it to the current tab, which Orca 48 names.
 ORCA_WORDS = {
+    "tab strip": {43: "page tab list", 48: "page tab"},
     "push button": {43: "push button", 48: "button"},
     "status bar": {43: "statusbar", 48: "status bar"},
 }
@@ -184,19 +187,34 @@ class Orca:
         return self._pattern(part).search(utterance) is not None
 
     def in_order(self, said, parts):
-        """Whether the parts are heard in order (each within one utterance); a part after "!" is
-        heard nowhere after the part before it."""
-        at = 0
+        """Whether the parts are heard in this order: each within one utterance, after the one
+        before it (in the same utterance or a later one: how a release cuts its speech into
+        utterances is not what it means); "=" before a part, as a whole utterance of its own; "!"
+        before a part, heard nowhere after the part before it."""
+        at, offset = 0, 0  # the utterance and where in it the part before ended
         for part in parts:
             if part.startswith("!"):
-                if any(self.matches(u, part[1:]) for u in said[at:]):
+                rest = [said[at][offset:]] + said[at + 1:] if at < len(said) else []
+                if any(self.matches(u, part[1:]) for u in rest):
                     return False
                 continue
-            while at < len(said) and not self.matches(said[at], part):
-                at += 1
+            if part.startswith("="):
+                at += 1 if offset else 0
+                while at < len(said) and not self.matches(said[at], part):
+                    at += 1
+                if at == len(said):
+                    return False
+                at, offset = at + 1, 0
+                continue
+            pattern = self._pattern(part)
+            while at < len(said):
+                found = pattern.search(said[at], offset)
+                if found:
+                    offset = found.end()
+                    break
+                at, offset = at + 1, 0
             if at == len(said):
                 return False
-            at += 1
         return True
 
     def wait_heard(self, mark, part, timeout=10):

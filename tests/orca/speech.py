@@ -41,8 +41,8 @@ WINDOWS = {
 # the keys wrote in the install folder and the bytes it starts with.
 MENUS = [
     (["F10"], ["Load Mode Defaults"]),
-    (["Right"], ["!page tab list", "{modes}"]),
-    (["Left"], ["!page tab list", "Load Mode Defaults"]),
+    (["Right"], ["!<tab strip>", "{modes}"]),
+    (["Left"], ["!<tab strip>", "Load Mode Defaults"]),
     (["Escape", "Escape"], []),
     (["alt"], ["File"]),
     (["Escape"], []),
@@ -93,7 +93,7 @@ IMPORT = [
     (["Tab"], ["File", "List with 1 item", "only.cfg"]),
     (["Tab"], ["Config Filename text"]),
     (["Tab"], ["Open <push button>"]),
-    (["Escape"], ["{title} frame", "page tab list"]),
+    (["Escape"], ["{title} frame", "<tab strip>"]),
 ]
 
 # Lists holding one item say so and read it: a user variable created by keys (Return on "Create
@@ -114,7 +114,7 @@ WEAPONS = [
     (["ctrl+Tab"], ["Client 2 page tab"]),
     (["Tab"] * 6, ["Enable Weapon Configs check box"]),
     (["Tab"], ["Gauntlet FOV text"]),
-    (["Tab"] * 4, ["=Gauntlet Crosshair Size editable combo box.", "48"]),
+    (["Tab"] * 4, ["Gauntlet Crosshair Size editable combo box", "48"]),
     ([READ_STATUS_BAR], ["<status bar>", "cl_weaponConfig0"]),
 ]
 
@@ -122,21 +122,21 @@ WEAPONS = [
 CASES = {
     "Main": MENUS + [
         # An editable list left empty is heard by its name once, not with its name as its value.
-        (["Tab", "Tab", "Tab"], ["=Model editable combo box.", "!=Model."]),
-        (["shift+Tab", "shift+Tab", "shift+Tab"], ["Player page tab list"]),
+        (["Tab", "Tab", "Tab"], ["Model editable combo box", "!Model"]),
+        (["shift+Tab", "shift+Tab", "shift+Tab"], ["Player <tab strip>"]),
         # The first visit of a page is heard as a later one: the page named, then the focus.
         (["ctrl+Tab"], ["Input page tab"]),
         (["ctrl+Tab"], ["Connection page tab"]),
         (["Tab"], ["Connection panel", "Max Rate (Downstream) text", "Default: 16000"]),
-        (["ctrl+Tab"], ["Game panel", "Decals check box"]),
+        (["ctrl+Tab"], ["Game", "panel", "Decals check box"]),
         (["ctrl+Tab"], ["Graphics panel", "Image Settings panel", "Anisotropy combo box"]),
         # A drop-down list of fixed items changed by the arrow keys says the new item.
         (["Down"], ["2x"]),
         (["Up"], ["1x (None)"]),
     ] + USER_VARIABLE + EXPORT + [(["Tab"], [])] * 13 + [
         # Option buttons: the arrow keys choose the one they reach.
-        (["Down"], ["Autoexec Only", "=selected radio button"]),
-        (["Up"], ["Full Config", "=selected radio button"]),
+        (["Down"], ["Autoexec Only", "!not selected", "selected radio button"]),
+        (["Up"], ["Full Config", "!not selected", "selected radio button"]),
     ],
     "Server": MENUS + MAP + EXPORT,
     "Q4MAX": MENUS + EXPORT + SAVE,
@@ -172,11 +172,11 @@ def main():
         (program.install / "maps").mkdir()
         level = len(program.install.parts)  # the root is level 1
         # Start-up: the title and the first focus, before any key.
-        said = orca.wait_heard(mark, "page tab list", 30)
+        said = orca.wait_heard(mark, "<tab strip>", 30)
         if show:
             print("start-up:", said)
         else:
-            t.check(said is not None and orca.in_order(said, [CLIENT_TITLE + " frame", "page tab list"]),
+            t.check(said is not None and orca.in_order(said, [CLIENT_TITLE + " frame", "<tab strip>"]),
                     f"start-up: title and first focus heard ({orca.heard(mark)})")
         orca.quiet(mark)
         if item:
