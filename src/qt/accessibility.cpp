@@ -585,6 +585,9 @@ QAccessibleInterface* factory(const QString& class_name, QObject* object) {
 // reader drop that focus.
 constexpr char kHeardProperty[] = "vh_heard";
 
+// A text that is no longer shown (its page turned away) says nothing of its selection or caret
+// either: a screen reader would read out "unselected" and take its place there, away from the
+// focus the page turn moved on.
 bool heard(QAccessibleEvent* event) {
   auto* widget = qobject_cast<QWidget*>(event->object());
   if (!widget) return true;
@@ -592,6 +595,8 @@ bool heard(QAccessibleEvent* event) {
     widget->setProperty(kHeardProperty, true);
     return true;
   }
+  if (event->type() == QAccessible::TextSelectionChanged || event->type() == QAccessible::TextCaretMoved)
+    return widget->isVisible();
   return widget->isVisible() || widget->property(kHeardProperty).toBool();
 }
 
@@ -627,8 +632,40 @@ bool behind_page(QAccessibleEvent* event) {
 #endif
 }
 
+// A form's window is said to be active before the first focus in it is: a screen reader names the
+// window it comes back to when a dialog closes from that, where Qt tells of the focus first (as
+// 6.8 does) and the control's own words say nothing of its window (a tab strip's). The window
+// remembers whether it was said to be active, so that Qt's own word of it is not said twice.
+constexpr char kToldActiveProperty[] = "vh_told_active";
+
+bool told_active(QAccessibleEvent* event) {
+  if (event->type() != QAccessible::StateChanged) return false;
+  if (!static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().active) return false;
+  auto* window = qobject_cast<QWidget*>(event->object());
+  if (!window || !window->isWindow() || !window->property(kFormWindowProperty).toInt()) return false;
+  const bool active = window->isActiveWindow();
+  if (active && window->property(kToldActiveProperty).toBool()) return true;
+  window->setProperty(kToldActiveProperty, active);
+  return false;
+}
+
+void tell_active_first(QAccessibleEvent* event) {
+  if (event->type() != QAccessible::Focus) return;
+  auto* widget = qobject_cast<QWidget*>(event->object());
+  QWidget* window = widget ? widget->window() : nullptr;
+  if (!window || !window->property(kFormWindowProperty).toInt() || !window->isActiveWindow() ||
+      window->property(kToldActiveProperty).toBool())
+    return;
+  window->setProperty(kToldActiveProperty, true);
+  QAccessible::State active;
+  active.active = true;
+  QAccessibleStateChangeEvent activated(window, active);
+  deliver(&activated);
+}
+
 void pass_heard(QAccessibleEvent* event) {
-  if (!heard(event) || behind_menu(event) || behind_page(event)) return;
+  if (!heard(event) || behind_menu(event) || behind_page(event) || told_active(event)) return;
+  tell_active_first(event);
   deliver(event);
   // A drop-down list of fixed items changed by the keys while it has the focus: Qt tells only of a
   // new value, which a screen reader does not read out for a combo box. Where Qt tells of a
