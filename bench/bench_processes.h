@@ -20,6 +20,8 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -151,10 +153,16 @@ inline Run run_process(const std::vector<std::string>& args, const std::vector<s
   return run;
 }
 
-// The instructions callgrind counts in a run of args: all of them, or only inside the functions
-// toggle names (callgrind's --toggle-collect pattern). 0 when it could not be run.
-inline double callgrind_instructions(const std::vector<std::string>& args, const std::vector<std::string>& env,
-                                     const char* toggle) {
+struct CallgrindCounts {
+  double instructions = 0;  // 0 when it could not be run
+  double calls = 0;         // of the function asked for
+};
+
+// What callgrind counts in a run of args: the instructions, all of them or only inside the
+// functions toggle names (callgrind's --toggle-collect pattern), and the calls made to the
+// functions whose name starts with called (none asked: 0).
+inline CallgrindCounts callgrind_counts(const std::vector<std::string>& args, const std::vector<std::string>& env,
+                                        const char* toggle, std::string_view called = {}) {
   static int runs = 0;
   const std::string out_file =
       "/tmp/varnhold_bench_" + std::to_string(getpid()) + "_" + std::to_string(++runs) + ".callgrind";
@@ -165,16 +173,34 @@ inline double callgrind_instructions(const std::vector<std::string>& args, const
   }
   command.insert(command.end(), args.begin(), args.end());
   const Run run = run_process(command, env);
-  double total = 0;
+  CallgrindCounts counts;
+  // Function names are given once, as "cfn=(id) name", and by "cfn=(id)" alone after that; the
+  // line after a "cfn=" line of the function says "calls=count ...".
+  std::vector<bool> counted;
+  bool next_calls_counted = false;
   std::ifstream in(out_file);
   for (std::string line; run.ok && std::getline(in, line);) {
     if (line.starts_with("totals:") || line.starts_with("summary:")) {
-      total = std::atof(line.c_str() + line.find(':') + 1);
-      break;
+      counts.instructions = std::atof(line.c_str() + line.find(':') + 1);
+    } else if (!called.empty() && (line.starts_with("cfn=(") || line.starts_with("fn=("))) {
+      const size_t open = line.find('('), close = line.find(')');
+      if (close == std::string::npos) continue;
+      const size_t id = std::strtoul(line.c_str() + open + 1, nullptr, 10);
+      if (counted.size() <= id) counted.resize(id + 1);
+      if (close + 2 <= line.size()) counted[id] = std::string_view(line).substr(close + 2).starts_with(called);
+      next_calls_counted = line.starts_with("cfn=") && counted[id];
+    } else if (line.starts_with("calls=")) {
+      if (std::exchange(next_calls_counted, false)) counts.calls += std::atof(line.c_str() + 6);
     }
   }
   std::remove(out_file.c_str());
-  return total;
+  return counts;
+}
+
+// The instructions callgrind counts in a run of args, as callgrind_counts.
+inline double callgrind_instructions(const std::vector<std::string>& args, const std::vector<std::string>& env,
+                                     const char* toggle) {
+  return callgrind_counts(args, env, toggle).instructions;
 }
 
 // A server of our own that writes one line to a pipe once it is ready; ended at stop() or when

@@ -16,6 +16,13 @@
 #include "server/server_window.h"
 #include "windows/main_window.h"
 
+// The read that callgrind counts, with all it runs. A toggle on config_import's own names would
+// also match its inner lambdas (named "vh::config_import(...)::{lambda()#1}") and stop counting
+// inside them.
+extern "C" __attribute__((noinline)) bool varnhold_counted_read(vh::App& app, const std::string& path) {
+  return vh::config_import(app, path, vh::bench::kEveryMask, true, false).ok;
+}
+
 namespace {
 
 using vh::bench::NullHost;
@@ -47,24 +54,27 @@ int read_once(int lines) {
   NullHost host;
   vh::App app(host);
   app.start();
-  return vh::config_import(app, path, vh::bench::kEveryMask, true, false).ok ? 0 : 1;
+  return varnhold_counted_read(app, path) ? 0 : 1;
 }
 
 // Instructions per line between 1,000 and 10,000 lines and between 10,000 and 100,000: equal
-// figures mean the cost grows with the lines alone.
+// figures mean the cost grows with the lines alone. The windows' controls found by name
+// (Form::find) per line between 10,000 and 100,000 lines show whether a lookup runs per line.
 void BM_ReaderInstructionsPerLine(benchmark::State& state) {
   if (!vh::bench::have_valgrind()) return state.SkipWithError("valgrind is not installed: no instruction counts");
   const std::vector<std::string> env = vh::bench::environment_without({});
   const int sizes[] = {1000, 10000, 100000};
-  double counts[3] = {};
+  vh::bench::CallgrindCounts counts[3] = {};
   for (auto _ : state)
     for (int i = 0; i < 3; ++i)
-      counts[i] = vh::bench::callgrind_instructions(
-          {vh::bench::self_path(), kReadOnceFlag, std::to_string(sizes[i])}, env, "vh::config_import*");
-  if (counts[0] <= 0 || counts[1] <= 0 || counts[2] <= 0) return state.SkipWithError("a counted read failed");
-  state.counters["instr_per_line_1k_10k"] = (counts[1] - counts[0]) / (sizes[1] - sizes[0]);
-  state.counters["instr_per_line_10k_100k"] = (counts[2] - counts[1]) / (sizes[2] - sizes[1]);
-  state.counters["Minstr_100k"] = counts[2] * 1e-6;
+      counts[i] = vh::bench::callgrind_counts({vh::bench::self_path(), kReadOnceFlag, std::to_string(sizes[i])}, env,
+                                              "varnhold_counted_read", "vh::ui::Form::find(");
+  if (counts[0].instructions <= 0 || counts[1].instructions <= 0 || counts[2].instructions <= 0)
+    return state.SkipWithError("a counted read failed");
+  state.counters["instr_per_line_1k_10k"] = (counts[1].instructions - counts[0].instructions) / (sizes[1] - sizes[0]);
+  state.counters["instr_per_line_10k_100k"] = (counts[2].instructions - counts[1].instructions) / (sizes[2] - sizes[1]);
+  state.counters["Minstr_100k"] = counts[2].instructions * 1e-6;
+  state.counters["finds_per_line_10k_100k"] = (counts[2].calls - counts[1].calls) / (sizes[2] - sizes[1]);
 }
 BENCHMARK(BM_ReaderInstructionsPerLine)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -157,6 +157,12 @@ git clone -q --bare "$repo" "$root/srv/varnhold.git"
 rev=""
 [ -d "$repo" ] && rev=$(git -C "$repo" rev-parse HEAD)
 in_root git clone -q /srv/varnhold.git /root/varnhold
+# The shared folder beside the repository (real configs, the benchmark's reference), beside the
+# clone as CI lays it, so that the suites that read it run here too.
+if [ -d "$repo/../shared" ]; then
+  cp -r "$repo/../shared" "$root/root/shared"
+  chmod -R a-w "$root/root/shared"
+fi
 [ -z "$rev" ] || in_root git -C /root/varnhold checkout -q "$rev"
 rev=$(in_root git -C /root/varnhold rev-parse --short HEAD)
 

@@ -6,10 +6,11 @@
 # it is). Everything it started is ended when the command ends, whatever way it ends; the
 # command's exit code is kept.
 #
-#   scripts/x11-session.sh [--wm[=NAME] | --wayland] [--atspi] [--orca] [--size WIDTHxHEIGHT] -- command [args...]
+#   scripts/x11-session.sh [--wm[=NAME] [--early] | --wayland] [--atspi] [--orca] [--size WIDTHxHEIGHT] -- command [args...]
 #
 # --orca: the accessibility bus, for a command that runs the screen reader Orca (with Speech
-# Dispatcher) in it; both must be installed.
+# Dispatcher) in it; both must be installed. --early: the command starts right after the window
+# manager, while that is still starting (as at log-in), not once it is ready.
 set -euo pipefail
 
 wm=0
@@ -17,6 +18,7 @@ wm_name=openbox
 wayland=0
 atspi=0
 orca=0
+early=0
 size=1280x1024
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -25,12 +27,13 @@ while [ $# -gt 0 ]; do
     --wayland) wayland=1; shift ;;
     --atspi) atspi=1; shift ;;
     --orca) atspi=1; orca=1; shift ;;
+    --early) early=1; shift ;;
     --size) size="$2"; shift 2 ;;
     --) shift; break ;;
     *) echo "x11-session: unknown option $1" >&2; exit 2 ;;
   esac
 done
-[ $# -gt 0 ] || { echo "usage: x11-session.sh [--wm[=NAME] | --wayland] [--atspi] [--orca] [--size WxH] -- command..." >&2; exit 2; }
+[ $# -gt 0 ] || { echo "usage: x11-session.sh [--wm[=NAME] [--early] | --wayland] [--atspi] [--orca] [--size WxH] -- command..." >&2; exit 2; }
 
 for tool in Xvfb dbus-daemon; do
   command -v "$tool" >/dev/null || { echo "x11-session: $tool is not installed (make test installs it)" >&2; exit 2; }
@@ -156,8 +159,9 @@ fi
 if [ $wm -eq 1 ] && [ $wayland -eq 0 ]; then
   HOME="$work/home" setsid "${wm_command[@]}" >"$work/wm.log" 2>&1 &
   started $! session
-  # The window manager is ready once it has claimed the root window and says what it supports.
-  for _ in $(seq 1 400); do
+  # The window manager is ready once it has claimed the root window and says what it supports
+  # (--early: not waited for).
+  for _ in $(seq 1 $((early ? 0 : 400))); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
       xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_WM_STATE && break
     kill -0 "${pids[-1]}" 2>/dev/null || { cat "$work/wm.log" >&2; exit 2; }
@@ -166,7 +170,7 @@ if [ $wm -eq 1 ] && [ $wayland -eq 0 ]; then
   # A manager with a panel (icewm's task bar, fluxbox's tool bar) keeps its room for it once the
   # panel is up: the work area holds still.
   area= same=0
-  for _ in $(seq 1 40); do
+  for _ in $(seq 1 $((early ? 0 : 40))); do
     now=$(xprop -root _NET_WORKAREA 2>/dev/null | grep CARDINAL || true)
     if [ -n "$now" ] && [ "$now" = "$area" ]; then same=$((same + 1)); else same=0; fi
     [ $same -ge 3 ] && break

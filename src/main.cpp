@@ -1,12 +1,36 @@
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
 #include "app/app.h"
 #include "platform/memory.h"
 #include "platform/textfile.h"
 #include "qt/qt_host.h"
 #include "qt/x11_window.h"
 
+namespace {
+
+// A fault of the program's tables (a binding row, a layout row, a control array) is thrown as a
+// logic_error wherever it is found, at start-up or later; the program stops with its message alone
+// on a line.
+[[noreturn]] void report_fault() {
+  if (const std::exception_ptr fault = std::current_exception()) {
+    try {
+      std::rethrow_exception(fault);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "\nVarnhold stopped on a fault of its tables:\n%s\n", e.what());
+    } catch (...) {
+    }
+  }
+  std::abort();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  std::set_terminate(report_fault);
   vh::platform::reserve_heap();
   vh::platform::ignore_file_size_signal();
   if (const QByteArray platform = vh::qt::x11::default_platform(argc, argv); !platform.isEmpty())

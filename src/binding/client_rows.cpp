@@ -26,7 +26,7 @@ constexpr Entry kUseSmpForwards[] = {{11}};
 constexpr Params kUseSmp{.forwards = kUseSmpForwards};
 
 constexpr Row kRows[] = {
-    // Section 1, tab "Player"; 1.15 to 1.22 in the Bob dialog.
+    // Section 1, tab "Player"; the view-bob entries in the Bob dialog.
     {1, "ui_name", Win::Main, "player_tb", 0, Kind::Text},
     {1, "ui_clan", Win::Main, "player_tb", 1, Kind::Text},
     {1, "ui_model", Win::Main, "player_model", 0, Kind::ComboText},

@@ -65,6 +65,12 @@ void BindsEditor::setup(ui::Form& form, ui::Container& page, BindsWindow window)
   place(binds_command, window, BindsControl::binds_command);
   binds_command.on_key_press = [this](int& key_ascii) { binds_command_KeyPress(key_ascii); };
 
+  ui::set_help_words({
+      {binds_key, "The key of the new bind: a key name chosen or typed. \"Add Bind\" binds it, its blanks made \"_\"."},
+      {binds_command, "The command the key of the new bind runs: typed, or the one the list above describes. "
+                      "\"Add Bind\" binds it to the key."},
+  });
+
   VH_NAMED(binds_add).setup(form, &frame);
   binds_add.set_caption("Add Bind");
   place(binds_add, window, BindsControl::binds_add);

@@ -125,6 +125,20 @@ const cvar_info& Catalogue::entry(int section, int index) const {
   return sections_[static_cast<size_t>(section)][static_cast<size_t>(index - 1)];
 }
 
+const cvar_info& Catalogue::entry(int section, std::string_view name) const {
+  const int index = index_of(section, name);
+  if (index == 0) throw std::logic_error("section " + std::to_string(section) + " holds no " + std::string(name));
+  return entry(section, index);
+}
+
+bool EntryRange::holds(int section_of_entry, int index) const {
+  if (section_of_entry != section) return false;
+  const Catalogue& cat = catalogue();
+  const int from = cat.index_of(section, first);
+  const int to = last ? cat.index_of(section, last) : cat.count(section);
+  return from >= 1 && index >= from && index <= to;
+}
+
 int16_t Catalogue::import_type(int section, int index) const {
   if (index < 1 || index > count(section)) throw std::out_of_range("catalogue entry");
   return cvar_types_[static_cast<size_t>(section)][static_cast<size_t>(index - 1)];

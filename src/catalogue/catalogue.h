@@ -28,6 +28,8 @@ class Catalogue {
   const cvar_info& entry(int section, int index) const;
   // The index of the entry named exactly `name` in a section; 0 when it holds none.
   int index_of(int section, std::string_view name) const;
+  // The entry named exactly `name` in a section, which must hold it.
+  const cvar_info& entry(int section, std::string_view name) const;
   // The import type of (section, index): data_type with fixed overrides.
   int16_t import_type(int section, int index) const;
   const std::array<std::string, 6>& flag_legend() const { return flag_legend_; }
@@ -44,5 +46,21 @@ class Catalogue {
 
 // The one catalogue, built from constants on first use and read-only afterwards.
 const Catalogue& catalogue();
+
+// The entries of a section from the one named first to the one named last (null: to the
+// section's end, whatever is appended).
+struct EntryRange {
+  int section;
+  const char* first;
+  const char* last;
+  bool holds(int section_of_entry, int index) const;
+};
+
+// The view-bob entries of the player section: edited in the Bob dialog, found by the server
+// window's searches too, and written in server configs.
+inline constexpr EntryRange kViewBob{1, "pm_bobpitch", "pm_crouchbob"};
+// The player entries the server window's bars show too: the view-bob entries and the forced
+// models after them.
+inline constexpr EntryRange kShownInServerBars{1, "pm_bobpitch", nullptr};
 
 }  // namespace vh

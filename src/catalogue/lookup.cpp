@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -14,13 +15,11 @@ namespace vh {
 
 namespace {
 
-// One step of the search: entries first to last of a section (last 0: up to the section's
-// count), searched when the mask shares a bit with the section's search mask (or with the step's
-// own mask, where it has one).
+// One step of the search: a whole section, or the entries of a range, searched when the mask
+// shares a bit with the section's search mask (or with the step's own mask, where it has one).
 struct SearchStep {
   int section;
-  int first = 1;
-  int last = 0;
+  const EntryRange* range = nullptr;
   int own_mask = 0;
 
   int mask_bits() const { return own_mask != 0 ? own_mask : section_of(section)->search_mask; }
@@ -28,7 +27,7 @@ struct SearchStep {
 
 constexpr SearchStep kSearchOrder[] = {
     {1}, {2}, {3}, {4}, {5}, {6}, {7}, {8}, {9}, {10}, {11}, {12},
-    {1, 15, 22, mask::kServer},  // the view-bob settings, edited from the server window too
+    {1, &kViewBob, mask::kServer},  // edited from the server window too
     {19}, {13}, {14}, {15}, {16}, {20}, {21}, {22}, {23},
 };
 
@@ -39,8 +38,10 @@ class NameIndex {
  public:
   explicit NameIndex(const Catalogue& cat) {
     for (const SearchStep& step : kSearchOrder) {
-      const int last = step.last == 0 ? cat.count(step.section) : step.last;
-      for (int index = step.first; index <= last; ++index) {
+      const int first = step.range ? cat.index_of(step.section, step.range->first) : 1;
+      const int last = step.range && step.range->last ? cat.index_of(step.section, step.range->last) : cat.count(step.section);
+      if (first == 0 || last == 0) throw std::logic_error("search order: a range names an entry its section does not hold");
+      for (int index = first; index <= last; ++index) {
         const std::string& name = cat.entry(step.section, index).name;
         if (name.empty()) continue;
         longest_ = std::max(longest_, name.size());

@@ -54,37 +54,88 @@ bool has_text_after_name(std::string_view line) {
   return end != std::string_view::npos && t.find_first_not_of(' ', end + 1) != std::string_view::npos;
 }
 
-// The next argument of a bind line from p on, as the game reads it: the text inside a pair of
-// double quotes (directly after it the next may start), or a bare word up to a blank, a double
-// quote, a ';' or a "//". Arguments end at the end, at a ';' (the game's next command) or a "//"
-// (a comment) before an argument, and at a quote that never closes. Sets [begin, end).
+// Where the game's lexer stops reading a command, outside a string: a byte that is no name,
+// number, string or punctuation mark of it. Bytes from 0x80 up are kept as they are, so that a
+// key of the code page's letters ("bind \xC4 ...") stays the key it names.
+bool stops_lexer(char c) { return c == '`' || c == '@' || c == '\x7F'; }
+
+// The end of the game's first command in text: its first ';' after an even number of double
+// quotes (single quotes do not count), else the end of the text.
+size_t command_end(std::string_view text) {
+  size_t quotes = 0, from = 0;
+  for (size_t semi = text.find(';'); semi != std::string_view::npos; semi = text.find(';', semi + 1)) {
+    quotes += static_cast<size_t>(std::count(text.begin() + static_cast<std::ptrdiff_t>(from),
+                                             text.begin() + static_cast<std::ptrdiff_t>(semi), '"'));
+    if (quotes % 2 == 0) return semi;
+    from = semi;
+  }
+  return text.size();
+}
+
+// The next argument of one command from p on, as the game reads it: the text inside a pair of
+// double or single quotes (directly after it the next may start), or a bare word up to a blank
+// or control byte, a quote, a "//" or a byte the lexer stops at. Arguments end at the end, at a
+// "//" (a comment), at a "/*" that never closes (one that does is skipped), at a quote that never
+// closes and at a byte the lexer stops at. Sets [begin, end).
 bool next_bind_argument(std::string_view text, size_t& p, size_t& begin, size_t& end) {
-  const auto comment_at = [&text](size_t i) { return text[i] == '/' && i + 1 < text.size() && text[i + 1] == '/'; };
-  while (p < text.size() && text[p] == ' ') ++p;
-  if (p >= text.size() || text[p] == ';' || comment_at(p)) return false;
-  if (text[p] == '"') {
-    const size_t close = text.find('"', p + 1);
+  const auto comment_at = [&text](size_t i, char second) {
+    return text[i] == '/' && i + 1 < text.size() && text[i + 1] == second;
+  };
+  for (;;) {
+    while (p < text.size() && static_cast<unsigned char>(text[p]) <= ' ') ++p;
+    if (p >= text.size() || comment_at(p, '/')) return false;
+    if (!comment_at(p, '*')) break;
+    const size_t close = text.find("*/", p + 2);
+    if (close == std::string_view::npos) return false;
+    p = close + 2;
+  }
+  const char c = text[p];
+  if (c == '"' || c == '\'') {
+    const size_t close = text.find(c, p + 1);
     if (close == std::string_view::npos) return false;
     begin = p + 1;
     end = close;
     p = close + 1;
     return true;
   }
+  if (stops_lexer(c)) return false;
   begin = p;
-  while (p < text.size() && text[p] != ' ' && text[p] != '"' && text[p] != ';' && !comment_at(p)) ++p;
+  while (p < text.size() && static_cast<unsigned char>(text[p]) > ' ' && text[p] != '"' && text[p] != '\'' &&
+         !stops_lexer(text[p]) && !comment_at(p, '/'))
+    ++p;
   end = p;
+  return true;
+}
+
+// True when a command's double quotes, made single quotes, leave it running as it did: it holds
+// no single quote, and no ';' stands between two of its double quotes (the game splits at a ';'
+// outside double quotes only).
+bool runs_with_single_quotes(std::string_view command) {
+  if (command.find('\'') != std::string_view::npos) return false;
+  bool quoted = false;
+  for (const char ch : command) {
+    if (ch == '"')
+      quoted = !quoted;
+    else if (ch == ';' && quoted)
+      return false;
+  }
   return true;
 }
 
 // A bind line's key and command, read from rest_at on in text, which is edited in place: the
 // key takes its case (one character lower case, any other upper case), and the command's
-// arguments are joined by one blank where the first stands. No key or no command: no bind.
+// arguments are joined by one blank where the first stands. The line is read up to the end of
+// its first command. A double quote in the command (read from single quotes) becomes a single
+// quote, which the game reads alike, so that the command stays one quoted string when written.
+// No key or no command, a key holding a double quote, or a command that does not run the same
+// with single quotes: no bind.
 LineView bind_line(std::string& text, size_t rest_at) {
+  const std::string_view line(text.data(), command_end(text));
   size_t p = rest_at, key_begin = 0, key_end = 0;
-  if (!next_bind_argument(text, p, key_begin, key_end) || key_end == key_begin) return {};
+  if (!next_bind_argument(line, p, key_begin, key_end) || key_end == key_begin) return {};
   size_t begin = 0, end = 0, out = std::string::npos;
   size_t command_begin = 0;
-  while (next_bind_argument(text, p, begin, end)) {
+  while (next_bind_argument(line, p, begin, end)) {
     if (out == std::string::npos) {
       command_begin = begin;
       out = end;
@@ -96,15 +147,22 @@ LineView bind_line(std::string& text, size_t rest_at) {
     }
   }
   if (out == std::string::npos) return {};
-  const bool lower = key_end - key_begin == 1;
+  const std::string_view all(text);
+  const std::string_view key = all.substr(key_begin, key_end - key_begin);
+  const std::string_view command = all.substr(command_begin, out - command_begin);
+  if (key.find('"') != std::string_view::npos) return {};
+  if (command.find('"') != std::string_view::npos) {
+    if (!runs_with_single_quotes(command)) return {};
+    std::replace(text.begin() + static_cast<std::ptrdiff_t>(command_begin),
+                 text.begin() + static_cast<std::ptrdiff_t>(out), '"', '\'');
+  }
+  const bool lower = key.size() == 1;
   for (size_t i = key_begin; i < key_end; ++i) {
     char& c = text[i];
     if (lower && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     if (!lower && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
-  const std::string_view all(text);
-  return {ConfigLine::Kind::Bind, -1, all.substr(key_begin, key_end - key_begin),
-          all.substr(command_begin, out - command_begin)};
+  return {ConfigLine::Kind::Bind, -1, key, command};
 }
 
 LineView name_value_line(std::string_view t) {
@@ -164,7 +222,11 @@ ImportResult config_import(App& app, const std::string& path, int mode_mask, boo
                             WindowId::GTR})
       load_mode_defaults(app, window);
   }
+  // The lists the lines go to are found once, not for each line.
   ui::ListBox& binds = binds_list(app, WindowId::Main);
+  ui::ListBox& user_variable_box = *user_variable_list(app);
+  std::array<ui::ListBox*, kPbListCount> pb_boxes{};
+  for (size_t i = 0; i < pb_boxes.size(); ++i) pb_boxes[i] = &pb_list(app, static_cast<int>(i));
   if (import_binds) binds.clear();
 
   // List entries are added a run at a time, so that a view follows a run as one change; a run
@@ -175,9 +237,8 @@ ImportResult config_import(App& app, const std::string& path, int mode_mask, boo
   auto add_runs = [&] {
     if (!std::exchange(pending, false)) return;
     binds.add_items(std::exchange(bind_items, {}));
-    user_variable_list(app)->add_items(std::exchange(user_variables, {}));
-    for (size_t i = 0; i < pb_items.size(); ++i)
-      pb_list(app, static_cast<int>(i)).add_items(std::exchange(pb_items[i], {}));
+    user_variable_box.add_items(std::exchange(user_variables, {}));
+    for (size_t i = 0; i < pb_items.size(); ++i) pb_boxes[i]->add_items(std::exchange(pb_items[i], {}));
   };
   std::string text;   // one buffer for every line
   std::string value;  // and one for every cvar's value

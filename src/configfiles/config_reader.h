@@ -20,13 +20,16 @@ struct ConfigLine {
 // Sorts one line, given without its line end. NUL bytes are dropped, tabs count as blanks and
 // the line is trimmed; then, in this order: a comment is skipped; a bind line is a Bind when
 // import_binds is set (else skipped): its key, then its command, the arguments after the key
-// joined by one blank, each the text inside a pair of double quotes or a bare word, up to a
-// comment or a ';' outside quotes; skipped when it has no key or no command. "PB_SV_" and a
-// list keyword followed by a blank is a PbListItem, the rest of the line as it stands; an empty
-// line is skipped; anything else is a name and value line, read up to a "//" outside double
-// quotes, after a leading lower-case "set" word of three or four letters: a name starting
-// "ua_" (any case) is a UserVariable, any other a Cvar; a line whose name has no value after
-// it is skipped.
+// joined by one blank, each the text inside a pair of double or single quotes or a bare word, up
+// to a comment, the end of the game's command (a ';' after an even number of double quotes) or
+// a byte the game's lexer cannot read (a backtick, "@", DEL); a double quote in the command
+// becomes a single quote; skipped when it has no key or no command, a key holding a double
+// quote, or a command that would not run alike with single quotes (it holds a single quote, or
+// a ';' between double quotes). "PB_SV_" and a list keyword followed by a blank is a
+// PbListItem, the rest of the line as it stands; an empty line is skipped; anything else is a
+// name and value line, read up to a "//" outside double quotes, after a leading lower-case "set"
+// word of three or four letters: a name starting "ua_" (any case) is a UserVariable, any other a
+// Cvar; a line whose name has no value after it is skipped.
 ConfigLine read_config_line(std::string_view line, bool import_binds);
 
 struct ImportResult {

@@ -33,14 +33,15 @@ enum class When {
 enum class Word { SetCommand, Sets };
 
 // The entries of a section from the one named first to the one named last; a null first is the
-// section's first entry, a null last its last, so a whole section is written with every entry
-// it will ever have.
+// section's first entry, a null last its last. A run that reaches the end of its section names no
+// last, so that an entry appended to the section is written with it.
 struct Run {
   int section;
   const char* first;
   const char* last;
   When when = When::Always;
   Word word = Word::SetCommand;
+  bool after_first = false;  // from the entry after the one named first
 };
 
 // The index of a run's named entry; a name the section does not hold is a fault of the tables.
@@ -71,7 +72,7 @@ const Block kClientPart[] = {
     {"// Player", {{1, nullptr, nullptr}}},
     {"// Input", {{2, nullptr, nullptr}}},
     {"// Connection",
-     {{3, "net_clientMaxRate", "net_clientLagOMeter"}, {3, "demo_prediction", "net_httpProxyPassword"}}},
+     {{3, "net_clientMaxRate", "net_clientLagOMeter"}, {3, "demo_prediction", nullptr}}},
     {"// SOCKS Settings", {{3, "net_socksEnabled", "net_socksPassword"}}},
     {"// Game", {{4, nullptr, nullptr}}},
     {"// Image", {{5, nullptr, nullptr}}},
@@ -83,7 +84,7 @@ const Block kClientPart[] = {
 // The server part (mask bit 1024).
 const Block kServerPart[] = {
     {"// Server Settings",
-     {{9, "net_LANServer", "si_maxPlayers"}, {9, "gui_configServerRate", "gui_configServerRate"}}},
+     {{9, "net_LANServer", "si_maxPlayers"}, {9, "gui_configServerRate", nullptr}}},
     {"// Server Info", {{9, "si_name", "si_shuffle"}}},
     {"// Network Settings", {{9, "net_serverMaxClientRate", "net_clientMaxPrediction"}}},
     {"// Master Servers",
@@ -93,8 +94,8 @@ const Block kServerPart[] = {
       {10, "si_weaponStay", "si_weaponStay", When::UnlessServerWith256},
       {10, "pm_useCylinder", "net_serverRemoteConsolePassword"},
       {10, "si_voteFlags", "si_voteFlags", When::UnlessServerWith256Or64},
-      {10, "g_privatePassword", "si_voiceChat"}}},
-    {"// View Bobbing", {{1, "pm_bobpitch", "pm_crouchbob"}}, Only::ServerConfig, mask::kClient},
+      {10, "g_privatePassword", nullptr}}},
+    {"// View Bobbing", {{kViewBob.section, kViewBob.first, kViewBob.last}}, Only::ServerConfig, mask::kClient},
     {"// Misc Settings",
      {{11, "win_allowMultipleInstances", "com_updateLoadSize"},
       {11, "r_useSMP", "r_useSMP", When::ServerConfig},
@@ -104,7 +105,8 @@ const Block kServerPart[] = {
      {{11, "g_gamelog", "g_gamelog", When::UnlessServerWith256}, {11, "logFile", "logFileName"}}},
     {"// Public Server Info", {{11, ".Admin", ".Host", When::NotEmpty, Word::Sets}}, Only::WithLines},
     {"// Server Downloading",
-     {{11, "net_serverDownload", "net_serverDlTable"}, {11, "si_serverURL", "si_serverURL", When::Always, Word::Sets}}},
+     {{11, "net_serverDownload", "net_serverDlTable"}, {11, "si_serverURL", "si_serverURL", When::Always, Word::Sets},
+      {11, "si_serverURL", nullptr, When::Always, Word::SetCommand, true}}},
 };
 
 // The mod blocks. A client block writes its window's binds and "// CVars" before its entries.
@@ -144,13 +146,14 @@ const AutoexecBlock kAutoexecBlocks[] = {
     {mask::kClient, "// Sound", {{7, nullptr, nullptr}}},
     {mask::kClient, "// Misc", {{8, nullptr, nullptr}}},
     {mask::kServer, "// Server Settings",
-     {{9, "net_LANServer", "net_clientMaxPrediction"}, {9, "net_master1", "gui_configServerRate"}}},
+     {{9, "net_LANServer", "net_clientMaxPrediction"}, {9, "net_master1", nullptr}}},
     {mask::kServer, "// Game Settings", {{10, nullptr, nullptr}}},
     {mask::kServer, "// Misc Settings",
      {{11, "win_allowMultipleInstances", "com_minTics"},
       {11, "demo_snapshotDelay", "demo_snapshotDelay"},
       {11, "g_gamelog", "logFileName"},
-      {11, ".Admin", ".Host", When::NotEmpty}}},
+      {11, ".Admin", ".Host", When::NotEmpty},
+      {11, "net_serverDownload", nullptr}}},
     {mask::kQ4maxClient, nullptr, {{13, nullptr, nullptr}}},
     {mask::kQ4maxServer, "// Q4MAX Server Settings", {{14, nullptr, nullptr}}},
     {mask::kXBattleClient, "// X-Battle Settings", {{15, nullptr, nullptr}}},
@@ -191,7 +194,7 @@ class ScriptWriter {
 
   // The lines of a run; with archive_filter only entries whose flags are below 32.
   void run_lines(const Run& run, bool archive_filter, std::vector<std::string>& out) const {
-    const int first = run.first ? run_index(run.section, run.first) : 1;
+    const int first = run.first ? run_index(run.section, run.first) + (run.after_first ? 1 : 0) : 1;
     const int last = run.last ? run_index(run.section, run.last) : catalogue().count(run.section);
     run_lines(run, first, last, archive_filter, out);
   }

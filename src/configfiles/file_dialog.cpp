@@ -71,8 +71,19 @@ void FileDialog::place_pattern(int top, int folder_height, int name_label_width,
 }
 
 namespace {
-// The mount point of the drive holding a path.
-std::string drive_of(const App& app, const std::string& path) { return platform::drive_of_path(app.drives(), path); }
+// The mount point of the drive holding the place a path names.
+std::string drive_of(const App& app, const std::string& path) { return platform::drive_of_place(app.drives(), path); }
+
+// The folder a file at a real place is written into, or the nearest one above it that exists;
+// the write itself fails when a folder on the way is missing.
+std::string folder_above(std::string place) {
+  do {
+    const auto slash = place.rfind('/');
+    if (slash == std::string::npos) return {};
+    place.erase(slash == 0 ? 1 : slash);
+  } while (place != "/" && !platform::folder_exists(place));
+  return place;
+}
 }  // namespace
 
 ui::Message path_message(std::string text, std::string title, ui::Icon icon, ui::Buttons buttons, int default_button) {
@@ -122,13 +133,18 @@ void FileDialog::start_folder() {
 
 bool FileDialog::free_space_check() {
   // The mount table is read anew: an unplugged drive leaves its empty mount point folder on the
-  // drive above it, which must not take the file.
+  // drive above, which must not take the file.
   const std::string& folder = dir.path();
   const platform::DriveTable& table = app_.drives();
   const bool on_its_drive = !folder_drive_.empty() && drive_of(app_, folder) == folder_drive_ &&
                             table.is_ready(folder_drive_) && platform::device_of(folder) == folder_device_;
-  // The space is asked of the folder's own file system, whatever kind it is.
-  if (on_its_drive && table.available_space(folder) != 0) return true;
+  // The file lands where the folder's links, the name's ".." and a link in the file's place
+  // lead, which may be another drive's empty mount point.
+  const std::string place = folder_above(platform::real_place(target_path()));
+  const std::string place_drive = platform::drive_of_path(table, place);
+  const bool place_ready = place_drive == folder_drive_ || table.is_ready(place_drive);
+  // The space is asked of the file system the file lands on, whatever kind it is.
+  if (on_its_drive && place_ready && table.available_space(place) != 0) return true;
   host().message_box({"This drive cannot be written to, or insufficient space available.", "Error",
                       ui::Icon::Critical, ui::Buttons::Ok});
   drive.set_drive(dir.path());

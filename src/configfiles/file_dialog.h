@@ -115,8 +115,9 @@ class FileDialog : public ui::Form {
   // The start folder: the install folder from the registry when it names one.
   void start_folder();
   // False (after its message) when the folder is no longer on the drive it was chosen on (the
-  // drive was unmounted, or another mounted over it), that drive is not ready, or the folder's
-  // file system has no free space; the drive list is then set back to the folder's drive.
+  // drive was unmounted, or another mounted over it), that drive is not ready, the file would
+  // land on a drive that is not ready (by a link or a ".." in the name), or the file system it
+  // would land on has no free space; the drive list is then set back to the folder's drive.
   bool free_space_check();
   // The folder, "/", the name as typed and the extension.
   std::string target_path() const;

@@ -61,7 +61,7 @@ void Import::Form_OLEDragDrop(const std::vector<std::string>& files) {
 int Import::mode_mask() const { return mode_mask_of(import_modes, import_servervars.value() != 0); }
 
 void Import::show_folder_of(const std::string& path) {
-  const std::string target = platform::drive_of_path(app().drives(), path);
+  const std::string target = platform::drive_of_place(app().drives(), path);
   drive.set_drive(path);
   if (target.empty() || drive.drive() != target) return;  // refused by the drive check
   if (dir.set_path(folder_of_path(path))) return;

@@ -1,6 +1,7 @@
 #include "platform/drives.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <iterator>
 #include <fstream>
@@ -147,6 +148,60 @@ std::string drive_of_path(const DriveTable& table, std::string_view path) {
   return best;
 }
 
+std::string real_place(std::string_view path) {
+  constexpr int kMaxLinks = 40;
+  if (path.empty()) return {};
+  std::vector<std::string> todo;  // the parts still to take, the next one last
+  const auto push_parts = [&](std::string_view p) {
+    const std::size_t before = todo.size();
+    std::size_t start = 0;
+    while (start <= p.size()) {
+      const std::size_t end = std::min(p.find('/', start), p.size());
+      if (end > start) todo.emplace_back(p.substr(start, end - start));
+      start = end + 1;
+    }
+    std::reverse(todo.begin() + static_cast<std::ptrdiff_t>(before), todo.end());
+  };
+  push_parts(path);
+  if (path.front() != '/') {
+    const std::string here = current_folder();
+    if (here.empty()) return {};
+    push_parts(here);
+  }
+
+  std::string done = "/";
+  bool looking = true;  // false from the first part that cannot be looked up
+  int links = 0;
+  while (!todo.empty()) {
+    const std::string part = std::move(todo.back());
+    todo.pop_back();
+    if (part == ".") continue;
+    if (part == "..") {
+      const auto slash = done.rfind('/');
+      done.erase(slash == 0 ? 1 : slash);
+      continue;
+    }
+    std::string next = join(done, part);
+    struct stat st {};
+    if (looking && (::lstat(next.c_str(), &st) != 0 || S_ISLNK(st.st_mode))) {
+      char to[PATH_MAX];
+      const ssize_t n = !S_ISLNK(st.st_mode) || ++links > kMaxLinks ? -1 : ::readlink(next.c_str(), to, sizeof to);
+      if (n > 0 && static_cast<std::size_t>(n) < sizeof to) {
+        push_parts(std::string_view(to, static_cast<std::size_t>(n)));
+        if (to[0] == '/') done = "/";
+        continue;
+      }
+      looking = false;
+    }
+    done = std::move(next);
+  }
+  return done;
+}
+
+std::string drive_of_place(const DriveTable& table, std::string_view path) {
+  return drive_of_path(table, real_place(path));
+}
+
 SystemDriveTable::SystemDriveTable(DriveSources sources) : sources_(std::move(sources)) {}
 
 namespace {
@@ -212,7 +267,7 @@ std::vector<Drive> SystemDriveTable::drives() const {
     });
   for (const std::string& media : sources_.media) media_places(media, places);
   for (std::string& place : places) {
-    place = std::string(strip_trailing_slashes(place));
+    place = real_place(place);
     if (place == "/" || in_kernel_tree(place) || !is_folder(place) ||
         std::find(mounted.begin(), mounted.end(), place) != mounted.end() ||
         std::any_of(list.begin(), list.end(), [&](const Drive& d) { return d.mount_point == place; }))

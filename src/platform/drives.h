@@ -28,6 +28,16 @@ class DriveTable {
 // compared by whole path components; "" when none is.
 std::string drive_of_path(const DriveTable& table, std::string_view path);
 
+// What path names as the system takes it, where a file written to path lands: every link
+// followed (a last one too, also when what it names does not exist yet), "." dropped and ".."
+// going up from where the links have led. A relative path is taken from the working folder.
+// From the first part that cannot be looked up (it does not exist, or the links go round) the
+// parts are added as they stand. "" for "" or a working folder that cannot be read.
+std::string real_place(std::string_view path);
+
+// The drive holding the place path names: drive_of_path of its real_place.
+std::string drive_of_place(const DriveTable& table, std::string_view path);
+
 // Where the system tells of its drives: the mount table, the table of file systems it mounts
 // ("" for none) and the folders removable media are mounted in.
 struct DriveSources {
@@ -40,9 +50,10 @@ struct DriveSources {
 // network shares, tmpfs, ramfs, overlay, ...), and every drive's place with nothing mounted on
 // it now, which is a drive that is not ready: a mount point of the table of file systems, and a
 // medium's folder in a media folder (there, a folder named after a user holds that user's
-// media). Pseudo file systems (proc, sysfs, cgroup, devtmpfs, squashfs images and the like) and
-// anything under /proc or /sys are left out, "/" is always listed; "/" comes first, the rest
-// sorted by mount point. The tables are read anew by every call to drives(); a mount point that
+// media), named as real_place names it, as the mount table names mount points. Pseudo file
+// systems (proc, sysfs, cgroup, devtmpfs, squashfs images and the like) and anything under
+// /proc or /sys are left out, "/" is always listed; "/" comes first, the rest sorted by mount
+// point. The tables are read anew by every call to drives(); a mount point that
 // is no longer in the mount table is not ready.
 class SystemDriveTable : public DriveTable {
  public:

@@ -33,6 +33,7 @@ ssize_t FileCalls::pwrite(int fd, const void* data, size_t size, off_t offset) {
 int FileCalls::fallocate(int fd, off_t length) { return ::posix_fallocate(fd, 0, length); }
 int FileCalls::ftruncate(int fd, off_t length) { return ::ftruncate(fd, length); }
 int FileCalls::fsync(int fd) { return ::fsync(fd); }
+int FileCalls::rename(const char* from, const char* to) { return ::rename(from, to); }
 
 namespace {
 
@@ -413,10 +414,11 @@ WriteResult TextFileWriter::commit(const std::string& path, FileCalls& calls) co
   if (err == 0) err = write_all(fd, data, calls);
   if (err == 0 && calls.fsync(fd) != 0) err = errno;
   // Renamed while still locked, so that no other save takes it for a leftover.
-  if (err == 0 && ::rename(temp.c_str(), target.c_str()) != 0) {
+  if (err == 0 && calls.rename(temp.c_str(), target.c_str()) != 0) {
     err = errno;
-    // A sticky folder: the file may be written but not replaced.
-    if (replacing && (err == EPERM || err == EACCES)) {
+    // A file that may not be replaced may still be written: in a sticky folder, or on a file
+    // system that renames nothing over an existing file (fusefat: EEXIST) or refuses it otherwise.
+    if (replacing) {
       discard();
       return write_in_place(target, data, err, calls);
     }

@@ -24,6 +24,7 @@ class FileCalls {
   virtual int fallocate(int fd, off_t length);  // 0, or the error number
   virtual int ftruncate(int fd, off_t length);
   virtual int fsync(int fd);
+  virtual int rename(const char* from, const char* to);
 };
 
 // Collects the lines of a file, then writes them in one go. commit() writes a temporary file
@@ -31,9 +32,10 @@ class FileCalls {
 // whole or left as it was. An existing file keeps its owner, group and permissions; a file
 // without write permission is refused (whoever runs the program). A symbolic link is written
 // through to the file it names, which is created there when it does not exist yet. Where the
-// folder takes no new file or refuses the rename (a sticky folder), the owner cannot be kept or
-// the file has more than one link, an existing file is rewritten in place, still all or
-// nothing: the space is reserved first and the old bytes are put back when a write fails.
+// folder takes no new file, the rename is refused (a sticky folder, a file system that renames
+// nothing over an existing file), the owner cannot be kept or the file has more than one link,
+// an existing file is rewritten in place, still all or nothing: the space is reserved first and
+// the old bytes are put back when a write fails.
 // Extended attributes, the access-control list among them, are kept as well; where the new file
 // cannot take them, or a file system that keeps no modes refuses a change of mode, the file is
 // rewritten in place. The temporary file's name is cut to fit the file system without cutting

@@ -1,5 +1,6 @@
 #include "qt/accessibility.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -15,11 +16,13 @@
 #include <QTabBar>
 #include <algorithm>
 #include <climits>
+#include <utility>
 #include <vector>
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
 #include <QAccessibleSelectionInterface>
 #endif
 
+#include "qt/application_object.h"
 #include "qt/text.h"
 #include "ui/form.h"
 
@@ -257,15 +260,12 @@ void choose(QComboBox* box, int index) {
 // The current item's text, or an editable box's text.
 QString shown_value(const QComboBox* box) { return box->lineEdit() ? box->lineEdit()->text() : box->currentText(); }
 
-class ComboListAccessible;
-
-// One item of a combo box's list: named by its text, selected while it is the current item; its
-// press chooses it.
-class ComboItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+// An item of a widget's list that is no widget of its own, without children; its press is its
+// one action.
+class ItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
  public:
-  ComboItemAccessible(QComboBox* box, QAccessibleInterface* list, int row) : box_(box), list_(list), row_(row) {}
+  explicit ItemAccessible(QAccessibleInterface* list) : list_(list) {}
 
-  bool isValid() const override { return box_ && row_ < box_->count(); }
   QObject* object() const override { return nullptr; }
   QWindow* window() const override { return list_->window(); }
   QAccessibleInterface* parent() const override { return list_; }
@@ -273,10 +273,34 @@ class ComboItemAccessible : public QAccessibleInterface, public QAccessibleActio
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  void setText(QAccessible::Text, const QString&) override {}
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+  }
+
+  virtual void press() = 0;
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& action) override {
+    if (action == pressAction()) press();
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  QAccessibleInterface* list_;
+};
+
+class ComboListAccessible;
+
+// One item of a combo box's list: named by its text, selected while it is the current item; its
+// press chooses it.
+class ComboItemAccessible : public ItemAccessible {
+ public:
+  ComboItemAccessible(QComboBox* box, QAccessibleInterface* list, int row) : ItemAccessible(list), box_(box), row_(row) {}
+
+  bool isValid() const override { return box_ && row_ < box_->count(); }
   QString text(QAccessible::Text t) const override {
     return isValid() && t == QAccessible::Name ? box_->itemText(row_) : QString();
   }
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
     if (!isValid() || !box_->view()->isVisible()) return {};
     QAbstractItemView* view = box_->view();
@@ -296,21 +320,12 @@ class ComboItemAccessible : public QAccessibleInterface, public QAccessibleActio
     s.disabled = !box_->isEnabled();
     return s;
   }
-  void* interface_cast(QAccessible::InterfaceType type) override {
-    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
-  }
-
-  QStringList actionNames() const override { return {pressAction()}; }
-  void doAction(const QString& action) override {
-    if (action == pressAction()) choose(box_, row_);
-  }
-  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+  void press() override { choose(box_, row_); }
 
   int row() const { return row_; }
 
  private:
   QPointer<QComboBox> box_;
-  QAccessibleInterface* list_;
   int row_;
 };
 
@@ -534,6 +549,35 @@ class PanelAccessible : public QAccessibleWidget, public ReadOnlyText {
   }
 };
 
+using LabelTargets = QList<QPointer<QWidget>>;
+
+// A label that names several controls, or one whose name says more: "label for" each of them.
+// (A screen reader reads the controls in a container that no relation ties to anything as the
+// container's own text.)
+class LabelAccessible : public QAccessibleWidget {
+ public:
+  explicit LabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+  QLabel* label() const { return static_cast<QLabel*>(widget()); }
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return strip_mnemonic(label()->text());
+    return QAccessibleWidget::text(t);
+  }
+
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override {
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> found = QAccessibleWidget::relations(match);
+    if (!(match & QAccessible::Labelled)) return found;
+    LabelTargets targets = label()->property(kLabelForProperty).value<LabelTargets>();
+    if (label()->buddy() && !targets.contains(label()->buddy())) targets.prepend(label()->buddy());
+    for (const QPointer<QWidget>& target : std::as_const(targets))
+      if (target)
+        if (QAccessibleInterface* node = QAccessible::queryAccessibleInterface(target.data()))
+          found.append({node, QAccessible::Labelled});
+    return found;
+  }
+};
+
 // A form's window: a frame or a dialog, active while it has the focus, a dialog modal while shown
 // so. (Qt makes a plain top-level widget a "filler", which a screen reader reads no title of.)
 class FormWindowAccessible : public QAccessibleWidget {
@@ -546,6 +590,140 @@ class FormWindowAccessible : public QAccessibleWidget {
     s.modal = widget()->isModal();
     return s;
   }
+};
+
+// A tab strip: the row right of its tabs and the frame round its pages. It hands the focus on to
+// its tab row, which alone has it (Qt counts a widget that hands the focus on as focused too).
+class TabStripAccessible : public QAccessibleWidget {
+ public:
+  explicit TabStripAccessible(QWidget* strip) : QAccessibleWidget(strip) {}
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.focused = QApplication::focusWidget() == widget();
+    return s;
+  }
+};
+
+// One tab of a tab row: named by its caption, selected while it is the current tab, focused only
+// while its row has the focus; its press shows its page.
+class TabAccessible : public ItemAccessible {
+ public:
+  TabAccessible(QTabBar* bar, QAccessibleInterface* row, int index) : ItemAccessible(row), bar_(bar), index_(index) {}
+
+  bool isValid() const override { return bar_ && index_ < bar_->count(); }
+  QString text(QAccessible::Text t) const override {
+    if (!isValid()) return {};
+    if (t == QAccessible::Name) return strip_mnemonic(bar_->tabText(index_));
+    if (t == QAccessible::Description) return bar_->tabToolTip(index_);
+    return {};
+  }
+  QRect rect() const override {
+    if (!isValid() || !bar_->isTabVisible(index_)) return {};
+    const QRect local = bar_->tabRect(index_);
+    return QRect(bar_->mapToGlobal(local.topLeft()), local.size());
+  }
+  QAccessible::Role role() const override { return QAccessible::PageTab; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    if (!isValid()) {
+      s.invalid = true;
+      return s;
+    }
+    const bool current = bar_->currentIndex() == index_;
+    s.selectable = s.focusable = true;
+    s.selected = current;
+    s.focused = current && bar_->hasFocus();
+    s.disabled = !bar_->isEnabled() || !bar_->isTabEnabled(index_);
+    s.invisible = !bar_->isVisible() || !bar_->isTabVisible(index_);
+    s.offscreen = s.invisible || !bar_->rect().intersects(bar_->tabRect(index_));
+    return s;
+  }
+  void press() override {
+    if (isValid() && bar_->isTabEnabled(index_)) bar_->setCurrentIndex(index_);
+  }
+
+ private:
+  QPointer<QTabBar> bar_;
+  int index_;
+};
+
+// The tab row of a tab strip: named by its current tab; its children the tabs, then the buttons
+// that scroll it. (Qt's own counts the current tab as focused wherever the focus is.)
+class TabRowAccessible : public QAccessibleWidget
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    ,
+                         public QAccessibleSelectionInterface
+#endif
+{
+ public:
+  explicit TabRowAccessible(QTabBar* bar) : QAccessibleWidget(bar, QAccessible::PageTabList) {}
+  ~TabRowAccessible() override {
+    for (QAccessible::Id id : std::as_const(tabs_)) QAccessible::deleteAccessibleInterface(id);
+  }
+
+  QTabBar* bar() const { return static_cast<QTabBar*>(widget()); }
+  QList<QWidget*> buttons() const {
+    QList<QWidget*> found;
+    for (QAbstractButton* button : bar()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) found << button;
+    return found;
+  }
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return strip_mnemonic(bar()->tabText(bar()->currentIndex()));
+    return QAccessibleWidget::text(t);
+  }
+  int childCount() const override { return bar()->count() + static_cast<int>(buttons().size()); }
+  QAccessibleInterface* child(int index) const override {
+    if (index < 0 || index >= childCount()) return nullptr;
+    if (index >= bar()->count()) return QAccessible::queryAccessibleInterface(buttons().at(index - bar()->count()));
+    if (auto found = tabs_.constFind(index); found != tabs_.constEnd()) return QAccessible::accessibleInterface(*found);
+    auto* tab = new TabAccessible(bar(), const_cast<TabRowAccessible*>(this), index);
+    tabs_.insert(index, QAccessible::registerAccessibleInterface(tab));
+    return tab;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (!child) return -1;
+    for (auto it = tabs_.constBegin(); it != tabs_.constEnd(); ++it)
+      if (QAccessible::accessibleInterface(it.value()) == child) return it.key() < bar()->count() ? it.key() : -1;
+    const int button = static_cast<int>(buttons().indexOf(qobject_cast<QWidget*>(child->object())));
+    return button < 0 ? -1 : bar()->count() + button;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    for (int i = 0; i < childCount(); ++i)
+      if (QAccessibleInterface* c = child(i); c && c->rect().contains(x, y)) return c;
+    return nullptr;
+  }
+  QAccessibleInterface* focusChild() const override {
+    return bar()->hasFocus() ? child(bar()->currentIndex()) : nullptr;
+  }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::SelectionInterface) return static_cast<QAccessibleSelectionInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+  int selectedItemCount() const override { return bar()->currentIndex() >= 0 ? 1 : 0; }
+  QList<QAccessibleInterface*> selectedItems() const override {
+    if (!selectedItemCount()) return {};
+    return {child(bar()->currentIndex())};
+  }
+  bool isSelected(QAccessibleInterface* item) const override {
+    return item && indexOfChild(item) >= 0 && indexOfChild(item) == bar()->currentIndex();
+  }
+  bool select(QAccessibleInterface* item) override {
+    const int index = item ? indexOfChild(item) : -1;
+    if (index < 0 || index >= bar()->count() || !bar()->isTabEnabled(index)) return false;
+    bar()->setCurrentIndex(index);
+    return true;
+  }
+  bool unselect(QAccessibleInterface*) override { return false; }  // one tab is always current
+  bool selectAll() override { return false; }
+  bool clear() override { return false; }
+#endif
+
+ private:
+  mutable QHash<int, QAccessible::Id> tabs_;
 };
 
 // A tab page's area (a scroll area to Qt).
@@ -567,11 +745,15 @@ QAccessibleInterface* factory(const QString& class_name, QObject* object) {
     return new ComboAccessible(static_cast<QComboBox*>(object));
   if (class_name == QLatin1String("QLabel") && object->property(kPanelProperty).toBool())
     return new PanelAccessible(static_cast<QLabel*>(object));
+  if (class_name == QLatin1String("QLabel") && object->property(kLabelForProperty).isValid())
+    return new LabelAccessible(static_cast<QLabel*>(object));
   if (class_name == QLatin1String("QRadioButton") && object->property(kOptionProperty).toBool())
     return new OptionAccessible(static_cast<QRadioButton*>(object));
   if (class_name == QLatin1String("QWidget"))
     if (const int role = object->property(kFormWindowProperty).toInt())
       return new FormWindowAccessible(static_cast<QWidget*>(object), static_cast<WindowRole>(role));
+  if (class_name == QLatin1String("QTabWidget")) return new TabStripAccessible(static_cast<QWidget*>(object));
+  if (class_name == QLatin1String("QTabBar")) return new TabRowAccessible(static_cast<QTabBar*>(object));
   if (class_name == QLatin1String("QScrollArea") && object->property(kPageProperty).toBool())
     return new PageAccessible(static_cast<QWidget*>(object));
   if (class_name == QLatin1String("QListView"))
@@ -663,8 +845,35 @@ void tell_active_first(QAccessibleEvent* event) {
   deliver(&activated);
 }
 
+// The focus move held back while a FocusHold lives.
+class HeldFocus : public QObject {
+  Q_OBJECT
+
+ public:
+  using QObject::QObject;
+  static HeldFocus& of_application() {
+    return application_object<HeldFocus>(QStringLiteral("vh_held_focus"),
+                                          [](QCoreApplication& application) { return new HeldFocus(&application); });
+  }
+
+  int depth = 0;
+  bool held = false;
+  QPointer<QObject> object;
+  int child = -1;
+};
+
+bool hold_focus(QAccessibleEvent* event) {
+  if (event->type() != QAccessible::Focus) return false;
+  HeldFocus& hold = HeldFocus::of_application();
+  if (hold.depth == 0) return false;
+  hold.held = true;
+  hold.object = event->object();
+  hold.child = event->child();
+  return true;
+}
+
 void pass_heard(QAccessibleEvent* event) {
-  if (!heard(event) || behind_menu(event) || behind_page(event) || told_active(event)) return;
+  if (!heard(event) || behind_menu(event) || behind_page(event) || told_active(event) || hold_focus(event)) return;
   tell_active_first(event);
   deliver(event);
   // A drop-down list of fixed items changed by the keys while it has the focus: Qt tells only of a
@@ -686,9 +895,39 @@ void pass_heard(QAccessibleEvent* event) {
 
 }  // namespace
 
+FocusHold::FocusHold() { ++HeldFocus::of_application().depth; }
+
+FocusHold::~FocusHold() {
+  HeldFocus& hold = HeldFocus::of_application();
+  if (--hold.depth > 0 || !std::exchange(hold.held, false) || !hold.object) return;
+  QAccessibleEvent moved(hold.object.data(), QAccessible::Focus);
+  moved.setChild(hold.child);
+  if (QAccessible::isActive()) pass_heard(&moved);
+}
+
 void install_accessible_interfaces() {
   QAccessible::installFactory(factory);
   QAccessible::installUpdateHandler(pass_heard);
+}
+
+bool names_others(const ui::Control& label) {
+  if (label.kind() != Kind::Label || !label.form()) return false;
+  for (const ui::Control* control : label.form()->controls()) {
+    if (control->label() == &label && control != &label && accessible_naming(*control).label != &label) return true;
+    if (control->kind() == Kind::TabPage) {
+      const std::vector<ui::Control*>& texts = static_cast<const ui::TabPage*>(control)->texts();
+      if (std::find(texts.begin(), texts.end(), &label) != texts.end()) return true;
+    }
+  }
+  return false;
+}
+
+void add_label_target(QWidget* label, QWidget* target) {
+  LabelTargets targets = label->property(kLabelForProperty).value<LabelTargets>();
+  targets.removeIf([](const QPointer<QWidget>& gone) { return gone.isNull(); });
+  if (targets.contains(target)) return;
+  targets.append(target);
+  label->setProperty(kLabelForProperty, QVariant::fromValue(targets));
 }
 
 AccessibleNaming accessible_naming(const ui::Control& control) {
@@ -708,3 +947,5 @@ AccessibleNaming accessible_naming(const ui::Control& control) {
 }
 
 }  // namespace vh::qt
+
+#include "accessibility.moc"

@@ -3,6 +3,8 @@
 // the interfaces of the model's combo boxes and of the status-bar panels.
 #include <QString>
 
+class QWidget;
+
 #include "ui/control.h"
 
 namespace vh::qt {
@@ -15,6 +17,16 @@ inline constexpr char kOptionProperty[] = "vh_option";
 // Marks a status-bar panel: its accessible name is its text, its description its tool tip.
 inline constexpr char kPanelProperty[] = "vh_panel";
 
+// Marks a label that names controls it is no buddy of (each box of a row, a box whose own name
+// says more than the label, a tab page whose label says what it is for): it is the label of each
+// widget added to it by add_label_target, and they are not labelled by it (a screen reader would
+// read it in place of their own names).
+inline constexpr char kLabelForProperty[] = "vh_label_for";
+void add_label_target(QWidget* label, QWidget* target);
+// Whether a control names the label as its own but is named otherwise (the label then wants
+// the mark, set before anything asks for its interface).
+bool names_others(const ui::Control& label);
+
 // Marks a tab page's area: a panel named by its caption, so that a screen reader names the page
 // the focus moves into.
 inline constexpr char kPageProperty[] = "vh_page";
@@ -25,6 +37,17 @@ enum class WindowRole { Frame = 1, Dialog = 2 };
 // Installs the interfaces of the marked widgets and holds back the events of widgets never shown
 // (once; later calls do nothing).
 void install_accessible_interfaces();
+
+// While one lives, the focus moves made on the way are held back from assistive technology (a
+// page turn hands the focus to the tab row while it hides the page that had it); at the end of
+// the outermost the last move is told.
+class FocusHold {
+ public:
+  FocusHold();
+  ~FocusHold();
+  FocusHold(const FocusHold&) = delete;
+  FocusHold& operator=(const FocusHold&) = delete;
+};
 
 struct AccessibleNaming {
   QString name;

@@ -292,7 +292,27 @@ void FormWindow::name_widget(Item& item) {
   if (auto label = naming.label ? items_.find(naming.label) : items_.end(); label != items_.end())
     if (auto* text = qobject_cast<QLabel*>(label->second.widget); text && text->buddy() != item.widget)
       text->setBuddy(item.widget);
+  // A label that names the control though another name is read for it: still its label.
+  if (const ui::Control* own = item.control->label(); own && own != naming.label && own != item.control)
+    if (auto label = items_.find(own); label != items_.end() && label->second.widget &&
+                                       label->second.widget->property(kLabelForProperty).isValid())
+      add_label_target(label->second.widget, item.widget);
+  if (item.control->kind() == Kind::TabPage)
+    for (const ui::Control* text : static_cast<const ui::TabPage*>(item.control)->texts())
+      if (auto label = items_.find(text); label != items_.end() && label->second.widget)
+        add_label_target(label->second.widget, item.widget);
   if (item.control->kind() != Kind::Label) return;
+  if (item.widget->property(kLabelForProperty).isValid())
+    for (ui::Control* named : form_->controls()) {
+      auto it = items_.find(named);
+      if (it == items_.end() || !it->second.widget) continue;
+      if (named->label() == item.control && accessible_naming(*named).label != item.control)
+        add_label_target(item.widget, it->second.widget);
+      if (named->kind() == Kind::TabPage) {
+        const std::vector<ui::Control*>& texts = static_cast<const ui::TabPage*>(named)->texts();
+        if (std::find(texts.begin(), texts.end(), item.control) != texts.end()) add_label_target(item.widget, it->second.widget);
+      }
+    }
   QWidget* buddy = static_cast<QLabel*>(item.widget)->buddy();
   if (ui::Control* named = buddy ? watched_.value(buddy) : nullptr)
     if (auto it = items_.find(named); it != items_.end() && it->second.widget == buddy) name_widget(it->second);
@@ -640,7 +660,8 @@ void FormWindow::attach(QWidget* opener) {
 // The first showing places the window with the frame the window manager is about to draw, asked
 // of it before the window is mapped, so the window is centred and at its size from the start;
 // where the manager answers late or not at all, the frame it draws corrects the place once, as the
-// window appears. Later showings put it back where it stood.
+// window appears. Later showings put a window back where it stood, and centre a modal dialog on
+// its opener again.
 void FormWindow::present(bool modal) {
   if (!alive()) return;
   const Qt::WindowModality modality = modal ? Qt::ApplicationModal : Qt::NonModal;
@@ -657,26 +678,30 @@ void FormWindow::present(bool modal) {
     frame_ = frame.value_or(host_.frame_margins());
     ensurePolished();  // the menus and bars at their final height
     fix_size();
-    if (form_->centred) {
-      centre(modal);
-      centring_ = true;
-      centring_modal_ = modal;
-    }
-  } else if (last_place_.isValid()) {
+  }
+  // A modal dialog stands on the window that opens it, wherever that window went since.
+  const bool centring = form_->centred && (first || modal);
+  if (centring) {
+    centre(modal);
+    centring_ = true;
+    centring_modal_ = modal;
+  } else if (!first && last_place_.isValid()) {
     setGeometry(last_place_);  // a window manager may have moved it as it took it off the screen
   }
   show();
   centring_ = false;
   raise();
   activateWindow();
-  watch_frame(first && form_->centred);
+  watch_frame(centring);
 }
 
 // Reads the frame the window manager drew once the window is framed (for a second at most): the
 // guess for the next window, and a window centred by a guess is centred again.
 void FormWindow::watch_frame(bool centred) {
   ++frame_watch_;
+  frame_watched_ = false;
   if (QGuiApplication::platformName() != u"xcb") return;
+  frame_watched_ = true;
   const unsigned watch = frame_watch_;
   auto tries = std::make_shared<int>(0);
   auto* timer = new QTimer(this);
@@ -687,30 +712,63 @@ void FormWindow::watch_frame(bool centred) {
                                               : std::optional<QMargins>(QMargins());
     if (!frame && ++*tries < 200) return;
     timer->deleteLater();
-    if (!frame) return;
     if (!alive() || watch != frame_watch_) return;
+    frame_watched_ = false;
+    if (!frame) return;
     host_.set_frame_margins(*frame);
     if (*frame == frame_) return;
     frame_ = *frame;
-    if (centred && !(windowState() & kStretched)) centre(windowModality() != Qt::NonModal);
+    if (!centred || (windowState() & kStretched)) return;
+    centre(windowModality() != Qt::NonModal);
+    hold_centred(20);
   });
   timer->start();
 }
 
+// A window manager that is still starting may pass over the request that centres the window, or
+// put the window back where it found it: asked again until the server has the window there (for
+// two seconds at most).
+void FormWindow::hold_centred(int tries) {
+  QTimer::singleShot(100, this, [this, tries, centred = centred_at_] {
+    if (!alive() || !isVisible() || centred != centred_at_ || (windowState() & kStretched)) return;
+    const std::optional<QPoint> at = x11::placed_at(*this);
+    if (!at || *at == centred.topLeft()) return;
+    if (geometry() != centred) setGeometry(centred);
+    else x11::ask_place(*this, centred.topLeft());
+    if (tries > 0) hold_centred(tries - 1);
+  });
+}
+
+// The window manager drew the window's frame anew, or only now: one that started after the window
+// was shown (at log-in) frames it late. The frame is read as after a showing, and a window that
+// stands where it was centred is centred on it.
+void FormWindow::framed() {
+  if (alive() && isVisible() && !frame_watched_) watch_frame(geometry() == centred_at_);
+}
+
+QRect framed_rect(const QWidget& window) {
+  const auto* shown = dynamic_cast<const FormWindow*>(&window);
+  return shown ? shown->outer_rect() : window.frameGeometry();
+}
+
+QRect centred_on(const QRect& area, QSize size, QMargins frame) {
+  const QSize outer = size.grownBy(frame);
+  const QPoint corner = area.topLeft() + QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2);
+  return QRect(corner + QPoint(frame.left(), frame.top()), size);
+}
+
 // Centres the window's frame on the screen, or a modal dialog on the window that opens it.
 void FormWindow::centre(bool modal) {
-  const QSize outer = size().grownBy(frame_);
   QRect area = screen() ? screen()->availableGeometry() : QRect();
   QWidget* owner = owner_;
   if (!owner) owner = QApplication::activeWindow();
   if (modal && owner && owner != this && owner->isVisible()) {
-    const auto* shown = dynamic_cast<const FormWindow*>(owner);
-    area = shown ? shown->outer_rect() : owner->frameGeometry();
+    area = framed_rect(*owner);
     owner_ = owner;
   }
   if (!area.isValid()) return;
-  const QPoint corner = area.topLeft() + QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2);
-  setGeometry(QRect(corner + QPoint(frame_.left(), frame_.top()), size()));
+  setGeometry(centred_on(area, size(), frame_));
+  centred_at_ = geometry();
   kept_ = last_place_ = geometry();
   last_moved_.invalidate();
 }
@@ -721,6 +779,12 @@ void FormWindow::showEvent(QShowEvent* event) {
   const QSize before = size();
   fix_size();
   if (centring_ && size() != before) centre(centring_modal_);
+}
+
+// A modal dialog hidden or closed gives the focus back to the window it belongs to.
+void FormWindow::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  if (!event->spontaneous() && windowModality() != Qt::NonModal) QtHost::reactivate(owner_, this);
 }
 
 // Where the window stands while it is shown at its size, to put it back there at its next showing.
@@ -752,13 +816,18 @@ void FormWindow::unstretch(QRect back, int tries) {
   });
 }
 
-// On Wayland, where a window's size has no upper bound (fix_size), one the user stretched by its
-// edges returns to its size.
+// A window given another size returns to its size: on Wayland, where a window's size has no upper
+// bound (fix_size), one the user stretched by its edges; on X11 one a window manager resized at a
+// pager's or a script's request, which some managers grant a window of fixed size (and move it
+// as they do): there it returns to its place as well.
 void FormWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (!alive() || !native_wayland() || held_.isEmpty() || size() == held_ || (windowState() & kStretched)) return;
+  if (!alive() || held_.isEmpty() || size() == held_ || (windowState() & kStretched)) return;
   QTimer::singleShot(0, this, [this] {
-    if (alive() && isVisible() && !(windowState() & kStretched) && size() != held_) resize(held_);
+    if (!alive() || !isVisible() || (windowState() & kStretched) || size() == held_) return;
+    const QRect back = kept();
+    if (!native_wayland() && back.size() == held_) setGeometry(back);
+    else resize(held_);
   });
 }
 
@@ -840,6 +909,7 @@ bool FormWindow::turn_page(QWidget* from, const QKeyEvent& event) {
   for (int i = 1, page = tabs->currentIndex(); i < count; ++i) {
     page = (page + step + count) % count;
     if (tabs->isTabEnabled(page) && tabs->isTabVisible(page)) {
+      const FocusHold hold;  // the focus is heard where it lands on the new page only
       tabs->setCurrentIndex(page);
       if (!QApplication::focusWidget() || !QApplication::focusWidget()->isVisible()) tabs->tabBar()->setFocus();
       if (alive() && rebuild_needed_) rebuild_body();

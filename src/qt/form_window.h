@@ -32,6 +32,12 @@ template <class Base>
 class Area;
 class FormWindow;
 
+// A window on screen with the window manager's frame around it: for a form's window the frame
+// the manager drew, as far as it is known.
+QRect framed_rect(const QWidget& window);
+// Where a window of the size stands, the frame not counted, with the frame centred on the area.
+QRect centred_on(const QRect& area, QSize size, QMargins frame);
+
 // The observer the host attaches to a form; builds the window on the form's first showing.
 class FormView : public ui::FormObserver {
  public:
@@ -82,8 +88,12 @@ class FormWindow : public QWidget, private ViewHost {
   // its first showing paints are loaded by then; makes its native window (not mapped) and asks
   // the window manager for its frame.
   void rehearse_paint();
+  // The window manager drew the window's frame anew.
+  void framed();
   // A control on a page not shown yet has its page's widgets made first.
   QWidget* widget(const ui::Control& control);
+  // The window with the frame the window manager drew around it.
+  QRect outer_rect() const { return geometry().marginsAdded(frame_); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -93,6 +103,7 @@ class FormWindow : public QWidget, private ViewHost {
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -137,9 +148,9 @@ class FormWindow : public QWidget, private ViewHost {
   void centre(bool modal);
   void attach(QWidget* opener);
   void watch_frame(bool centred);
+  void hold_centred(int tries);
   QRect kept() const;
   void unstretch(QRect back, int tries);
-  QRect outer_rect() const { return geometry().marginsAdded(frame_); }
   std::vector<std::string> local_files(const QMimeData* mime) const;
 
   QtHost& host_;
@@ -178,6 +189,8 @@ class FormWindow : public QWidget, private ViewHost {
   bool centring_ = false;        // placed by centring, not shown yet
   bool centring_modal_ = false;
   QPointer<QWidget> owner_;      // the window a modal dialog was centred on
+  QRect centred_at_;             // where it was centred last
+  bool frame_watched_ = false;   // its frame is being read after a showing
 };
 
 }  // namespace vh::qt

@@ -87,6 +87,26 @@ void fit_title(QMessageBox& box) {
                   grid->columnCount());
 }
 
+// A message box stands as the program's dialogs do: its frame centred on the frame of the window
+// that opens it, out of the task bar and the pager. Placed as it is shown, once it has its size.
+class MessageBox : public QMessageBox {
+ public:
+  MessageBox(QtHost& host, QWidget* opener) : QMessageBox(opener), host_(host), opener_(opener) {}
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    x11::set_skip_taskbar(*this);
+    if (!opener_ || !opener_->isVisible()) return;
+    const QMargins frame = x11::frame_extents(*this).value_or(host_.frame_margins());
+    setGeometry(centred_on(framed_rect(*opener_), size(), frame));
+  }
+
+ private:
+  QtHost& host_;
+  QPointer<QWidget> opener_;
+};
+
 }  // namespace
 
 namespace {
@@ -189,7 +209,13 @@ QtHost::QtHost(QApplication& application) : application_(application) {
   register_pictures(*this);
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(*image("program_icon"))));
   window_watch_ = x11::watch_windows({[this](quintptr clicked) { bring_back_modal(clicked); },
-                                      [](quintptr window) { keep_modal_whole(window); }});
+                                      [](quintptr window) { keep_modal_whole(window); },
+                                      [this](quintptr window) { framed(window); }});
+}
+
+void QtHost::framed(quintptr native) {
+  for (auto& [form, view] : views_)
+    if (FormWindow* window = view->window(); window && window->internalWinId() == native) window->framed();
 }
 
 // A click on a window that a modal dialog blocks, or its task-bar entry, brings the dialog back
@@ -237,6 +263,14 @@ QWidget* QtHost::opener_for(const QWidget* dialog) const {
   for (const auto& [form, view] : views_)
     if (QWidget* w = view->window(); w && w != dialog && w->isVisible() && w->windowType() != Qt::Dialog) return w;
   return nullptr;
+}
+
+void QtHost::reactivate(QWidget* opener, const QWidget* dialog) {
+  if (!opener || opener == dialog || !opener->isVisible()) return;
+  // Another window has it, or will: one made active, or a modal dialog shown in the dialog's stead.
+  for (const QWidget* other : {QApplication::activeWindow(), QApplication::activeModalWidget()})
+    if (other && other != dialog && other != opener && other->isVisible()) return;
+  opener->activateWindow();
 }
 
 QString QtHost::font_family(const std::string& name) const {
@@ -309,7 +343,7 @@ void QtHost::bury(QWidget* window) {
 ui::Answer QtHost::message_box(const ui::Message& message) {
   QWidget* parent = QApplication::activeModalWidget();
   if (!parent) parent = QApplication::activeWindow();
-  QMessageBox box(parent);
+  MessageBox box(*this, parent);
   box.setTextFormat(Qt::PlainText);
   box.setWindowTitle(message_text(message.title, message.utf8));
   box.setText(message_text(message.text, message.utf8));
@@ -321,6 +355,7 @@ ui::Answer QtHost::message_box(const ui::Message& message) {
   box.setDefaultButton(rows[static_cast<size_t>(chosen)].button);
   fit_title(box);
   box.exec();
+  reactivate(parent, &box);
 
   const QMessageBox::StandardButton clicked = box.standardButton(box.clickedButton());
   for (const ButtonRow& row : rows)

@@ -75,12 +75,17 @@ class QtHost : public ui::Host {
   // The window a dialog about to be shown belongs to: the modal dialog up, else the active
   // window, else the settings window on screen; nullptr if none.
   QWidget* opener_for(const QWidget* dialog) const;
+  // A dialog closed: the window that opened it is active again, its focus where it was, unless
+  // another window of the program is or a modal dialog is up. Where the dialog and a message it
+  // showed close one right after the other, a window manager may otherwise leave the focus on none.
+  static void reactivate(QWidget* opener, const QWidget* dialog);
 
  private:
   void purge();
   void on_idle();
   void prepare_step();
   void bring_back_modal(quintptr clicked);
+  void framed(quintptr native);
   static void keep_modal_whole(quintptr window);
   static void unshade_soon(QWidget* modal, int tries);
 

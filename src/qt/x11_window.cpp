@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
 #include <QWidget>
+#include <QWindow>
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -92,15 +93,34 @@ void set_decorations(QWidget& window, const Decorations& d) {
 std::optional<QMargins> drawn_frame(QWidget& window) {
   xcb_connection_t* c = connection();
   if (!c || !window.windowHandle()) return std::nullopt;
-  if (!manager_runs(c)) return QMargins();
   const auto id = static_cast<xcb_window_t>(window.winId());
+  // A manager that is starting may frame the window before it names itself.
+  const std::vector<uint32_t> got = property32(c, id, atom(c, "_NET_FRAME_EXTENTS"));
+  if (got.size() != 4) return manager_runs(c) ? std::nullopt : std::optional<QMargins>(QMargins());
   Reply<xcb_get_window_attributes_reply_t> attributes(
       xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr), &std::free);
   if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE) return std::nullopt;
-  const std::vector<uint32_t> got = property32(c, id, atom(c, "_NET_FRAME_EXTENTS"));
-  if (got.size() != 4) return std::nullopt;
   return QMargins(static_cast<int>(got[0]), static_cast<int>(got[2]), static_cast<int>(got[1]),
                   static_cast<int>(got[3]));
+}
+
+std::optional<QPoint> placed_at(QWidget& window) {
+  xcb_connection_t* c = connection();
+  if (!c || !window.windowHandle()) return std::nullopt;
+  Reply<xcb_translate_coordinates_reply_t> at(
+      xcb_translate_coordinates_reply(
+          c, xcb_translate_coordinates(c, static_cast<xcb_window_t>(window.winId()), root_of(c), 0, 0), nullptr),
+      &std::free);
+  if (!at) return std::nullopt;
+  return QPoint(at->dst_x, at->dst_y);
+}
+
+void ask_place(QWidget& window, QPoint corner) {
+  xcb_connection_t* c = connection();
+  if (!c || !window.windowHandle()) return;
+  const uint32_t place[] = {static_cast<uint32_t>(corner.x()), static_cast<uint32_t>(corner.y())};
+  xcb_configure_window(c, static_cast<xcb_window_t>(window.winId()), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
+  xcb_flush(c);
 }
 
 void set_skip_taskbar(QWidget& window) {
@@ -144,7 +164,8 @@ namespace {
 
 class WatchFilter : public QAbstractNativeEventFilter {
  public:
-  WatchFilter(WindowWatch watch, xcb_atom_t states) : watch_(std::move(watch)), states_(states) {}
+  WatchFilter(WindowWatch watch, xcb_atom_t states, xcb_atom_t extents, xcb_atom_t activate)
+      : watch_(std::move(watch)), states_(states), extents_(extents), activate_(activate) {}
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
     if (type != "xcb_generic_event_t") return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
@@ -152,14 +173,21 @@ class WatchFilter : public QAbstractNativeEventFilter {
       case XCB_BUTTON_PRESS: watch_.sought(reinterpret_cast<const xcb_button_press_event_t*>(event)->event); break;
       case XCB_FOCUS_IN: {
         const auto* focus = reinterpret_cast<const xcb_focus_in_event_t*>(event);
+        if (hidden(focus->event)) return true;
         if (focus->mode == XCB_NOTIFY_MODE_NORMAL && focus->detail != XCB_NOTIFY_DETAIL_POINTER &&
             focus->detail != XCB_NOTIFY_DETAIL_INFERIOR)
           watch_.sought(focus->event);
         break;
       }
+      case XCB_CLIENT_MESSAGE: {
+        const auto* sent = reinterpret_cast<const xcb_client_message_event_t*>(event);
+        if (sent->type == activate_ && hidden(sent->window)) return true;
+        break;
+      }
       case XCB_PROPERTY_NOTIFY: {
         const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
         if (change->atom == states_) watch_.states_changed(change->window);
+        if (change->atom == extents_ && change->state == XCB_PROPERTY_NEW_VALUE) watch_.framed(change->window);
         break;
       }
       default: break;
@@ -168,8 +196,20 @@ class WatchFilter : public QAbstractNativeEventFilter {
   }
 
  private:
+  // A window of the program that it has hidden, which the X server and the window manager may still
+  // give the focus to (a menu's grab ends as the menu's item hides the window). Qt would make the
+  // hidden window active and, its focus widget hidden with it, move the focus on to the next one.
+  static bool hidden(xcb_window_t window) {
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    return std::any_of(windows.begin(), windows.end(), [window](const QWindow* w) {
+      return w->handle() && static_cast<xcb_window_t>(w->winId()) == window && !w->isVisible();
+    });
+  }
+
   WindowWatch watch_;
   xcb_atom_t states_;
+  xcb_atom_t extents_;
+  xcb_atom_t activate_;  // _NET_ACTIVE_WINDOW: Qt takes it for the focus given to the window
 };
 
 }  // namespace
@@ -177,7 +217,9 @@ class WatchFilter : public QAbstractNativeEventFilter {
 std::shared_ptr<void> watch_windows(WindowWatch watch) {
   xcb_connection_t* c = connection();
   if (!c) return nullptr;
-  auto filter = std::make_shared<WatchFilter>(std::move(watch), atom(c, "_NET_WM_STATE"));
+  auto filter =
+      std::make_shared<WatchFilter>(std::move(watch), atom(c, "_NET_WM_STATE"), atom(c, "_NET_FRAME_EXTENTS"),
+                                    atom(c, "_NET_ACTIVE_WINDOW"));
   qGuiApp->installNativeEventFilter(filter.get());
   return std::shared_ptr<void>(filter.get(), [filter](void*) mutable {
     if (qGuiApp) qGuiApp->removeNativeEventFilter(filter.get());

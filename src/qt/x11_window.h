@@ -4,6 +4,7 @@
 // X11 these do nothing.
 #include <QByteArray>
 #include <QMargins>
+#include <QPoint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -38,6 +39,13 @@ std::optional<QMargins> frame_extents(QWidget& window);
 // none without a window manager; nullopt until then, or where that is not known (not X11).
 std::optional<QMargins> drawn_frame(QWidget& window);
 
+// Where the X server has the window's client area (its corner on the screen), whatever Qt last
+// asked for; nullopt elsewhere than on X11.
+std::optional<QPoint> placed_at(QWidget& window);
+// Asks again for the window's client area to stand at the corner, for a window manager that passed
+// over the request (one that is still starting).
+void ask_place(QWidget& window, QPoint corner);
+
 // Keeps a dialog out of the task bar and the pager (_NET_WM_STATE); set while it is hidden.
 void set_skip_taskbar(QWidget& window);
 
@@ -46,12 +54,14 @@ bool shaded(QWidget& window);
 void unshade(QWidget& window);
 
 // What the window manager and the user do to the program's windows, by native window: a click on
-// one or the focus given to one (its task-bar entry clicked, say), and a change of the states the
-// manager keeps (_NET_WM_STATE). Holds while the returned object lives; nothing elsewhere than on
-// X11.
+// one or the focus given to one (its task-bar entry clicked, say), a change of the states the
+// manager keeps (_NET_WM_STATE), and a frame drawn anew (_NET_FRAME_EXTENTS). The focus given to
+// a window the program has hidden is dropped: it stays where it was in the window, for the
+// window's next showing. Holds while the returned object lives; nothing elsewhere than on X11.
 struct WindowWatch {
   std::function<void(quintptr)> sought;
   std::function<void(quintptr)> states_changed;
+  std::function<void(quintptr)> framed;
 };
 std::shared_ptr<void> watch_windows(WindowWatch watch);
 

@@ -121,6 +121,18 @@ void MapRotation::setup(ui::Form& form, ui::Container& page) {
   for (int i = 0; i < 5; ++i)
     ui::place(form, &map_settings, {VH_NAMED_AT(map_customvalues, i), nullptr, nullptr, 8760, 810 + i * 360, 1455, kTextHeight});
 
+  // No entry of the catalogue stands behind these fields: their help is their own.
+  ui::set_help_words({
+      {map_maps, "Chooses a map by its title: its file name goes into the map box below (\"Other...\" empties it for a map typed there)."},
+      {map_map, "The map the new rotation entry loads."},
+      {map_fraglimit, "The frag limit the new rotation entry sets as its map loads; left empty, the entry leaves it as it is."},
+      {map_timelimit, "The time limit the new rotation entry sets as its map loads; left empty, the entry leaves it as it is."},
+      {map_gametype, "The game type the new rotation entry sets as its map loads, chosen or typed; left empty, the entry leaves it as it is."},
+      {map_repeat, "How many times the new rotation entry's map restarts before the cycle moves on to the next entry; 0 plays it once."},
+  });
+  for (auto& box : map_customcvars) box.lead_help("A further cvar the new rotation entry sets as its map loads; its value stands beside it.");
+  for (auto& box : map_customvalues) box.lead_help("The value the new rotation entry gives the cvar named beside it.");
+
   // A part of an entry ends at its ';', and the script writes each value inside double quotes.
   for (ui::TextBox* box : {&map_map, &map_fraglimit, &map_timelimit}) box->set_dropped("\";");
   map_gametype.set_dropped("\";");

@@ -113,6 +113,7 @@ void PbLists::setup(ui::Form& form, ui::TabStrip& tabstrip_pb) {
       {VH_NAMED(label_pb_rcon[0]), kRconAbove, nullptr, 240, 480, 9975, 480},
       {VH_NAMED(label_pb_rcon[1]), kRconBelow, nullptr, 240, 4140, 9975, 1215},
   });
+  for (ui::Label& text : label_pb_rcon) tabstrip_pb.page(kEditors[8].tab).add_text(text);
 
   pb_stuff_tb[1].set_visible(false);
   label_pb_stuff[2].set_visible(false);

@@ -69,6 +69,15 @@ void Control::set_help_source(std::function<std::string()> source) {
   changed();
 }
 
+void Control::lead_help(std::string words) {
+  std::function<std::string()> rest = std::move(help_source_);
+  help_source_ = [words = std::move(words), rest = std::move(rest), known = help_] {
+    const std::string after = rest ? rest() : known;
+    return after.empty() ? words : words + ' ' + after;
+  };
+  changed();
+}
+
 void Control::set_visible(bool visible) {
   if (visible == visible_) return;
   visible_ = visible;

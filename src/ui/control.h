@@ -54,6 +54,8 @@ class Control {
   const std::string& help() const;
   // The help made by source when first asked (most never are).
   void set_help_source(std::function<std::string()> source);
+  // Words of what the control sets, put before the help it has (a default, a range).
+  void lead_help(std::string words);
   bool visible() const { return visible_; }
   void set_visible(bool visible);
   bool enabled() const { return enabled_; }
@@ -127,6 +129,16 @@ inline void set_spoken_names(std::initializer_list<SpokenName> names) {
   for (const SpokenName& n : names) n.control.set_spoken_name(n.name);
 }
 
+// The words a window gives its controls whose help says nothing of what they set: put before
+// the help they have.
+struct HelpWords {
+  Control& control;
+  const char* words;
+};
+inline void set_help_words(std::initializer_list<HelpWords> helps) {
+  for (const HelpWords& h : helps) h.control.lead_help(h.words);
+}
+
 // A control that holds others: frames and tab pages.
 class Container : public Control {
  public:
@@ -147,6 +159,13 @@ class Frame : public Container {
 class TabPage : public Container {
  public:
   Kind kind() const override { return Kind::TabPage; }
+  // Labels of the page that say what it is for: tied to the page, so that a screen reader does
+  // not read them as loose text of every container around them on each arrival.
+  const std::vector<Control*>& texts() const { return texts_; }
+  void add_text(Control& label) { texts_.push_back(&label); }
+
+ private:
+  std::vector<Control*> texts_;
 };
 
 class Label : public Control {

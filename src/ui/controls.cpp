@@ -1,8 +1,7 @@
 #include "ui/controls.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
+#include <stdexcept>
 
 #include "ui/form.h"
 
@@ -61,8 +60,7 @@ void ControlArray::end_build() {
 
 void ControlArray::refuse(std::ptrdiff_t index, const char* why) const {
   const std::string where = form_ ? form_->name() + ": " : "";
-  std::fprintf(stderr, "%s%s %s\n", where.c_str(), spelling(index).c_str(), why);
-  std::abort();
+  throw std::logic_error(where + spelling(index) + " " + why);
 }
 
 }  // namespace vh::ui

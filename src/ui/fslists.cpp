@@ -20,7 +20,7 @@ int DriveList::list_index() const {
 }
 
 void DriveList::set_drive(const std::string& path) {
-  if (table_) move_to(platform::drive_of_path(*table_, path));
+  if (table_) move_to(platform::drive_of_place(*table_, path));
 }
 
 void DriveList::user_choose(int index) {

@@ -18,7 +18,8 @@ class DriveList : public Control {
   const std::vector<platform::Drive>& drives() const { return drives_; }
   const std::string& drive() const { return drive_; }
   int list_index() const;
-  // Moves to the drive holding path (a mount point or any path on it).
+  // Moves to the drive holding the place path names (a mount point or any path on it, links
+  // followed).
   void set_drive(const std::string& path);
   // Moves to the listed drive, also one that has gone from the table since the list was read.
   void user_choose(int index);

@@ -17,7 +17,6 @@ Bob::Bob(App& app) : ui::Form(app.host(), "Bob"), app_(app) {
   constexpr int kLeft = 90, kTop = 60, kWidth = 2685;
   ui::place(*this, nullptr, {VH_NAMED(frame_player_bob), "Bob Settings"});
   auto box = boxes();
-  auto label = labels();
   ui::Rows rows(*this, frame_player_bob, {.x = s.inset, .top = s.frame_top, .label_column = 1080,
                                           .width = kWidth - 2 * s.inset}, s);
   const ui::FieldSpec fields[8] = {
@@ -33,13 +32,9 @@ Bob::Bob(App& app) : ui::Form(app.host(), "Bob"), app_(app) {
   for (size_t i = 0; i < 8; ++i) {
     rows.field(fields[i]);
     box[i]->set_alignment(ui::Align::Center);
-    // Hover: the box and its label show entry 1.15 + i, in the client's and the server's bars.
-    const int index = 15 + static_cast<int>(i);
-    auto show = [this, index] { show_cvar_info(app_, 1, index); };
-    box[i]->on_mouse_move = show;
-    describe(*box[i], 1, index);
-    label[i]->on_mouse_move = show;
   }
+  // Each box and its label show the box's entry, in the client's and the server's bars.
+  attach_bound_hover(*this, app_, binding::client_rows(), binding::Win::Bob);
   const int frame_height = rows.bottom() + s.frame_bottom;
   frame_player_bob.set_position(kLeft, kTop, kWidth, frame_height);
   frame_player_bob.on_mouse_move = [this] { show_cvar_info(app_, 0, 0); };
@@ -53,11 +48,6 @@ Bob::Bob(App& app) : ui::Form(app.host(), "Bob"), app_(app) {
 std::array<ui::TextBox*, 8> Bob::boxes() {
   return {&player_bobpitch, &player_bobroll, &player_bobup,    &player_runbob,
           &player_runpitch, &player_runroll, &player_walkbob, &player_crouchbob};
-}
-
-std::array<ui::Label*, 8> Bob::labels() {
-  return {&label_player_bobpitch, &label_player_bobroll, &label_player_bobup,    &label_player_runbob,
-          &label_player_runpitch, &label_player_runroll, &label_player_walkbob, &label_player_crouchbob};
 }
 
 }  // namespace vh

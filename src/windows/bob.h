@@ -19,9 +19,8 @@ class Bob : public ui::Form {
       player_walkbob, player_crouchbob;
   ui::Button go_close;
 
-  // The eight boxes in entry order (1.15 to 1.22).
+  // The eight boxes in entry order (the view-bob entries).
   std::array<ui::TextBox*, 8> boxes();
-  std::array<ui::Label*, 8> labels();
 
   void go_close_Click() { hide(); }
 

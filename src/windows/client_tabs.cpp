@@ -177,6 +177,9 @@ void Main::build_game_tab() {
   r.beside(VH_NAMED(game_tb[7]), "g_gunY", kGunWidth);
   r.beside(VH_NAMED(game_tb[8]), "g_gunZ", kGunWidth);
   for (int i : {4, 5, 7, 8}) game_tb[static_cast<size_t>(i)].set_text("0");
+  // Each gun label names the three fields of its row.
+  for (int i : {4, 5}) game_tb[static_cast<size_t>(i)].set_label(&label_game[3]);
+  for (int i : {7, 8}) game_tb[static_cast<size_t>(i)].set_label(&label_game[4]);
   r.column({.x = 4200, .top = 480, .width = 120 + 1700 + 4350 + 120});
   ui::Frame& frame = r.frame(VH_NAMED(frame_game_xhair), "Crosshair Setup");
   ui::Rows x(*this, frame, grid(120, kRows.frame_top, 1700, 4350), kRows);

@@ -96,6 +96,15 @@ Main::Main(App& app) : SettingsWindow(app, "Main") {
   // Start values are in; from here on every change raises its reaction.
   attach_handlers();
   attach_hover_help();
+  // The gun fields' entries describe them by nothing but their default.
+  ui::set_help_words({
+      {game_tb[3], "Pitch of the gun in your view: turns it up or down."},
+      {game_tb[4], "Roll of the gun in your view: tips it to either side."},
+      {game_tb[5], "Yaw of the gun in your view: turns it to the left or right."},
+      {game_tb[6], "Moves the gun in your view along the X axis."},
+      {game_tb[7], "Moves the gun in your view along the Y axis."},
+      {game_tb[8], "Moves the gun in your view along the Z axis."},
+  });
   centre_numeric_boxes();
 }
 

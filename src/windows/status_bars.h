@@ -16,8 +16,8 @@ class Frame;
 class TabStrip;
 }
 
-// Shows entry (section, index) in its owning window's bars (the texts of panel_texts). Section 1
-// from index 15 up fills the client window's bars, then the server window's. A section without
+// Shows entry (section, index) in its owning window's bars (the texts of panel_texts). A view-bob or
+// forced-model entry fills the client window's bars, then the server window's. A section without
 // entries (0, 17, 18, negative, above 23) puts the captions back into the bars of all six
 // settings windows, hidden ones included. An index outside its section's entries leaves every
 // bar unchanged.

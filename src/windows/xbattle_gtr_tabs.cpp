@@ -26,8 +26,8 @@ constexpr const char* kOverlayItems[] = {"Off", "Upper Right", "Lower Right", "L
 constexpr const char* kOvertimeItems[] = {"None", "Sudden Death", "Timed/Sudden Death", "Timed"};
 constexpr const char* kCrosshairSizeItems[] = {"16", "24", "32", "40", "48"};
 
-// The weapon grid: row labels, the weapon each names (its fields are named by it and their
-// column), start colours, then the columns.
+// The weapon grid: row labels, the weapon each names (the label's spoken name; its fields are
+// named by it and their column), start colours, then the columns.
 struct WeaponRowSpec {
   const char* label;
   const char* weapon;
@@ -190,7 +190,9 @@ ui::Rows BattleWindow::build_client2_tab(ui::NamedArray<ui::Label> titles, ui::N
     const auto i = static_cast<size_t>(k);
     const int y = kGridTop + k * kGridPitch;
     const std::string tip = "cl_weaponConfig" + std::to_string(k);
-    ui::place(*this, &grid, {VH_NAMED_AT(label_game_weaponcfg, k), kWeaponRows[i].label, nullptr, kGridLabelX, y + 30, kGridLabelWidth, 255}).set_font_size(ui::kSmallFont);
+    ui::Control& row = ui::place(*this, &grid, {VH_NAMED_AT(label_game_weaponcfg, k), kWeaponRows[i].label, nullptr, kGridLabelX, y + 30, kGridLabelWidth, 255});
+    row.set_font_size(ui::kSmallFont);
+    row.set_spoken_name(kWeaponRows[i].weapon);  // the caption is cut short of the whole weapon
     auto field = [&](ui::Named<ui::Control> c, size_t column) {
       ui::place(*this, &grid, {c, nullptr, tip.c_str(), kGridX[column], y, kGridWidth[column], c->kind() == ui::Kind::TextBox ? 285 : 315})
           .set_spoken_name(std::string(kWeaponRows[i].weapon) + " " + kWeaponTitles[column]);

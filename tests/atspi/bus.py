@@ -124,24 +124,26 @@ def children(node):
 
 
 def walk(node, keep=lambda n: True, into=lambda n: True):
-    """Every node below node (depth first) that keep accepts; into decides where to descend."""
-    out = []
+    """Every node below node (depth first) that keep accepts; into decides where to descend
+    (when into is keep, it is asked once a node). Nodes come as they are reached, so that a
+    search ends at the first: every question is a call over the bus."""
     stack = [node]
     while stack:
         n = stack.pop()
-        if keep(n):
-            out.append(n)
-        if n is node or into(n):
+        kept = keep(n)
+        if kept:
+            yield n
+        if n is node or (kept if into is keep else into(n)):
             stack.extend(reversed(children(n)))
-    return out
 
 
 def role(node):
-    """The role's name; a push button reads "push button" on every release (newer at-spi2-core
-    names it "button")."""
-    if node.getRole() == pyatspi.ROLE_PUSH_BUTTON:
+    """The role's name, in one call over the bus; a push button reads "push button" on every
+    release (newer at-spi2-core names it "button")."""
+    r = node.getRole()
+    if r == pyatspi.ROLE_PUSH_BUTTON:
         return "push button"
-    return node.getRoleName()
+    return Atspi.role_get_name(r)
 
 
 def has(node, state):
@@ -149,7 +151,8 @@ def has(node, state):
 
 
 def showing(node):
-    return has(node, pyatspi.STATE_SHOWING) and has(node, pyatspi.STATE_VISIBLE)
+    states = node.getState()
+    return states.contains(pyatspi.STATE_SHOWING) and states.contains(pyatspi.STATE_VISIBLE)
 
 
 def shown_tree(window):

@@ -175,22 +175,26 @@ def page_shown(window, caption):
     return None
 
 
+def tab_shown(window, caption):
+    return next((n for n in shown_tree(window) if n.name == caption and role(n) == "page tab"), None)
+
+
 def show_tab(window, caption):
     """Shows the page as a tool does, pressing its tab (an inner strip's outer page first)."""
     if page_shown(window, caption):
         return True
-    tabs = [n for n in walk(window) if role(n) == "page tab" and n.name == caption]
-    if not tabs or not showing(tabs[0]):
+    tab = tab_shown(window, caption)
+    if tab is None:
         # A tab of an inner strip shows (and is made) with its outer page.
-        for outer in [n for n in walk(window) if role(n) == "page tab" and showing(n)]:
+        for outer in [n for n in shown_tree(window) if role(n) == "page tab"]:
             act(outer, "Press")
             wait_for(lambda: page_shown(window, outer.name), "page " + outer.name)
-            tabs = [n for n in walk(window) if role(n) == "page tab" and n.name == caption]
-            if tabs and showing(tabs[0]):
+            tab = tab_shown(window, caption)
+            if tab is not None:
                 break
-        if not tabs:
+        if tab is None:
             return False
-    act(tabs[0], "Press")
+    act(tab, "Press")
     return wait_for(lambda: page_shown(window, caption), "page " + caption) is not None
 
 

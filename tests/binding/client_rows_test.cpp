@@ -251,7 +251,7 @@ TEST_F(ClientBinding, ApplyReachesHiddenControlsAndTheirReactions) {
   EXPECT_EQ(main.connection_socks_tb[2].back_color(), ui::BackColor::Window);
   app.cvar_apply(1, 1, "^1Dorv");
   EXPECT_EQ(main.label_player_name.caption(), "Dorv");
-  app.cvar_apply(1, 17, "0.25");
+  app.cvar_apply(1, catalogue().index_of(1, "pm_bobup"), "0.25");
   EXPECT_EQ(app.bob().player_bobup.text(), "0.25");
   EXPECT_FALSE(app.bob().visible());
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "binding/binding.h"
+#include "catalogue/catalogue.h"
 #include "catalogue/sections.h"
 #include "support/app_fixture.h"
 #include "support/binding_checks.h"
@@ -17,7 +18,7 @@ TEST(SectionTable, EveryBindingRowStandsInItsSectionsWindow) {
     for (const Row& r : table) {
       const Section* section = section_of(r.section);
       ASSERT_NE(section, nullptr) << test::where(r);
-      const bool view_bob = r.section == 1 && r.index >= 15 && r.index <= 22;
+      const bool view_bob = kViewBob.holds(r.section, r.index);
       EXPECT_EQ(r.window, view_bob ? WindowId::Bob : section->window) << test::where(r);
     }
   }

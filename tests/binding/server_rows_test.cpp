@@ -32,10 +32,13 @@ TEST_F(ServerRows, EveryEntryOfSectionsNineToTwelveHasExactlyOneRowInOrder) {
     last_section = row.section;
     last_index = row.index;
   }
-  for (int section : {9, 10, 11, 12})
+  size_t entries = 0;
+  for (int section : {9, 10, 11, 12}) {
+    entries += static_cast<size_t>(catalogue().count(section));
     for (int index = 1; index <= catalogue().count(section); ++index)
       EXPECT_EQ((seen[{section, index}]), 1) << section << "." << index;
-  EXPECT_EQ(seen.size(), 35u + 17u + 26u + 72u);
+  }
+  EXPECT_EQ(seen.size(), entries) << "rows of entries the sections do not hold";
 }
 
 TEST_F(ServerRows, ControlsExistAreOfTheirKindAndNoneIsBoundTwice) {
@@ -75,11 +78,11 @@ TEST_F(ServerRows, ToolTipsAreTheCatalogueNames) {
   }
 }
 
-TEST_F(ServerRows, PunkBusterToolTipsAreSeventyTwoDistinctNames) {
+TEST_F(ServerRows, PunkBusterToolTipsAreDistinctNames) {
   std::set<std::string> tips;
   for (const binding::Row& row : binding::server_rows())
     if (row.section == 12) tips.insert(app.binder().control(row)->tool_tip());
-  EXPECT_EQ(tips.size(), 72u);
+  EXPECT_EQ(tips.size(), static_cast<size_t>(catalogue().count(12)));
 }
 
 TEST_F(ServerRows, KindsAgreeWithImportTypes) {

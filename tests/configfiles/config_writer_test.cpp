@@ -271,5 +271,45 @@ TEST_F(Writer, AutoexecBlocksOfModsAndEmptyMasks) {
                                       format_cfg_line("set", "set", "cl_gimmikMod", "gimmik"), "\r\n", "\r\n", "// EOF"}));
 }
 
+// Every entry of a section the writers write has a line in some config, and every entry the game
+// does not archive a line in some autoexec, so an entry appended to a section is never left out
+// silently. The Q4MAX mode config keys are written by the mode config, not here.
+TEST_F(Writer, EveryEntryOfAWrittenSectionHasItsLine) {
+  constexpr int kWrittenElsewhere[] = {19};
+  // The autoexec leaves out the first master server: the game reads it only (flag 16).
+  const std::vector<std::string> autoexec_leaves_out = {"net_master0"};
+  for (const Section& s : kSectionTable)
+    if (s.bit != 0)
+      for (int i = 1; i <= catalogue().count(s.id); ++i) set(s.id, i, "v" + std::to_string(i));
+
+  auto names = [](const std::vector<std::vector<std::string>>& files) {
+    std::vector<std::string> out;
+    for (const auto& lines : files)
+      for (const std::string& line : lines)
+        if (line.starts_with("set")) {
+          const size_t from = line.find(' ') + 1;
+          out.push_back(line.substr(from, line.find(' ', from) - from));
+        }
+    return out;
+  };
+  const std::vector<std::string> in_configs = names({config_lines(4095), config_lines(1024)});
+  const std::vector<std::string> in_autoexecs = names({autoexec_lines(4095)});
+  auto holds = [](const std::vector<std::string>& v, const std::string& name) {
+    return std::find(v.begin(), v.end(), name) != v.end();
+  };
+  for (const Section& s : kSectionTable) {
+    if (s.bit == 0 || std::find(std::begin(kWrittenElsewhere), std::end(kWrittenElsewhere), s.id) != std::end(kWrittenElsewhere))
+      continue;
+    for (int i = 1; i <= catalogue().count(s.id); ++i) {
+      const cvar_info& entry = catalogue().entry(s.id, i);
+      EXPECT_TRUE(holds(in_configs, entry.name)) << "section " << s.id << " entry " << i << " " << entry.name
+                                                 << " is written by no block of the config writer";
+      if (entry.flags < kAR && !holds(autoexec_leaves_out, entry.name))
+        EXPECT_TRUE(holds(in_autoexecs, entry.name)) << "section " << s.id << " entry " << i << " " << entry.name
+                                                     << " is written by no block of the autoexec writer";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vh

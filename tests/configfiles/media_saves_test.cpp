@@ -82,7 +82,6 @@ class MediaSaves : public testing::Test {
     mount.reset();
     if (std::string(kind.driver) != "fuse" && !kernel_has(kind.driver)) {
       std::printf("[ NOTE     ] %s: the kernel has no %s driver here, not tested\n", kind.name, kind.driver);
-      std::fflush(stdout);  // before a child takes a copy
       return false;
     }
     fs::create_directories(tmp + "/m");
@@ -116,7 +115,6 @@ class MediaSaves : public testing::Test {
           host.expect_message(want);
           app.export_c().show_modal();
           EXPECT_TRUE(host.idle());
-          std::fflush(stdout);  // the child ends without flushing
           return 0;
         },
         ordinary);
@@ -179,8 +177,13 @@ TEST_F(MediaSaves, EveryNameTheFileSystemTakesTheSaveTakes) {
         const std::string path = m + "/" + name + ".cfg";
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
         const int refused = fd < 0 ? errno : 0;
+        // The folder as it lists that one file: fusefat (FUSE 3) lists a name of more than 255
+        // bytes by its short name.
+        std::vector<std::string> listed;
         if (fd >= 0) {
           ::close(fd);
+          listed = names_in(m);
+          std::erase(listed, "lost+found");
           ::unlink(path.c_str());
         }
         if (refused != 0) {
@@ -192,7 +195,7 @@ TEST_F(MediaSaves, EveryNameTheFileSystemTakesTheSaveTakes) {
         }
         std::vector<std::string> left = names_in(m);
         std::erase(left, "lost+found");
-        EXPECT_EQ(left, refused ? std::vector<std::string>{} : std::vector<std::string>{name + ".cfg"});
+        EXPECT_EQ(left, listed) << "a temporary file is left";
         ::unlink(path.c_str());
       }
     }

@@ -134,13 +134,17 @@ TEST_F(GameRules, PunkBusterListEntriesKeepTheirRestOfLine) {
   EXPECT_EQ(app->server().lists.pb_stuff_list[1].items(), std::vector<std::string>{"10 60 \"say hi\" // \"greeting\""});
 }
 
-// A bind's key and command as the game reads them: a quoted one ends at its closing quote, the
-// next may follow at once; the command is every argument after the key up to a comment, joined
-// by one blank; a quote that never closes ends the arguments.
+// A bind's key and command as the game reads them: a quoted one, in double or single quotes,
+// ends at its closing quote, the next may follow at once; the command is every argument after
+// the key up to a comment or the end of the game's command, joined by one blank; a quote that
+// never closes and a byte the game's lexer cannot read end the arguments. A double quote read
+// inside single quotes is kept as a single quote, which runs alike; a command that would not
+// run alike so is not kept.
 TEST_F(GameRules, BindsAsTheGameReadsThem) {
   struct Row {
     const char* line;
     const char* entry;  // the binds list's entry, or nullptr for none
+    bool game_binds = entry != nullptr;
   };
   const Row rows[] = {
       {"bind x toggle r_skipSpecular 1 0", "bind \"x\" \"toggle r_skipSpecular 1 0\""},
@@ -161,13 +165,27 @@ TEST_F(GameRules, BindsAsTheGameReadsThem) {
       {"bind \"k say hello", nullptr},
       {"bind x // \"comment\"", nullptr},
       {"bind x", nullptr},
+      {"bind \"MOUSE2\"\t\t\t\"_forward\"`", "bind \"MOUSE2\" \"_forward\""},
+      {"bind \"MOUSE2\" \"_forward\" ` // stray", "bind \"MOUSE2\" \"_forward\""},
+      {"bind F5 say mail me@example.org", "bind \"F5\" \"say mail me\""},
+      {"bind F6 \"_attack\"\x7f\"_zoom\"", "bind \"F6\" \"_attack\""},
+      {"bind F7 \"say caf\xe9 ol\xe9\"", "bind \"F7\" \"say caf\xe9 ol\xe9\""},
+      {"bind F1 'say hello there'", "bind \"F1\" \"say hello there\""},
+      {"bind 'F8' '_impulse2'", "bind \"F8\" \"_impulse2\""},
+      {"bind F9 \"say it's mine\"", "bind \"F9\" \"say it's mine\""},
+      {"bind F10 say it's mine", "bind \"F10\" \"say it\""},
+      {"bind F11 'say hi;quit'", nullptr},
+      {"bind F12 \"_impulse3\" /* shotgun */ \"_impulse4\" /* open", "bind \"F12\" \"_impulse3 _impulse4\""},
+      {"bind F2 'say \"hello there\"'", "bind \"F2\" \"say 'hello there'\""},
+      {"bind F4 'say \"gg; wp\"'", nullptr, true},
+      {"bind F4 \"say it's\" '\"ok\"'", nullptr, true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.line);
     const std::vector<GameCommand> game = game_commands(row.line);
     ASSERT_FALSE(game.empty());
     const bool binds = game[0].size() > 2;
-    ASSERT_EQ(binds, row.entry != nullptr) << "the game's reading";
+    ASSERT_EQ(binds, row.game_binds) << "the game's reading";
 
     read({row.line});
     const std::vector<std::string>& entries = app->main().binds.binds_list.items();
@@ -177,14 +195,18 @@ TEST_F(GameRules, BindsAsTheGameReadsThem) {
     }
     ASSERT_EQ(entries, std::vector<std::string>{row.entry});
     const std::string command = test::bound_command(game[0]);
-    EXPECT_EQ(std::string(row.entry).ends_with(" \"" + command + "\""), true) << command;
+    const bool quotes = command.find('"') != std::string::npos;
+    if (!quotes) EXPECT_EQ(std::string(row.entry).ends_with(" \"" + command + "\""), true) << command;
 
     std::vector<GameCommand> written_binds;
     for (const GameCommand& c : written())
       if (c[0] == "bind") written_binds.push_back(c);
     ASSERT_EQ(written_binds.size(), 1u);
     EXPECT_TRUE(iequals(written_binds[0][1], game[0][1]));
-    EXPECT_EQ(test::bound_command(written_binds[0]), command);
+    const std::string written_command = test::bound_command(written_binds[0]);
+    if (!quotes) EXPECT_EQ(written_command, command);
+    // The key runs the commands the game's own reading of the line gives it.
+    EXPECT_EQ(game_commands(written_command), game_commands(command)) << written_command;
   }
 }
 

@@ -122,7 +122,7 @@ std::vector<Entry> written_entries(const RoundTrip& t) {
   };
   if (t.mask & 2048)
     for (int s = 1; s <= 8; ++s) add(s, 1, catalogue().count(s));
-  if (server_config) add(1, 15, 22);
+  if (server_config) add(1, catalogue().index_of(1, "pm_bobpitch"), catalogue().index_of(1, "pm_crouchbob"));
   if (t.mask & 1024)
     for (int s = 9; s <= 11; ++s) add(s, 1, catalogue().count(s));
   return entries;

@@ -11,12 +11,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <sys/mount.h>
+#include <sys/stat.h>
 
 #include "app/app.h"
 #include "configfiles/export_c.h"
@@ -24,6 +26,7 @@
 #include "platform/drives.h"
 #include "server/mapcycle.h"
 #include "server/pb_config.h"
+#include "support/child_process.h"
 #include "support/dialog_fixture.h"
 #include "support/messages.h"
 #include "support/scripted_host.h"
@@ -283,6 +286,131 @@ TEST_F(DrivePlace, NothingIsWrittenIntoTheBareMountPoint) {
       EXPECT_EQ(f.drive.drive(), stick);
     });
   }
+}
+
+// Ways around the place itself into a drive's place with nothing mounted on it: each save is
+// refused as a save into the place is, and writes nothing; mounted, the same save lands on the
+// drive. The home folder holds stick -> ../stick, q4/ with auto -> the place's auto and again ->
+// chain -> ../stick/chain (a relative chain through a link), and b -> ../far/a/b; the Wine drive
+// D: is ../../home/stick.
+struct Way {
+  const char* what;
+  bool from_install;    // the dialog opens at the install folder on D:
+  bool folder_is_place; // the folder chosen leads to the place: "Drive not ready" as it is chosen
+  const char* folder;   // the folder chosen, in the test's folder
+  const char* name;     // the name typed
+  const char* lands;    // the file's name on the drive, without the extension
+};
+constexpr Way kWays[] = {
+    {"the folder is a link to it", false, true, "home/stick", "x", "x"},
+    {"the config is a dangling link into it", false, false, "home/q4", "auto", "auto"},
+    {"the config is a relative chain of links through a link to it", false, false, "home/q4", "again", "chain"},
+    {"the Wine drive links to a link to it", true, true, "home/stick", "x", "x"},
+    {"the name climbs into it", false, false, "home/q4", "../../stick/x", "x"},
+    {"the name climbs from where a link leads", false, false, "home/b", "../../../stick/x", "x"},
+};
+
+class WaysAround : public DrivePlace {
+ protected:
+  void SetUp() override {
+    DrivePlace::SetUp();
+    if (IsSkipped()) return;
+    for (const char* folder : {"home/q4", "far/a/b"}) fs::create_directories(tmp + "/" + folder);
+    fs::create_directory_symlink("../stick", tmp + "/home/stick");
+    fs::create_directory_symlink("../far/a/b", tmp + "/home/b");
+    for (const char* ext : {".cfg", ".scriptcfg"}) {
+      fs::create_symlink(stick + "/auto" + ext, tmp + "/home/q4/auto" + ext);
+      fs::create_symlink(std::string("../stick/chain") + ext, tmp + "/home/q4/chain" + ext);
+      fs::create_symlink(std::string("chain") + ext, tmp + "/home/q4/again" + ext);
+    }
+    const std::string d = tmp + "/wine/dosdevices/d:";
+    fs::remove(d);
+    fs::create_symlink("../../home/stick", d);
+    // The ordinary user may write into the bare mount point, as into a user's own stick.
+    fs::permissions(tmp, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(stick, fs::perms::all);
+  }
+
+  // Every way in every save dialog, in a child (as the ordinary user when asked): refused and
+  // nothing written while nothing is mounted, landing on the drive while it is. The child's code.
+  int save_every_way(bool ordinary) {
+    const bool plugged = mounted;
+    const test::ChildEnd end = test::run_in_child(
+        [&] {
+          for (const Way& w : kWays) {
+            test::ScriptedHost host;
+            App app(host, Environment{places.get(), w.from_install ? tmp + "/wine" : tmp + "/no-wine"});
+            app.start();
+            const std::string folder = tmp + "/" + w.folder;
+            for (const SaveDialog& d : save_dialogs()) {
+              SCOPED_TRACE(std::string(w.what) + ", " + d.what);
+              const std::string ext = fs::path(d.file).extension();
+              if (!plugged && w.from_install) host.expect_message(test::messages::drive_not_ready());
+              test::expect_dialog<FileDialog>(host, d.form, [&](FileDialog& f) {
+                if (plugged && w.from_install) EXPECT_EQ(f.dir.path(), folder);
+                EXPECT_TRUE(f.dir.set_path(folder));
+                if (d.choose) d.choose(f);
+                f.name_box.set_text(w.name);
+                f.go.click();
+                if (!plugged) EXPECT_TRUE(f.visible()) << "the dialog stays open";
+                if (f.visible()) f.cancel.click();
+              });
+              if (!plugged && w.folder_is_place) host.expect_message(test::messages::drive_not_ready());
+              host.expect_message(plugged ? d.success : test::messages::no_space());
+              d.open(app);
+              EXPECT_TRUE(host.idle());
+              const std::vector<std::string> want = plugged ? std::vector<std::string>{w.lands + ext}
+                                                            : std::vector<std::string>{};
+              EXPECT_EQ(files_in_stick(), want);
+              for (const std::string& name : files_in_stick()) fs::remove(stick + "/" + name);
+            }
+          }
+          std::fflush(stdout);  // the child ends without flushing
+          return 0;
+        },
+        ordinary);
+    EXPECT_TRUE(end.exited) << "ended by signal " << end.code;
+    return end.code;
+  }
+};
+
+TEST_F(WaysAround, NoWayAroundWritesIntoTheBareMountPoint) {
+  for (const bool ordinary : {false, true}) {
+    SCOPED_TRACE(ordinary ? "as an ordinary user" : "as root");
+    EXPECT_EQ(save_every_way(ordinary), 0) << "nothing mounted";
+    EXPECT_TRUE(files_in_stick().empty());
+    ASSERT_TRUE(plug());
+    EXPECT_EQ(save_every_way(ordinary), 0) << "mounted";
+    unplug();
+  }
+}
+
+// The space is asked of the drive the file lands on: a config that links onto a read-only drive
+// is refused as a save into that drive's folder is, and keeps its bytes.
+TEST_F(WaysAround, TheSpaceIsAskedWhereTheFileLands) {
+  const std::string ro = tmp + "/ro";
+  fs::create_directories(ro);
+  struct Unmount {
+    std::string point;
+    ~Unmount() { ::umount2(point.c_str(), MNT_DETACH); }
+  } unmount{ro};
+  ASSERT_EQ(::mount("varnhold-ro", ro.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=1m"), 0);
+  std::ofstream(ro + "/server.cfg") << "old\r\n";
+  ASSERT_EQ(::mount(nullptr, ro.c_str(), nullptr, MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr), 0);
+  fs::create_symlink("../../ro/server.cfg", tmp + "/home/q4/server.cfg");
+  ASSERT_TRUE(plug());  // the install folder is there: the dialog opens without a message
+  test::expect_dialog<ExportS>(host, "ExportS", [&](ExportS& f) {
+    ASSERT_TRUE(f.dir.set_path(tmp + "/home/q4"));
+    f.config_filename.set_text("server");
+    f.go.click();
+    EXPECT_TRUE(f.visible());
+    f.cancel.click();
+  });
+  host.expect_message(test::messages::no_space());
+  app->export_s().show_modal();
+  std::ifstream in(ro + "/server.cfg");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old\r\n");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@ say after each (in that order, before the next keys).
 --show prints what was heard at each step instead of checking it, and keeps what Orca said and
 its debug log.
 """
+import os
 import pathlib
 import shutil
 import subprocess
@@ -106,7 +107,10 @@ USER_VARIABLE = [
 MAP = [
     (["ctrl+Tab"] * 3, ["Mapcycle Script Generator page tab"]),
     (["Tab", "Down", "Down"], ["q4dm11v1 - The Fragging Yard 1v1"]),
-    (["Tab"] * 6, ["Add Map <push button>"]),
+    # The entry fields say in words what they set.
+    (["Tab", "Tab"], ["Map Frag Limit text", "The frag limit the new rotation entry sets as its map loads"]),
+    (["Tab"] * 3, ["Map Repetitions text", "How many times the new rotation entry's map restarts"]),
+    (["Tab"], ["Add Map <push button>"]),
     (["Return"] + ["Tab"] * 11, ["Map Rotation", "List with 1 item", "q4dm11v1"]),
 ]
 # The weapon grid: each field named by weapon and column, its entry read from the status bar.
@@ -118,6 +122,13 @@ WEAPONS = [
     ([READ_STATUS_BAR], ["<status bar>", "cl_weaponConfig0"]),
 ]
 
+# The client window's pages in tab order, turned by Ctrl+Tab from a control of each, a round from
+# the Graphics page: Orca names each new page within about a second (room left for a loaded
+# machine), the program, Orca and its speech on two cores from there on.
+PAGES = ["Player", "Input", "Connection", "Game", "Graphics", "Sound", "Misc", "User Variables"]
+PAGE_TURN_LIMIT = 2.0
+PAGE_TURNS = "page turns"
+
 # Key sequences by window and what must be heard after each.
 CASES = {
     "Main": MENUS + [
@@ -128,11 +139,14 @@ CASES = {
         (["ctrl+Tab"], ["Input page tab"]),
         (["ctrl+Tab"], ["Connection page tab"]),
         (["Tab"], ["Connection panel", "Max Rate (Downstream) text", "Default: 16000"]),
-        (["ctrl+Tab"], ["Game", "panel", "Decals check box"]),
+        # The labels of the gun rows name their fields: none is read as the page's text.
+        (["ctrl+Tab"], ["Game", "!Gun Offset", "!Gun Pitch", "panel", "Decals check box"]),
+        (["Tab"] * 12, ["Gun Pitch text", "=Pitch of the gun in your view: turns it up or down. Default: 0."]),
         (["ctrl+Tab"], ["Graphics panel", "Image Settings panel", "Anisotropy combo box"]),
         # A drop-down list of fixed items changed by the arrow keys says the new item.
         (["Down"], ["2x"]),
         (["Up"], ["1x (None)"]),
+        PAGE_TURNS,
     ] + USER_VARIABLE + EXPORT + [(["Tab"], [])] * 13 + [
         # Option buttons: the arrow keys choose the one they reach.
         (["Down"], ["Autoexec Only", "!not selected", "selected radio button"]),
@@ -144,6 +158,23 @@ CASES = {
     "GTR": MENUS + IMPORT,
     "RA4": MENUS + EXPORT,
 }
+
+
+def page_turns(orca, program, t):
+    cores = ",".join(str(c) for c in sorted(os.sched_getaffinity(0))[:2])
+    for pid in [program.proc.pid] + [group.pid for group in orca.groups]:
+        subprocess.run(["taskset", "-a", "-cp", cores, str(pid)], check=True, stdout=subprocess.DEVNULL)
+    at = PAGES.index("Graphics")
+    for turn in range(1, len(PAGES) + 1):
+        page = PAGES[(at + turn) % len(PAGES)]
+        mark = orca.mark()
+        start = time.monotonic()
+        key("ctrl+Tab")
+        said = orca.wait_heard(mark, page + " p", PAGE_TURN_LIMIT + 3)
+        took = time.monotonic() - start
+        t.check(said is not None and took <= PAGE_TURN_LIMIT,
+                f"ctrl+Tab to {page}: heard after {took:.1f} s ({orca.heard(mark)})")
+        orca.quiet(mark)
 
 
 def key(*combos):
@@ -190,7 +221,12 @@ def main():
                 print("switch:", orca.heard(mark))
             else:
                 t.check(said is not None, f"Modes, {item}: the window {title} heard ({orca.heard(mark)})")
-        for sequence, parts, *written in CASES[window_name]:
+        for case in CASES[window_name]:
+            if case == PAGE_TURNS:
+                if not show:
+                    page_turns(orca, program, t)
+                continue
+            sequence, parts, *written = case
             parts = [p.format(title=title, side="Server" if window_name == "Server" else "Client",
                               modes=modes, level=level, deeper=level + 1)
                      for p in parts]

@@ -183,6 +183,65 @@ TEST(SystemDriveTable, PlacesWithNothingMountedAreDrivesThatAreNotReady) {
   EXPECT_FALSE(table.is_ready(dir / "games"));
 }
 
+// The place a write lands on: links followed as the system follows them, the last one too when
+// it names nothing yet, and ".." going up from where they have led.
+TEST(RealPlace, FollowsLinksAsTheSystemDoes) {
+  TempDir dir;
+  const std::string d = dir.str();
+  fs::create_directories(dir / "a/b");
+  fs::create_directories(dir / "far/x/y");
+  fs::create_directory_symlink("a", dir / "to_a");                 // relative
+  fs::create_directory_symlink(dir / "to_a", dir / "chain");       // absolute, to a link
+  fs::create_directory_symlink("../far/x/y", dir / "a/deep");      // relative to its own folder
+  fs::create_symlink("b/new.cfg", dir / "a/dangling.cfg");         // names nothing yet
+  fs::create_symlink("../../to_a/dangling.cfg", dir / "a/b/again.cfg");
+  fs::create_symlink("loop", dir / "loop");
+  touch(dir / "a/file");
+  const struct {
+    std::string path, place;
+  } cases[] = {
+      {d + "/a/b/x.cfg", d + "/a/b/x.cfg"},
+      {d + "/a/b/", d + "/a/b"},
+      {d + "/a/./b//x", d + "/a/b/x"},
+      {d + "/to_a/b", d + "/a/b"},
+      {d + "/chain/b/x.cfg", d + "/a/b/x.cfg"},
+      {d + "/a/deep/../../x.cfg", d + "/far/x.cfg"},
+      {d + "/chain/deep/..", d + "/far/x"},
+      {d + "/a/b/../../chain/file", d + "/a/file"},
+      {d + "/a/dangling.cfg", d + "/a/b/new.cfg"},
+      {d + "/chain/b/again.cfg", d + "/a/b/new.cfg"},
+      {d + "/loop", d + "/loop"},
+      {d + "/missing/x.cfg", d + "/missing/x.cfg"},
+      {"/", "/"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(real_place(c.path), c.place) << c.path;
+}
+
+// A place of the table of file systems named through a link is named as the mount table names
+// it once something is mounted there, so that it is one drive, not ready until then.
+TEST(SystemDriveTable, PlacesAreNamedAsTheMountTableNamesThem) {
+  TempDir dir;
+  const std::string d = dir.str();
+  fs::create_directories(dir / "games");
+  fs::create_directory_symlink(".", dir / "here");
+  std::ofstream(dir / "fstab") << "LABEL=GAMES " << d << "/here/games vfat noauto,user 0 0\n";
+  const SystemDriveTable table({"/proc/self/mounts", dir / "fstab", {}});
+  const auto places = [&] {
+    std::vector<std::string> found;
+    for (const Drive& drive : table.drives())
+      if (drive.mount_point.starts_with(d + "/")) found.push_back(drive.mount_point + (drive.mounted ? "" : " (not mounted)"));
+    return found;
+  };
+  EXPECT_EQ(places(), std::vector<std::string>{d + "/games (not mounted)"});
+  EXPECT_EQ(drive_of_place(table, d + "/here/games/x.cfg"), d + "/games");
+  if (::geteuid() != 0) return;  // mounting needs root
+  ASSERT_EQ(::mount("varnhold-test", (dir / "games").c_str(), "tmpfs", 0, "size=1m"), 0);
+  EXPECT_EQ(places(), std::vector<std::string>{d + "/games"});
+  EXPECT_TRUE(table.is_ready(drive_of_place(table, d + "/here/games")));
+  EXPECT_EQ(::umount2((dir / "games").c_str(), MNT_DETACH), 0);
+}
+
 TEST(FolderListing, SubfoldersSortedIgnoringCaseWithoutHidden) {
   TempDir dir;
   for (const char* name : {"b", "A", "a2", "c.d", ".hidden"}) fs::create_directory(dir / name);

@@ -137,6 +137,7 @@ struct Faults {
   int ftruncate_error = 0;  // fails once
   int fsync_error = 0;      // fails once
   bool out_of_memory = false;  // a read throws std::bad_alloc
+  int rename_error = 0;  // the file system will not rename over the old file
 };
 
 // Fails chosen calls the way a locked folder, a full disk or a failing device would.
@@ -175,6 +176,11 @@ class FaultyCalls : public FileCalls {
     return fail_once(f_.ftruncate_error) ? -1 : FileCalls::ftruncate(fd, length);
   }
   int fsync(int fd) override { return fail_once(f_.fsync_error) ? -1 : FileCalls::fsync(fd); }
+  int rename(const char* from, const char* to) override {
+    if (f_.rename_error == 0) return FileCalls::rename(from, to);
+    errno = f_.rename_error;
+    return -1;
+  }
 
  private:
   static bool fail_once(int& error) {
@@ -227,6 +233,10 @@ TEST_F(TextFileTest, OldFileStaysWholeOrIsReplacedWhole) {
       {"in place, sync fails", 3000, {.locked_folder = true, .fsync_error = EIO}, 0644, "Input/output error", true},
       {"in place, old bytes too large to hold", 1, {.locked_folder = true, .out_of_memory = true}, 0644,
        "Not enough memory to hold it", true},
+      {"in place, no rename over a file (fusefat)", 3000, {.rename_error = EEXIST}, 0644, "", false},
+      {"in place, no rename over a file, shorter", 1, {.rename_error = ENOTSUP}, 0644, "", false},
+      {"in place after a refused rename, full disk", 3000, {.fallocate_error = ENOSPC, .rename_error = EBUSY}, 0644,
+       "No space left on device", true},
       {"in place, restoring fails", 3000, {.locked_folder = true, .full_at = 4096, .broken_after_fault = true}, 0644,
        kLost, false},
   };

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <filesystem>
@@ -49,6 +50,7 @@ namespace vh::qt {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace Qt::StringLiterals;
 
 QAccessibleInterface* iface(QObject* object) { return object ? QAccessible::queryAccessibleInterface(object) : nullptr; }
 
@@ -297,9 +299,49 @@ TEST_F(Program, ALabelThatSaysLessThanTheNameIsNotTheLabel) {
     ASSERT_NE(node, nullptr) << name;
     QStringList labels;
     for (const auto& [other, relation] : node->relations(QAccessible::Label)) labels << other->text(QAccessible::Name);
-    EXPECT_FALSE(labels.contains(u"Limit:"_qs)) << name << ": " << labels.join(u", ").toStdString();
+    EXPECT_FALSE(labels.contains(u"Limit:"_s)) << name << ": " << labels.join(u", ").toStdString();
     EXPECT_TRUE(node->text(QAccessible::Name).startsWith(u"Downsize")) << name;
   }
+}
+
+TEST_F(Program, ALabelThatNamesControlsReadByOtherNamesIsTheLabelOfEach) {
+  // A screen reader reads a label tied to nothing as the text of the container it stands in.
+  app->main().tabstrip.set_tab(2);
+  settle();
+  app->main().tabstrip.set_tab(3);
+  app->server().tabstrip.set_tab(4);
+  app->server().tabstrip_pb.set_tab(8);
+  app->server().show();
+  settle();
+  struct Tie {
+    ui::Form* form;
+    const char* label;
+    int index;
+    std::vector<QString> named;  // the names of what it labels, sorted
+  };
+  const Tie ties[] = {
+      {&app->main(), "label_game", 3, {u"Gun Pitch"_qs, u"Gun Roll"_qs, u"Gun Yaw"_qs}},
+      {&app->main(), "label_game", 4, {u"Gun Offset X"_qs, u"Gun Offset Y"_qs, u"Gun Offset Z"_qs}},
+      {&app->main(), "label_connection_socks", 2, {u"SOCKS Username"_qs}},
+      {&app->server(), "label_pb_rcon", 0, {u"RCon Power"_qs}},
+      {&app->server(), "label_pb_rcon", 1, {u"RCon Power"_qs}},
+  };
+  for (const Tie& tie : ties) {
+    ui::Control* label = tie.form->find(tie.label, tie.index);
+    ASSERT_NE(label, nullptr) << tie.label;
+    QAccessibleInterface* node = of(*label);
+    ASSERT_NE(node, nullptr) << tie.label;
+    std::vector<QString> named;
+    for (const auto& [other, relation] : node->relations(QAccessible::Labelled)) {
+      named.push_back(other->text(QAccessible::Name));
+      // Read in place of the names, the label would say less: nothing is labelled by it.
+      for (const auto& [back, how] : other->relations(QAccessible::Label))
+        EXPECT_NE(back->object(), node->object()) << tie.label << " labels " << named.back().toStdString();
+    }
+    std::sort(named.begin(), named.end());
+    EXPECT_EQ(named, tie.named) << tie.label << "(" << tie.index << ")";
+  }
+  app->server().hide();
 }
 
 TEST_F(Program, AHeadingOverAnArrayIsNoMembersLabel) {
@@ -314,7 +356,7 @@ TEST_F(Program, AHeadingOverAnArrayIsNoMembersLabel) {
       ASSERT_NE(node, nullptr) << name;
       QStringList labels;
       for (const auto& [other, relation] : node->relations(QAccessible::Label)) labels << other->text(QAccessible::Name);
-      EXPECT_FALSE(labels.contains(u"CVar"_qs) || labels.contains(u"Value"_qs)) << name << "(" << i << "): " << labels.join(u", ").toStdString();
+      EXPECT_FALSE(labels.contains(u"CVar"_s) || labels.contains(u"Value"_s)) << name << "(" << i << "): " << labels.join(u", ").toStdString();
     }
   app->server().hide();
 }

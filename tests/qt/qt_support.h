@@ -4,10 +4,21 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QTimer>
 #include <chrono>
+#include <ostream>
 
 #include "qt/qt_host.h"
+
+// A failed comparison prints places and sizes by their figures, not as bytes.
+inline void PrintTo(const QRect& r, std::ostream* os) {
+  *os << "(x " << r.x() << ", y " << r.y() << ", width " << r.width() << ", height " << r.height() << ")";
+}
+inline void PrintTo(const QSize& s, std::ostream* os) { *os << "(width " << s.width() << ", height " << s.height() << ")"; }
+inline void PrintTo(const QPoint& p, std::ostream* os) { *os << "(x " << p.x() << ", y " << p.y() << ")"; }
 
 namespace vh::qt {
 

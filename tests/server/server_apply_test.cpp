@@ -122,8 +122,8 @@ TEST_F(Apply, GatherFillsOnlySectionsNineToEleven) {
   EXPECT_EQ(values[8][1], "untouched");
   EXPECT_EQ(values[13][1], "untouched");
   EXPECT_EQ(values[9][9], "Quake 4 Server");
-  EXPECT_EQ(values[11][26], "");
-  EXPECT_EQ(values[10].size(), 18u);
+  EXPECT_EQ(values[11][static_cast<size_t>(catalogue().index_of(11, "si_serverURL"))], "");
+  EXPECT_EQ(values[10].size(), static_cast<size_t>(catalogue().count(10)) + 1);
 }
 
 TEST_F(Apply, ClientUseSmpReachesTheServerBox) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -263,6 +264,14 @@ TEST_F(Walk, AControlThatShowsAnEntryTellsItsHelp) {
     const std::string name = c->full_name();
     if (c->name() == "vote_flags") {
       EXPECT_EQ(c->help().rfind("Ticked: votes on ", 0), 0u) << name << ": " << c->help();
+      continue;
+    }
+    // The map rotation's entry fields, of no entry: what they set, in words of their own.
+    static const std::set<std::string> rotation = {"map_maps",     "map_map",    "map_fraglimit",   "map_timelimit",
+                                                   "map_gametype", "map_repeat", "map_customcvars", "map_customvalues"};
+    if (rotation.count(c->name())) {
+      EXPECT_GT(c->help().size(), c->tool_tip().size() + 20) << name << ": " << c->help();
+      EXPECT_EQ(c->help().find("si_"), std::string::npos) << name << ": " << c->help();
       continue;
     }
     const auto it = help.find(name);

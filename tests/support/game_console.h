@@ -11,7 +11,8 @@
 // - a number starts with a digit (or "." and a digit): decimal digits and dots, an exponent, a
 //   hexadecimal, binary or octal form; two dots or more than three end the reading;
 // - any other byte is punctuation, the longest of the lexer's operators ("^", "+=", "$", ...);
-//   a byte from 0x80 up is none (the reading ends there);
+//   a backtick, "@", DEL and any byte from 0x80 up are none of these: the reading ends there,
+//   and what follows in the command is lost;
 // - "-" before a number joins it; "$" takes the next argument as a cvar name and stands for its
 //   value, shown here as "${name}" (a "$" or "-" in double quotes alike: the game compares the
 //   text alone); "$" at the end is dropped.
@@ -31,6 +32,11 @@ inline bool letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 
 inline bool digit(char c) { return c >= '0' && c <= '9'; }
 inline bool name_char(char c) {
   return letter(c) || digit(c) || c == '_' || c == '/' || c == '\\' || c == ':' || c == '.';
+}
+// The bytes the lexer cannot read as any token: it stops there.
+inline bool stops_reading(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return u == '`' || u == '@' || u >= 0x7F;
 }
 
 // The lexer's operators, longest first where they share a start.
@@ -61,7 +67,7 @@ class Lexer {
       while (p_ < s_.size() && name_char(s_[p_]));
       return true;
     }
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
+    if (stops_reading(c)) return false;
     for (const std::string_view punct : kPunctuation) {
       if (s_.substr(p_, punct.size()) == punct) {
         token.text = punct;

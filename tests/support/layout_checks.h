@@ -1,6 +1,7 @@
 #pragma once
 // Helpers of the window layout tests: a control's rectangle, overlaps, and the containers whose
 // children are placed against each other.
+#include <ostream>
 #include <vector>
 
 #include "ui/control.h"
@@ -12,6 +13,9 @@ namespace vh::test {
 struct Rect {
   int x, y, w, h;
 };
+inline void PrintTo(const Rect& r, std::ostream* os) {
+  *os << "(x " << r.x << ", y " << r.y << ", width " << r.w << ", height " << r.h << ")";
+}
 inline Rect rect(const ui::Control& c) { return {c.layout().x, c.layout().y, c.layout().width, c.layout().height}; }
 inline bool overlap(const Rect& a, const Rect& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -70,35 +71,35 @@ TEST_F(ControlArrays, AMemberNeverLaidOutStopsTheProgramNamingIt) {
          f.misc_tb[4].set_text("x");
          f.load();
        },
-       "ArrayForm: misc_tb\\[4\\] is reached but never laid out"},
+       "ArrayForm: misc_tb[4] is reached but never laid out"},
       {"an index below the highest, never reached",
        [&](ArrayForm& f) {
          lay_out(f, {0, 3});
          f.load();
        },
-       "ArrayForm: misc_tb\\[1\\] is never laid out"},
+       "ArrayForm: misc_tb[1] is never laid out"},
       {"reached after the build",
        [&](ArrayForm& f) {
          lay_out(f, {0, 1, 2, 3, 4});
          f.load();
          f.misc_tb[7].set_text("x");
        },
-       "ArrayForm: misc_tb\\[7\\] is reached after its window's build, and never laid out"},
+       "ArrayForm: misc_tb[7] is reached after its window's build, and never laid out"},
       {"read where it does not exist",
        [&](ArrayForm& f) {
          lay_out(f, {0});
          static_cast<void>(std::as_const(f.misc_tb)[5].text());
        },
-       "ArrayForm: misc_tb\\[5\\] is never laid out"},
+       "ArrayForm: misc_tb[5] is never laid out"},
   };
   for (const Case& c : cases) {
-    EXPECT_DEATH(
-        {
-          ArrayForm f(host);
-          c.act(f);
-        },
-        c.message)
-        << c.what;
+    try {
+      ArrayForm f(host);
+      c.act(f);
+      ADD_FAILURE() << c.what << ": passed";
+    } catch (const std::logic_error& e) {
+      EXPECT_STREQ(e.what(), c.message) << c.what;
+    }
   }
   // Laid out whole, the same array passes the end of the build.
   lay_out(form, {0, 1, 2});

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -14,6 +15,7 @@
 #include <initializer_list>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -22,6 +24,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "configfiles/export_c.h"
 #include "qt/qt_host.h"
 #include "qt/qt_support.h"
 #include "server/server_window.h"
@@ -78,13 +81,18 @@ class XServer {
     Reply<xcb_query_tree_reply_t> r(xcb_query_tree_reply(c_, xcb_query_tree(c_, w), nullptr), &std::free);
     return r && r->parent != root() && property(w, "_NET_FRAME_EXTENTS").size() == 4;
   }
-  // The window with the frame the window manager drew around it.
-  QRect outer(xcb_window_t w) const {
+  // The window on the screen, without the frame.
+  QRect inner(xcb_window_t w) const {
     Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c_, xcb_get_geometry(c_, w), nullptr), &std::free);
     Reply<xcb_translate_coordinates_reply_t> t(
         xcb_translate_coordinates_reply(c_, xcb_translate_coordinates(c_, w, root(), 0, 0), nullptr), &std::free);
     if (!g || !t) return {};
-    QRect rect(t->dst_x, t->dst_y, g->width, g->height);
+    return QRect(t->dst_x, t->dst_y, g->width, g->height);
+  }
+  // The window with the frame the window manager drew around it.
+  QRect outer(xcb_window_t w) const {
+    QRect rect = inner(w);
+    if (rect.isNull()) return {};
     const std::vector<uint32_t> f = property(w, "_NET_FRAME_EXTENTS");
     if (f.size() == 4)
       rect.adjust(-static_cast<int>(f[0]), -static_cast<int>(f[2]), static_cast<int>(f[1]), static_cast<int>(f[3]));
@@ -120,6 +128,30 @@ class XServer {
     for (uint32_t d : data) m.data.data32[i++] = d;
     xcb_send_event(c_, 0, root(), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&m));
+    xcb_flush(c_);
+  }
+  // A request to move or resize a window (_NET_MOVERESIZE_WINDOW, as wmctrl -e sends it for a
+  // pager or a tiling script); -1 leaves that side as it is. The place is the frame's corner.
+  void move_resize(xcb_window_t w, int x, int y, int width, int height) const {
+    uint32_t flags = 1;  // north-west gravity: the frame's corner
+    const int values[] = {x, y, width, height};
+    for (int i = 0; i < 4; ++i)
+      if (values[i] != -1) flags |= 1u << (8 + i);
+    send(w, "_NET_MOVERESIZE_WINDOW",
+         {flags, static_cast<uint32_t>(x), static_cast<uint32_t>(y), static_cast<uint32_t>(width),
+          static_cast<uint32_t>(height)});
+  }
+  // The user drags the window by its title bar to the place (the frame's corner); without a window
+  // manager the window itself is moved. The request names the size as well: fluxbox moves nothing
+  // otherwise.
+  void drag(xcb_window_t w, QPoint corner) const {
+    if (manager()) {
+      const QSize size = client(w);
+      move_resize(w, corner.x(), corner.y(), size.width(), size.height());
+      return;
+    }
+    const uint32_t place[] = {static_cast<uint32_t>(corner.x()), static_cast<uint32_t>(corner.y())};
+    xcb_configure_window(c_, w, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
     xcb_flush(c_);
   }
   void add_state(xcb_window_t w, const char* state, const char* second = nullptr) const {
@@ -158,6 +190,16 @@ void pump(int ms) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
+}
+
+// Handles events until the condition holds (for a while at most); whether it does.
+bool pump_until(const std::function<bool()>& done, int ms = 5000) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= until) return false;
+    pump(10);
+  }
+  return true;
 }
 
 // Where the window stands once it is on screen (framed, where a window manager runs), and where it
@@ -207,6 +249,8 @@ struct OnX11 : testing::Test {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
     ASSERT_TRUE(x.ok());
     app.start();
+    // A manager started with the program (scripts/x11-session.sh --early) runs a moment later.
+    if (!manager.empty()) ASSERT_TRUE(pump_until([this] { return x.manager(); }, 20000)) << "no window manager";
   }
   QWidget* window(const ui::Form& form) { return host.window(form); }
   static xcb_window_t id(QWidget* w) { return static_cast<xcb_window_t>(w->winId()); }
@@ -245,6 +289,15 @@ struct OnX11 : testing::Test {
     const std::vector<std::string> states = x.states(id(dialog));
     EXPECT_TRUE(has(states, "_NET_WM_STATE_SKIP_TASKBAR"));
     EXPECT_TRUE(has(states, "_NET_WM_STATE_SKIP_PAGER"));
+  }
+  // A dialog that stands centred on its opener's place from the moment it appears; where it stands.
+  QRect expect_centred(QWidget* dialog, const QRect& owner) {
+    const Shown shown = watch(x, dialog);
+    if (!framed_at_corner_first()) EXPECT_EQ(shown.first, shown.settled) << "moved after it appeared";
+    const QPoint off = off_centre(shown.settled, owner);
+    EXPECT_LE(std::abs(off.x()), 1) << off.x();
+    EXPECT_LE(std::abs(off.y()), 1) << off.y();
+    return shown.settled;
   }
   // Shown whole and in front: neither minimised nor shaded.
   void expect_whole(QWidget* w) {
@@ -298,9 +351,17 @@ TEST_P(ModeSwitches, ShowTheWindowCentredAtItsSize) {
       SCOPED_TRACE(target->name() + " round " + std::to_string(round));
       QWidget* w = window(*target);
       ASSERT_NE(w, nullptr);
-      const Shown shown = watch(x, w);
-      if (!(round == 0 && target == &app.main() && may_move_once()) && !framed_at_corner_first())
-        EXPECT_EQ(shown.first, shown.settled) << "moved after it appeared";
+      Shown shown = watch(x, w);
+      const bool moves = round == 0 && target == &app.main() && may_move_once();
+      if (!moves && !framed_at_corner_first()) EXPECT_EQ(shown.first, shown.settled) << "moved after it appeared";
+      if (moves) {  // put right once, as soon as the manager's frame is known (however late)
+        pump_until([&] {
+          const QPoint off = off_centre(x.outer(id(w)), screen);
+          return std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1;
+        });
+        pump(300);
+        shown.settled = x.outer(id(w));
+      }
       expect_client_area(w);
       const QPoint off = off_centre(shown.settled, screen);
       EXPECT_LE(std::abs(off.x()), 1) << off.x();
@@ -316,12 +377,13 @@ TEST_P(ModeSwitches, ShowTheWindowCentredAtItsSize) {
 INSTANTIATE_TEST_SUITE_P(OnX11, ModeSwitches, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Prepared" : "BuiltOnShowing"; });
 
-// Shows the dialog the action opens and runs the check on it while it is up; false if none came.
-bool with_dialog(const char* form, const std::function<void()>& open, const std::function<void(QWidget*)>& check) {
+// Shows the window the action opens and runs the check on it while it is up; false if none came.
+bool with_window(const std::function<bool(QWidget*)>& sought, const std::function<void()>& open,
+                 const std::function<void(QWidget*)>& check) {
   bool seen = false;
   QTimer::singleShot(0, [&] {
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->isVisible() && w->objectName() == form) {
+      if (w->isVisible() && sought(w)) {
         seen = true;
         check(w);
         return;
@@ -329,6 +391,10 @@ bool with_dialog(const char* form, const std::function<void()>& open, const std:
   });
   open();
   return seen;
+}
+
+bool with_dialog(const char* form, const std::function<void()>& open, const std::function<void(QWidget*)>& check) {
+  return with_window([form](QWidget* w) { return w->objectName() == form; }, open, check);
 }
 
 void click_button(QWidget* dialog, const char* caption) {
@@ -375,11 +441,7 @@ TEST_F(OnX11, DialogsStandCentredOnTheirOpenerWithoutButtons) {
       QWidget* opener = window(*c.opener);
       const QRect owner = watch(x, opener).settled;
       const bool seen = with_dialog(c.form, c.open, [&](QWidget* dialog) {
-        const Shown shown = watch(x, dialog);
-        if (!framed_at_corner_first()) EXPECT_EQ(shown.first, shown.settled) << "moved after it appeared";
-        const QPoint off = off_centre(shown.settled, owner);
-        EXPECT_LE(std::abs(off.x()), 1) << off.x();
-        EXPECT_LE(std::abs(off.y()), 1) << off.y();
+        expect_centred(dialog, owner);
         expect_client_area(dialog);
         expect_hints(dialog, false);
         expect_dialog_of(dialog, opener);
@@ -390,6 +452,86 @@ TEST_F(OnX11, DialogsStandCentredOnTheirOpenerWithoutButtons) {
       });
       EXPECT_TRUE(seen) << "not shown";
     }
+}
+
+// A dialog kept between its showings stands centred on its opener wherever the user dragged the
+// opener since, and exactly where it stood where the opener stayed.
+TEST_F(OnX11, ADialogStandsOnItsOpenerWhereverTheOpenerWent) {
+  struct Case {
+    const char* form;
+    SettingsWindow* opener;
+    std::function<void()> open;
+    QPoint drag;  // how far the user drags the opener
+  };
+  Main& m = app.main();
+  vh::Server& s = app.server();
+  const Case cases[] = {
+      {"Bob", &m, [&m] { m.go_player_bob.click(); }, {100, 60}},
+      {"Bob", &s, [&s] { s.go_player_bob.click(); }, {-150, -90}},
+      {"ExportC", &m, [&m] { test::find_menu(m, "menu_file")->find("item_export")->click(); }, {-40, 120}},
+  };
+  SettingsWindow* current = &m;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.form) + " opened from " + c.opener->name());
+    if (c.opener != current) current->switch_to(*c.opener);
+    current = c.opener;
+    QWidget* opener = window(*c.opener);
+    // Shows the dialog, which stands centred on the opener as it stands now; where it stood.
+    auto open = [&] {
+      const QRect owner = watch(x, opener).settled;
+      QRect at;
+      const bool seen = with_dialog(c.form, c.open, [&](QWidget* dialog) {
+        at = expect_centred(dialog, owner);
+        click_button(dialog, "Close");
+      });
+      EXPECT_TRUE(seen) << "not shown";
+      return at;
+    };
+    open();
+    const QRect from = x.outer(id(opener));
+    x.drag(id(opener), from.topLeft() + c.drag);
+    // Dragged once the server has it there and the program has heard of it.
+    ASSERT_TRUE(pump_until([&] {
+      return x.outer(id(opener)) == from.translated(c.drag) && opener->geometry() == x.inner(id(opener));
+    })) << "the opener was not dragged";
+    const QRect after_drag = open();
+    EXPECT_EQ(open(), after_drag) << "moved while its opener stood still";
+  }
+}
+
+// A message box stands centred on the dialog it speaks for, frame on frame, as a dialog of it
+// out of the task bar and the pager: the success message of a save and the question before a
+// save overwrites a file.
+TEST_F(OnX11, AMessageBoxStandsCentredOnItsDialog) {
+  char folder[] = "/tmp/varnhold-x11.XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  struct Case {
+    const char* title;
+    QMessageBox::StandardButton leave;
+  };
+  const Case cases[] = {{"brask", QMessageBox::Ok}, {"Overwrite Existing File?", QMessageBox::No}};
+  Main& m = app.main();
+  watch(x, window(m));
+  const bool seen = with_dialog("ExportC", [&m] { test::find_menu(m, "menu_file")->find("item_export")->click(); },
+                                [&](QWidget* dialog) {
+    const QRect owner = watch(x, dialog).settled;
+    ExportC& save = app.export_c();
+    EXPECT_TRUE(save.dir.set_path(folder));
+    save.config_filename.set_text("x");
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.title);
+      auto sought = [&c](QWidget* w) { return qobject_cast<QMessageBox*>(w) && w->windowTitle() == c.title; };
+      const bool asked = with_window(sought, [&save] { save.go.click(); }, [&](QWidget* w) {
+        expect_centred(w, owner);
+        expect_dialog_of(w, dialog);
+        static_cast<QMessageBox*>(w)->button(c.leave)->click();
+      });
+      EXPECT_TRUE(asked) << "no message";
+    }
+    click_button(dialog, "Close");
+  });
+  EXPECT_TRUE(seen);
+  std::filesystem::remove_all(folder);
 }
 
 // A modal dialog the window manager minimises or shades comes back whole in front of its opener
@@ -451,6 +593,32 @@ TEST_F(OnX11, AFixedWindowRefusesMaximisedAndFullScreen) {
   app.server().switch_to(m);
   EXPECT_EQ(watch(x, w).settled, at);
   expect_client_area(w);
+}
+
+// A fixed window and a dialog keep their size and place when a pager or a script asks the window
+// manager for another size (which some managers grant a window of fixed size).
+TEST_F(OnX11, AFixedWindowKeepsItsSizeAgainstAResizeRequest) {
+  if (!x.manager()) GTEST_SKIP() << "no window manager to ask";
+  auto keeps = [this](QWidget* w) {
+    const QRect at = watch(x, w).settled;
+    x.move_resize(id(w), -1, -1, 1000, 700);
+    pump(300);
+    pump_until([&] { return x.outer(id(w)) == at; });
+    pump(300);
+    EXPECT_EQ(x.outer(id(w)), at);
+    expect_client_area(w);
+  };
+  Main& m = app.main();
+  {
+    SCOPED_TRACE("client window");
+    keeps(window(m));
+  }
+  const bool seen = with_dialog("Bob", [&m] { m.go_player_bob.click(); }, [&](QWidget* bob) {
+    SCOPED_TRACE("Bob");
+    keeps(bob);
+    click_button(bob, "Close");
+  });
+  EXPECT_TRUE(seen);
 }
 
 }  // namespace

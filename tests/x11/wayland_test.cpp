@@ -32,20 +32,60 @@ void pump(int ms) {
   }
 }
 
-// What each button of Qt's own title bar, and the compositor's requests, do to a window.
+// What the window went through since a request was made: the states and the sizes it was given,
+// and whether it was asked to close.
+struct Seen {
+  Qt::WindowStates states;
+  QSize largest;
+  bool close = false;
+};
+
+class Watcher : public QObject {
+ public:
+  explicit Watcher(QWidget& w) : w_(w) { w.installEventFilter(this); }
+  ~Watcher() override { w_.removeEventFilter(this); }
+  Seen seen;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::WindowStateChange) seen.states |= w_.windowState();
+    if (event->type() == QEvent::Resize) seen.largest = seen.largest.expandedTo(w_.size());
+    if (event->type() == QEvent::Close) seen.close = true;
+    return false;
+  }
+
+ private:
+  QWidget& w_;
+};
+
+// What each button of Qt's own title bar, and the compositor's requests, do to a window, and what
+// shows that the request was answered (nothing does for a minimise, which a compositor does not
+// answer).
 struct Request {
   const char* name;
   std::function<void(QWindow&)> make;
+  std::function<bool(const Seen&, QSize)> answered;
   bool closes = false;
 };
 const Request kRequests[] = {
-    {"maximise button", [](QWindow& w) { w.setWindowStates(w.windowStates() ^ Qt::WindowMaximized); }},
-    {"full screen", [](QWindow& w) { w.setWindowStates(Qt::WindowFullScreen); }},
-    {"minimise button", [](QWindow& w) { w.setWindowState(Qt::WindowMinimized); }},
-    {"close button", [](QWindow& w) { w.close(); }, true},
+    {"maximise button", [](QWindow& w) { w.setWindowStates(w.windowStates() ^ Qt::WindowMaximized); },
+     [](const Seen& seen, QSize) { return bool(seen.states & Qt::WindowMaximized); }},
+    {"full screen", [](QWindow& w) { w.setWindowStates(Qt::WindowFullScreen); },
+     [](const Seen& seen, QSize) { return bool(seen.states & Qt::WindowFullScreen); }},
+    {"minimise button", [](QWindow& w) { w.setWindowState(Qt::WindowMinimized); }, nullptr},
+    {"close button", [](QWindow& w) { w.close(); }, [](const Seen& seen, QSize) { return seen.close; }, true},
     // The user drags an edge of Qt's frame: the compositor's configure that follows.
-    {"edge dragged", [](QWindow& w) { w.resize(w.size() + QSize(120, 80)); }},
+    {"edge dragged", [](QWindow& w) { w.resize(w.size() + QSize(120, 80)); },
+     [](const Seen& seen, QSize size) { return seen.largest.width() > size.width(); }},
 };
+
+// Handles events until the condition holds (for a while at most).
+void pump_until(const std::function<bool()>& done, int ms = 10000) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (!done() && std::chrono::steady_clock::now() < until) pump(10);
+}
+
+constexpr Qt::WindowStates kStretched = Qt::WindowMaximized | Qt::WindowFullScreen;
 
 struct OnWayland : testing::Test {
   QtHost host{application()};
@@ -53,6 +93,12 @@ struct OnWayland : testing::Test {
   void SetUp() override {
     ASSERT_TRUE(QGuiApplication::platformName().startsWith("wayland")) << QGuiApplication::platformName().toStdString();
     app.start();
+  }
+  // Waits until the compositor shows the window.
+  static void shown(QWidget* w) {
+    ASSERT_NE(w, nullptr);
+    pump_until([w] { return w->windowHandle() && w->windowHandle()->isExposed(); });
+    ASSERT_TRUE(w->windowHandle()->isExposed()) << "not on screen";
   }
   // After each request the window is still up at its size, and the edit made before is kept. The
   // close button of a window with a close box ends the program, as it should: left out there.
@@ -62,10 +108,15 @@ struct OnWayland : testing::Test {
     for (const Request& request : kRequests) {
       if (close_box && request.closes) continue;
       SCOPED_TRACE(request.name);
+      Watcher watcher(*w);
       request.make(*w->windowHandle());
-      pump(400);
+      // However late the compositor answers, the window ends at its size in the normal state.
+      if (request.answered) pump_until([&] { return request.answered(watcher.seen, size); });
+      else pump(400);
+      pump_until([&] { return w->isVisible() && !(w->windowState() & kStretched) && w->size() == size; });
+      pump(100);
       EXPECT_TRUE(w->isVisible());
-      EXPECT_FALSE(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+      EXPECT_FALSE(w->windowState() & kStretched);
       EXPECT_EQ(w->size(), size);
       EXPECT_EQ(box.text(), edit);
     }
@@ -74,7 +125,7 @@ struct OnWayland : testing::Test {
 
 TEST_F(OnWayland, TheClientWindowTakesEveryTitleBarButton) {
   Main& m = app.main();
-  pump(300);
+  shown(host.window(m));
   m.player_tb[0].set_text("edited");
   expect_survives(host.window(m), m.player_tb[0], "edited", m.has_close_box);
   EXPECT_EQ(m.player_tb[0].text(), "edited");
@@ -82,14 +133,14 @@ TEST_F(OnWayland, TheClientWindowTakesEveryTitleBarButton) {
 
 TEST_F(OnWayland, BobTakesEveryTitleBarButtonAndStaysModal) {
   Main& m = app.main();
-  pump(300);
+  shown(host.window(m));
   bool seen = false;
   QTimer::singleShot(0, [&] {
     Bob& bob = app.bob();
     QWidget* w = host.window(bob);
     if (!w) return;
     seen = true;
-    pump(300);
+    shown(w);
     bob.player_bobup.set_text("7");
     expect_survives(w, bob.player_bobup, "7", bob.has_close_box);
     EXPECT_TRUE(bob.visible());

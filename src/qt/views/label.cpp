@@ -3,7 +3,9 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 
+#include "qt/accessibility.h"
 #include "qt/text.h"
 
 namespace vh::qt {
@@ -23,6 +25,12 @@ namespace {
 class LabelView : public LabelWidgetView {
  public:
   using LabelWidgetView::LabelWidgetView;
+
+  QWidget* create(ui::Control& control, QWidget* parent, Item& item) override {
+    QWidget* label = LabelWidgetView::create(control, parent, item);
+    if (names_others(control)) label->setProperty(kLabelForProperty, QVariant::fromValue(QList<QPointer<QWidget>>()));
+    return label;
+  }
 
   void apply(Item& item) override {
     ui::Control& control = *item.control;

@@ -87,15 +87,19 @@ void sync_bar(BarView& view) {
   for (int number = 1; number <= bar.panel_count(); ++number) {
     const ui::Panel& panel = bar.panel(number);
     QLabel* label = view.panels[static_cast<size_t>(number - 1)];
-    // Assistive technology reads the text as the panel's name. Setting the name announces the
-    // change (a name-changed event); the label, which has a name then, announces nothing more.
+    // Assistive technology reads the text as the panel's name, and hears of what changed only:
+    // one name-changed event for a new text, none for a tool tip that stays. A label without
+    // a name of its own announces its new text itself, so the name is set after the text where
+    // the label has one and before it where it has none.
     const QString text = display_text(panel.text);
     if (label->text() != text || label->accessibleName() != text) {
-      label->setAccessibleName(text);
+      if (label->accessibleName().isEmpty()) label->setAccessibleName(text);
       label->setText(text);
+      if (label->accessibleName() != text) label->setAccessibleName(text);
     }
-    label->setToolTip(from_cp1252(panel.tool_tip));
-    label->setAccessibleDescription(from_cp1252(panel.tool_tip));
+    const QString tip = from_cp1252(panel.tool_tip);
+    if (label->toolTip() != tip) label->setToolTip(tip);
+    if (label->accessibleDescription() != tip) label->setAccessibleDescription(tip);
     if (panel.width > 0) {
       label->setFixedWidth(px(panel.width));
     } else {
