@@ -11,9 +11,10 @@
 
 An expected part matches within one utterance (key echo included); "=" before it, the whole
 utterance; in in_order, parts are heard in that order, in one utterance or several (the releases
-cut their speech differently), and "!" before a part, heard nowhere after the part before it. A word in angle
-brackets is a role or state in the words of the running Orca release (ORCA_WORDS): the releases say
-some in other words, and a test checks what is meant, not one release's phrasing.
+cut their speech differently), "!" before a part, heard nowhere after the part before it, and a
+tuple of parts, any one of them. A word in angle brackets is a role or state in the words of the
+running Orca release (ORCA_WORDS): the releases say some in other words, and a test checks what is
+meant, not one release's phrasing.
 
 Orca runs with preferences of its own; its speech goes through a Speech Dispatcher of its own to
 the dummy output module (sound to libao's null driver). Orca writes no debug log (it slows Orca so
@@ -190,15 +191,17 @@ class Orca:
         """Whether the parts are heard in this order: each within one utterance, after the one
         before it (in the same utterance or a later one: how a release cuts its speech into
         utterances is not what it means); "=" before a part, as a whole utterance of its own; "!"
-        before a part, heard nowhere after the part before it."""
+        before a part, heard nowhere after the part before it; a tuple of parts, whichever of them is
+        heard first."""
         at, offset = 0, 0  # the utterance and where in it the part before ended
         for part in parts:
-            if part.startswith("!"):
+            alone = isinstance(part, str)
+            if alone and part.startswith("!"):
                 rest = [said[at][offset:]] + said[at + 1:] if at < len(said) else []
                 if any(self.matches(u, part[1:]) for u in rest):
                     return False
                 continue
-            if part.startswith("="):
+            if alone and part.startswith("="):
                 at += 1 if offset else 0
                 while at < len(said) and not self.matches(said[at], part):
                     at += 1
@@ -206,11 +209,11 @@ class Orca:
                     return False
                 at, offset = at + 1, 0
                 continue
-            pattern = self._pattern(part)
+            patterns = [self._pattern(p) for p in ((part,) if alone else part)]
             while at < len(said):
-                found = pattern.search(said[at], offset)
+                found = [f for f in (p.search(said[at], offset) for p in patterns) if f]
                 if found:
-                    offset = found.end()
+                    offset = min(found, key=lambda f: f.start()).end()
                     break
                 at, offset = at + 1, 0
             if at == len(said):

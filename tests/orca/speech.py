@@ -119,7 +119,9 @@ WEAPONS = [
     (["Tab"] * 6, ["Enable Weapon Configs check box"]),
     (["Tab"], ["Gauntlet FOV text"]),
     (["Tab"] * 4, ["Gauntlet Crosshair Size editable combo box", "48"]),
-    ([READ_STATUS_BAR], ["<status bar>", "cl_weaponConfig0"]),
+    # The window has two bars, the entry's description in one and its variable with the rest in the
+    # other; the releases read one or the other as the window's status bar, either says the entry.
+    ([READ_STATUS_BAR], ["<status bar>", ("cl_weaponConfig0", "Configuration for Gauntlet.")]),
 ]
 
 # The client window's pages in tab order, turned by Ctrl+Tab from a control of each, a round from
@@ -227,13 +229,14 @@ def main():
                     page_turns(orca, program, t)
                 continue
             sequence, parts, *written = case
-            parts = [p.format(title=title, side="Server" if window_name == "Server" else "Client",
-                              modes=modes, level=level, deeper=level + 1)
+            values = dict(title=title, side="Server" if window_name == "Server" else "Client",
+                          modes=modes, level=level, deeper=level + 1)
+            parts = [tuple(a.format(**values) for a in p) if isinstance(p, tuple) else p.format(**values)
                      for p in parts]
             mark = orca.mark()
             for k in sequence:
                 key(*k.split())
-            awaited = [p for p in parts if not p.startswith("!")]
+            awaited = [p for p in parts if isinstance(p, str) and not p.startswith("!")]
             if awaited:
                 orca.wait_heard(mark, awaited[-1], 10)
             said = orca.quiet(mark)
