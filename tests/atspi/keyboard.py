@@ -151,7 +151,7 @@ try:
     for tab in tabs:
         act(tab, "Press")
         wait_for(lambda: current_page(window) == tab.name, "page " + tab.name)
-        shown = shown_tree(window)
+        shown = list(shown_tree(window))
         shown_names.update(n.name for n in shown)
         for n in shown:
             if role(n) == "label":
