@@ -15,7 +15,7 @@ import time
 from orca import Orca
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "atspi"))
-from bus import Failures, Program, has, key, wait_for  # noqa: E402
+from bus import Failures, FocusWatch, Program, has, key, wait_for  # noqa: E402
 import pyatspi  # noqa: E402
 
 CLIENT = "Client Mode"
@@ -29,6 +29,7 @@ SAVES = 10
 GENERATE = "Generate PB Config >> <push button>"
 
 t = Failures()
+WATCH = FocusWatch()
 
 
 def keys(*names):
@@ -60,9 +61,15 @@ def switch(program, to):
 
 
 def tab_until(orca, part, most):
-    """Tab until Orca says part; whether it did."""
+    """Tab until Orca says part, each control the focus reaches heard before the next Tab (as a
+    user waits to hear where they are; a screen reader behind a loaded machine passes over a
+    control the focus has already left); whether it did."""
     for _ in range(most):
-        if any(orca.matches(u, part) for u in heard_after(orca, lambda: keys("Tab"), " ", 5) or []):
+        mark = orca.mark()
+        node = WATCH.after(lambda: keys("Tab"), "a focus move")
+        if node.name:
+            orca.wait_heard(mark, node.name)
+        if any(orca.matches(u, part) for u in orca.quiet(mark)):
             return True
     return False
 
