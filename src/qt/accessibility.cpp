@@ -402,7 +402,17 @@ class ComboListAccessible : public QAccessibleWidget
 // name here is the one the front end gave it, and the current item is its text to read and the
 // name of its list. Setting the value chooses the item of that text as the user's pick does (a
 // free text in an editable box is typed).
-class ComboAccessible : public QAccessibleWidget, public ReadOnlyText {
+//
+// Where Qt offers attributes, its value is one too ("valuetext", as a web page's list gives it): a
+// screen reader that finds no edit it reads nor a chosen item would read an empty box's name as
+// its value.
+class ComboAccessible : public QAccessibleWidget,
+                        public ReadOnlyText
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    ,
+                        public QAccessibleAttributesInterface
+#endif
+{
  public:
   explicit ComboAccessible(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
 
@@ -412,8 +422,19 @@ class ComboAccessible : public QAccessibleWidget, public ReadOnlyText {
 
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (type == QAccessible::AttributesInterface) return static_cast<QAccessibleAttributesInterface*>(this);
+#endif
     return QAccessibleWidget::interface_cast(type);
   }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+  QList<QAccessible::Attribute> attributeKeys() const override { return {QAccessible::Attribute::Custom}; }
+  QVariant attributeValue(QAccessible::Attribute key) const override {
+    if (key != QAccessible::Attribute::Custom) return {};
+    return QVariant::fromValue(QHash<QString, QString>{{QStringLiteral("valuetext"), shown()}});
+  }
+#endif
 
   int childCount() const override { return combo()->lineEdit() ? 2 : 1; }
   QAccessibleInterface* child(int index) const override {
@@ -746,6 +767,9 @@ QAccessibleInterface* factory(const QString& class_name, QObject* object) {
 // reader drop that focus.
 constexpr char kHeardProperty[] = "vh_heard";
 
+// A text that is no longer shown (its page turned away) says nothing of its selection or caret
+// either: a screen reader would read out "unselected" and take its place there, away from the
+// focus the page turn moved on.
 bool heard(QAccessibleEvent* event) {
   auto* widget = qobject_cast<QWidget*>(event->object());
   if (!widget) return true;
@@ -753,6 +777,8 @@ bool heard(QAccessibleEvent* event) {
     widget->setProperty(kHeardProperty, true);
     return true;
   }
+  if (event->type() == QAccessible::TextSelectionChanged || event->type() == QAccessible::TextCaretMoved)
+    return widget->isVisible();
   return widget->isVisible() || widget->property(kHeardProperty).toBool();
 }
 
@@ -771,6 +797,52 @@ bool behind_menu(QAccessibleEvent* event) {
   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   auto* widget = qobject_cast<QWidget*>(event->object());
   return menu && widget && widget->window() != menu;
+}
+
+// A tab strip tells of its new current tab after the focus has moved into the page it shows. Qt's
+// bridge tells of it as a new selection in the strip too, after which a screen reader takes its
+// place at the tab and no longer follows the focused control; the page's name, heard with the
+// focus, says which page it is. (Older bridges tell only of the tab's state, which is harmless.)
+bool behind_page(QAccessibleEvent* event) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+  if (event->type() != QAccessible::Selection && event->type() != QAccessible::SelectionAdd) return false;
+  auto* bar = qobject_cast<QTabBar*>(event->object());
+  return bar && !bar->hasFocus();
+#else
+  Q_UNUSED(event);
+  return false;
+#endif
+}
+
+// A form's window is said to be active before the first focus in it is: a screen reader names the
+// window it comes back to when a dialog closes from that, where Qt tells of the focus first (as
+// 6.8 does) and the control's own words say nothing of its window (a tab strip's). The window
+// remembers whether it was said to be active, so that Qt's own word of it is not said twice.
+constexpr char kToldActiveProperty[] = "vh_told_active";
+
+bool told_active(QAccessibleEvent* event) {
+  if (event->type() != QAccessible::StateChanged) return false;
+  if (!static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().active) return false;
+  auto* window = qobject_cast<QWidget*>(event->object());
+  if (!window || !window->isWindow() || !window->property(kFormWindowProperty).toInt()) return false;
+  const bool active = window->isActiveWindow();
+  if (active && window->property(kToldActiveProperty).toBool()) return true;
+  window->setProperty(kToldActiveProperty, active);
+  return false;
+}
+
+void tell_active_first(QAccessibleEvent* event) {
+  if (event->type() != QAccessible::Focus) return;
+  auto* widget = qobject_cast<QWidget*>(event->object());
+  QWidget* window = widget ? widget->window() : nullptr;
+  if (!window || !window->property(kFormWindowProperty).toInt() || !window->isActiveWindow() ||
+      window->property(kToldActiveProperty).toBool())
+    return;
+  window->setProperty(kToldActiveProperty, true);
+  QAccessible::State active;
+  active.active = true;
+  QAccessibleStateChangeEvent activated(window, active);
+  deliver(&activated);
 }
 
 // The focus move held back while a FocusHold lives.
@@ -801,16 +873,24 @@ bool hold_focus(QAccessibleEvent* event) {
 }
 
 void pass_heard(QAccessibleEvent* event) {
-  if (!heard(event) || behind_menu(event) || hold_focus(event)) return;
+  if (!heard(event) || behind_menu(event) || behind_page(event) || told_active(event) || hold_focus(event)) return;
+  tell_active_first(event);
   deliver(event);
   // A drop-down list of fixed items changed by the keys while it has the focus: Qt tells only of a
-  // new value, which a screen reader does not read out for a combo box; its text, the item (shown
-  // highlighted), is said to be new too, which it reads.
+  // new value, which a screen reader does not read out for a combo box. Where Qt tells of a
+  // selection within a list, its closed list is said to have a new selection, whose item a screen
+  // reader reads as it does a closed list's in other toolkits; before, its text, the item (shown
+  // highlighted), is said to be new, which a screen reader of that time reads.
   if (event->type() != QAccessible::ValueChanged) return;
   auto* combo = qobject_cast<QComboBox*>(event->object());
   if (!combo || combo->lineEdit() || !combo->hasFocus() || !combo->property(kModelComboProperty).toBool()) return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+  QAccessibleEvent selection(combo->view(), QAccessible::SelectionWithin);
+  deliver(&selection);
+#else
   QAccessibleTextInsertEvent inserted(combo, 0, combo->currentText());
   deliver(&inserted);
+#endif
 }
 
 }  // namespace

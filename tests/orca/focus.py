@@ -15,7 +15,7 @@ import time
 from orca import Orca
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "atspi"))
-from bus import Failures, Program, has, key, wait_for  # noqa: E402
+from bus import Failures, FocusWatch, Program, has, key, wait_for  # noqa: E402
 import pyatspi  # noqa: E402
 
 CLIENT = "Client Mode"
@@ -26,9 +26,10 @@ SWITCH = {SERVER: "s", CLIENT: "c"}
 LEFT_ON = {CLIENT: ("Name text", "Clan"), SERVER: ("LAN Server check box", "Force Internet")}
 ROUNDS = [SERVER, CLIENT, SERVER, CLIENT, SERVER, CLIENT]
 SAVES = 10
-GENERATE = "Generate PB Config >> push button"
+GENERATE = "Generate PB Config >> <push button>"
 
 t = Failures()
+WATCH = FocusWatch()
 
 
 def keys(*names):
@@ -60,9 +61,15 @@ def switch(program, to):
 
 
 def tab_until(orca, part, most):
-    """Tab until Orca says part; whether it did."""
+    """Tab until Orca says part, each control the focus reaches heard before the next Tab (as a
+    user waits to hear where they are; a screen reader behind a loaded machine passes over a
+    control the focus has already left); whether it did."""
     for _ in range(most):
-        if any(part in u for u in heard_after(orca, lambda: keys("Tab"), " ", 5) or []):
+        mark = orca.mark()
+        node = WATCH.after(lambda: keys("Tab"), "a focus move")
+        if node.name:
+            orca.wait_heard(mark, node.name)
+        if any(orca.matches(u, part) for u in orca.quiet(mark)):
             return True
     return False
 
@@ -89,7 +96,7 @@ def main():
                 continue
             orca.wait_heard(mark, name)
             said = orca.quiet(mark)
-            t.check(any(name in u for u in said) and not any(after in u for u in said),
+            t.check(any(orca.matches(u, name) for u in said) and not any(orca.matches(u, after) for u in said),
                     f"{to} shown again: heard on {name!r}, not on {after!r} after it ({said})")
 
         # The PunkBuster config saved again and again from the server window, by keys.
@@ -102,7 +109,7 @@ def main():
         for save in range(1, SAVES + 1):
             keys("Return")
             active(program, "Save PB Server Config")
-            t.check(tab_until(orca, "Save push button", 8), f"save {save}: Tab reaches Save")
+            t.check(tab_until(orca, "Save <push button>", 8), f"save {save}: Tab reaches Save")
             answers = (["Overwrite Existing File?"] if save > 1 else []) + ["PB Config Generator"]
             for answer in answers:
                 mark = orca.mark()
@@ -111,7 +118,7 @@ def main():
                 t.check(orca.wait_heard(mark, answer) is not None, f"save {save}: {answer!r} heard")
                 orca.quiet(mark)
             said = heard_after(orca, lambda: keys("Return"), GENERATE)
-            t.check(said is not None and any(SERVER in u for u in said),
+            t.check(said is not None and any(orca.matches(u, SERVER) for u in said),
                     f"save {save}: the server window heard again, on {GENERATE!r}")
             if said is None:
                 break

@@ -1,11 +1,29 @@
 """Orca, the screen reader, on the session's accessibility bus, and what it says.
 
-Orca runs with preferences of its own and its debug log; its speech goes through a Speech
-Dispatcher of its own to the dummy output module (sound to libao's null driver). Every utterance
-is read from the debug log, where Orca writes it before it hands it to speech; Orca is started
-so that it writes the log line by line rather than in blocks. Both run in process
-groups of their own, ended whatever ends the test.
+    orca = Orca(work)               # started in the folder work; raises if it does not start
+    mark = orca.mark()              # what is heard from here on
+    ...keys...
+    said = orca.wait_heard(mark, "<push button>")  # the utterances once one matches, else None
+    said = orca.quiet(mark)         # the utterances once Orca has said nothing new for a while
+    orca.in_order(said, ["Save", "<push button>", "!Cancel"])
+    orca.timed(mark)                # (time.monotonic() when Orca spoke, utterance) pairs
+    orca.end()
+
+An expected part matches within one utterance (key echo included); "=" before it, the whole
+utterance; in in_order, parts are heard in that order, in one utterance or several (the releases
+cut their speech differently), "!" before a part, heard nowhere after the part before it, and a
+tuple of parts, any one of them. A word in angle brackets is a role or state in the words of the
+running Orca release (ORCA_WORDS): the releases say some in other words, and a test checks what is
+meant, not one release's phrasing.
+
+Orca runs with preferences of its own; its speech goes through a Speech Dispatcher of its own to
+the dummy output module (sound to libao's null driver). Orca writes no debug log (it slows Orca so
+much that on a loaded machine it drops events as stale): what it hands to speech is recorded, one
+time-stamped line per utterance, as it speaks. Orca(work, debug_log=True) writes its full debug
+log too (work/orca.log), to find out why something was not said. Both run in process groups of
+their own, ended whatever ends the test.
 """
+import json
 import os
 import pathlib
 import re
@@ -17,7 +35,14 @@ import time
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "atspi"))
 from bus import pump  # noqa: E402
 
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?(?:\[?\{.*\}\]?|<.*>)?$", re.S)
+# Roles and states by the release that first says them so (a release says those of the newest one
+# at or before it). The releases come with the Qt of their distribution: where the focus is at a
+# tab strip, Qt 6.8 gives it to the current tab, which Orca 48 names.
+ORCA_WORDS = {
+    "tab strip": {43: "page tab list", 48: "page tab"},
+    "push button": {43: "push button", 48: "button"},
+    "status bar": {43: "statusbar", 48: "status bar"},
+}
 
 SPEECHD_CONF = """LogLevel 1
 LogDir "{work}"
@@ -26,14 +51,16 @@ DefaultModule dummy
 AudioOutputMethod "libao"
 """
 
-# Runs Orca with its debug log (argv[1]) opened line-buffered. Orca refuses to start while any
-# other Orca of the user runs, on whatever display; this one has a session of its own.
+# Runs Orca, recording each utterance it hands to speech (argv[1]) and, given a name (argv[2]),
+# its debug log opened line-buffered. Orca's speech module names its functions in camel case up to
+# release 45, in snake case after. Orca refuses to start while any other Orca of the user runs, on
+# whatever display; this one has a session of its own.
 LAUNCH = """
-import builtins, sys
-log = sys.argv.pop(1)
+import builtins, json, sys, time
+record_path, log = sys.argv.pop(1), sys.argv.pop(1)
 real_open = builtins.open
 def open_log(file, mode="r", buffering=-1, *args, **kwargs):
-    if file == log and buffering == -1:
+    if log and file == log and buffering == -1:
         buffering = 1
     return real_open(file, mode, buffering, *args, **kwargs)
 builtins.open = open_log
@@ -41,14 +68,33 @@ sys.argv[0] = "/usr/bin/orca"
 launcher = {"__name__": "orca_launcher", "__file__": "/usr/bin/orca"}
 exec(compile(real_open("/usr/bin/orca").read(), "/usr/bin/orca", "exec"), launcher)
 launcher["otherOrcas"] = lambda: []
+from orca import orca_platform, settings, speech
+record = real_open(record_path, "a", buffering=1, encoding="utf-8")
+record.write(json.dumps({"version": orca_platform.version}) + "\\n")
+def recording(name, text_of):
+    real = getattr(speech, name, None)
+    if real is None:
+        return
+    def speak(what, *args, **kwargs):
+        if not settings.silenceSpeech:
+            record.write(json.dumps([time.monotonic(), text_of(what).strip()]) + "\\n")
+        return real(what, *args, **kwargs)
+    setattr(speech, name, speak)
+recording("_speak", str)
+recording("speakCharacter", str)
+recording("speak_character", str)
+recording("speakKeyEvent", lambda e: e.getKeyName() + " " + e.getLockingStateString())
+recording("speak_key_event", lambda e: e.get_key_name() + " " + e.get_locking_state_string())
 sys.exit(launcher["main"]())
 """
 
 
 class Orca:
-    def __init__(self, work):
+    def __init__(self, work, debug_log=False):
         self.work = pathlib.Path(work)
-        self.log = self.work / "orca.log"
+        self.record = self.work / "orca.speech"
+        self.log = self.work / "orca.log" if debug_log else None
+        self.version = None
         home = self.work / "orca-home"
         (home / "prefs").mkdir(parents=True)
         (home / ".libao").write_text("default_driver=null\n")
@@ -65,9 +111,11 @@ class Orca:
         end = time.monotonic() + 10
         while not socket.exists() and time.monotonic() < end:
             time.sleep(0.05)
-        self.groups.append(self._start(["/usr/bin/python3", "-c", LAUNCH, str(self.log), "--user-prefs",
-                                        str(home / "prefs"), "--debug-file", str(self.log)],
-                                       env, self.work / "orca.out"))
+        command = ["/usr/bin/python3", "-c", LAUNCH, str(self.record), str(self.log or ""),
+                   "--user-prefs", str(home / "prefs")]
+        if self.log:
+            command += ["--debug-file", str(self.log)]
+        self.groups.append(self._start(command, env, self.work / "orca.out"))
         if self.wait_heard(0, "Screen reader on", 60) is None:
             self.end()
             raise AssertionError("Orca did not start: " + (self.work / "orca.out").read_text()[-2000:])
@@ -96,38 +144,88 @@ class Orca:
                 pass
 
     def mark(self):
-        """Where the log stands now: what is heard from here on."""
-        return self.log.stat().st_size if self.log.exists() else 0
+        """Where the record stands now: what is heard from here on."""
+        return self.record.stat().st_size if self.record.exists() else 0
 
-    def heard(self, mark):
-        """The utterances since the mark (key echo included); one of several lines (a label's line
-        breaks) goes on in the log's indented lines after its first."""
-        if not self.log.exists():
+    def timed(self, mark):
+        """The utterances since the mark, each with the time.monotonic() at which Orca spoke it."""
+        if not self.record.exists():
             return []
-        with open(self.log, "rb") as f:
+        with open(self.record, "rb") as f:
             f.seek(mark)
             text = f.read().decode("utf-8", "replace")
         out = []
-        lines = text.splitlines()
-        at = 0
-        while at < len(lines):
-            if "SPEECH OUTPUT: '" in lines[at]:
-                whole = lines[at]
-                while not SPOKEN.search(whole) and at + 1 < len(lines) and lines[at + 1].startswith(" "):
-                    at += 1
-                    whole += "\n" + lines[at].strip()
-                found = SPOKEN.search(whole)
-                if found:
-                    out.append(found.group(1))
-            at += 1
+        for line in text.split("\n")[:-1]:  # the last one is still being written
+            entry = json.loads(line)
+            if isinstance(entry, dict):
+                self.version = tuple(int(n) for n in re.findall(r"\d+", entry["version"])[:2])
+            else:
+                out.append((entry[0], entry[1]))
         return out
 
+    def heard(self, mark):
+        """The utterances since the mark."""
+        return [text for _, text in self.timed(mark)]
+
+    def words(self, meaning):
+        """What the running release says for a role or state of ORCA_WORDS."""
+        if self.version is None:
+            self.timed(0)
+        by_release = ORCA_WORDS[meaning]
+        known = [release for release in by_release if release <= self.version[0]] or [min(by_release)]
+        return by_release[max(known)]
+
+    def _pattern(self, part):
+        out = []
+        for i, piece in enumerate(re.split(r"<([^<>]+)>", part)):
+            out.append(re.escape(self.words(piece) if i % 2 else piece))
+        return re.compile("".join(out))
+
+    def matches(self, utterance, part):
+        """Whether the part is heard within the utterance ("=" before it: as the whole of it)."""
+        if part.startswith("="):
+            return self._pattern(part[1:]).fullmatch(utterance) is not None
+        return self._pattern(part).search(utterance) is not None
+
+    def in_order(self, said, parts):
+        """Whether the parts are heard in this order: each within one utterance, after the one
+        before it (in the same utterance or a later one: how a release cuts its speech into
+        utterances is not what it means); "=" before a part, as a whole utterance of its own; "!"
+        before a part, heard nowhere after the part before it; a tuple of parts, whichever of them is
+        heard first."""
+        at, offset = 0, 0  # the utterance and where in it the part before ended
+        for part in parts:
+            alone = isinstance(part, str)
+            if alone and part.startswith("!"):
+                rest = [said[at][offset:]] + said[at + 1:] if at < len(said) else []
+                if any(self.matches(u, part[1:]) for u in rest):
+                    return False
+                continue
+            if alone and part.startswith("="):
+                at += 1 if offset else 0
+                while at < len(said) and not self.matches(said[at], part):
+                    at += 1
+                if at == len(said):
+                    return False
+                at, offset = at + 1, 0
+                continue
+            patterns = [self._pattern(p) for p in ((part,) if alone else part)]
+            while at < len(said):
+                found = [f for f in (p.search(said[at], offset) for p in patterns) if f]
+                if found:
+                    offset = min(found, key=lambda f: f.start()).end()
+                    break
+                at, offset = at + 1, 0
+            if at == len(said):
+                return False
+        return True
+
     def wait_heard(self, mark, part, timeout=10):
-        """The utterances since the mark once one of them holds part; None if none did in time."""
+        """The utterances since the mark once one of them matches the part; None if none did in time."""
         end = time.monotonic() + timeout
         while time.monotonic() < end:
             said = self.heard(mark)
-            if any(part in u for u in said):
+            if any(self.matches(u, part) for u in said):
                 return said
             pump(0.05)
         return None

@@ -4,7 +4,8 @@ say after each (in that order, before the next keys).
 
     speech.py PROGRAM WINDOW [--show]    (WINDOW: Main, Server, Q4MAX, XBattle, GTR, RA4)
 
---show prints what was heard at each step instead of checking it.
+--show prints what was heard at each step instead of checking it, and keeps what Orca said and
+its debug log.
 """
 import os
 import pathlib
@@ -41,13 +42,13 @@ WINDOWS = {
 # the keys wrote in the install folder and the bytes it starts with.
 MENUS = [
     (["F10"], ["Load Mode Defaults"]),
-    (["Right"], ["!page tab list", "{modes}"]),
-    (["Left"], ["!page tab list", "Load Mode Defaults"]),
+    (["Right"], ["!<tab strip>", "{modes}"]),
+    (["Left"], ["!<tab strip>", "Load Mode Defaults"]),
     (["Escape", "Escape"], []),
     (["alt"], ["File"]),
     (["Escape"], []),
     ([READ_TITLE], ["{title}"]),
-    ([READ_STATUS_BAR], ["statusbar"]),
+    ([READ_STATUS_BAR], ["<status bar>"]),
 ]
 EXPORT = [
     (["F10"], ["Load Mode Defaults"]),
@@ -60,10 +61,10 @@ EXPORT = [
 # heard again.
 SAVE = [
     (["Tab", "Tab", "Tab"], ["Config Filename: text"]),
-    (["q", "4", "m", "a", "x", "Tab"], ["Save push button"]),
-    (["Return"], ["Config generated successfully", "OK push button"],
+    (["q", "4", "m", "a", "x", "Tab"], ["Save <push button>"]),
+    (["Return"], ["Config generated successfully", "OK <push button>"],
      ("q4max.cfg", b"// \r\n// Player's Quake 4 Config\r\n")),
-    (["Return"], ["Save Client Config dialog", "Save push button"]),
+    (["Return"], ["Save Client Config dialog", "Save <push button>"]),
     (["Tab", "Return"], ["{title} frame"]),
 ]
 
@@ -73,7 +74,7 @@ SAVE = [
 # their own, named after it); Escape closes it and the window is heard again.
 ABOUT = [
     (["F10", "Right", "Right"], ["About..."]),
-    (["Return"], ["About brask dialog", "Close push button"]),
+    (["Return"], ["About brask dialog", "Close <push button>"]),
     (["Insert+KP_Home"] + ["KP_Page_Up"] * 5, ["Version 0.92", "Got a suggestion", "!config help. 1", "Copyright"]),
     (["Escape"], ["{title} frame"]),
 ]
@@ -92,15 +93,15 @@ IMPORT = [
     (["Up", "Return"], ["Quake 4, open folder, level {level}"]),
     (["Tab"], ["File", "List with 1 item", "only.cfg"]),
     (["Tab"], ["Config Filename text"]),
-    (["Tab"], ["Open push button"]),
-    (["Escape"], ["{title} frame", "page tab list"]),
+    (["Tab"], ["Open <push button>"]),
+    (["Escape"], ["{title} frame", "<tab strip>"]),
 ]
 
 # Lists holding one item say so and read it: a user variable created by keys (Return on "Create
 # Var"), a map added to the rotation.
 USER_VARIABLE = [
     (["ctrl+Tab", "ctrl+Tab", "ctrl+Tab"], ["User Variables panel", "Var Name text"]),
-    (["u", "a", "underscore", "x", "Tab", "1", "Tab"], ["Create Var push button"]),
+    (["u", "a", "underscore", "x", "Tab", "1", "Tab"], ["Create Var <push button>"]),
     (["Return", "Tab", "Tab"], ["User-Defined Variables", "List with 1 item", 'ua_x "1"']),
 ]
 MAP = [
@@ -109,7 +110,7 @@ MAP = [
     # The entry fields say in words what they set.
     (["Tab", "Tab"], ["Map Frag Limit text", "The frag limit the new rotation entry sets as its map loads"]),
     (["Tab"] * 3, ["Map Repetitions text", "How many times the new rotation entry's map restarts"]),
-    (["Tab"], ["Add Map push button"]),
+    (["Tab"], ["Add Map <push button>"]),
     (["Return"] + ["Tab"] * 11, ["Map Rotation", "List with 1 item", "q4dm11v1"]),
 ]
 # The weapon grid: each field named by weapon and column, its entry read from the status bar.
@@ -117,8 +118,10 @@ WEAPONS = [
     (["ctrl+Tab"], ["Client 2 page tab"]),
     (["Tab"] * 6, ["Enable Weapon Configs check box"]),
     (["Tab"], ["Gauntlet FOV text"]),
-    (["Tab"] * 4, ["=Gauntlet Crosshair Size editable combo box.", "48"]),
-    ([READ_STATUS_BAR], ["statusbar", "cl_weaponConfig0"]),
+    (["Tab"] * 4, ["Gauntlet Crosshair Size editable combo box", "48"]),
+    # The window has two bars, the entry's description in one and its variable with the rest in the
+    # other; the releases read one or the other as the window's status bar, either says the entry.
+    ([READ_STATUS_BAR], ["<status bar>", ("cl_weaponConfig0", "Configuration for Gauntlet.")]),
 ]
 
 # The client window's pages in tab order, turned by Ctrl+Tab from a control of each, a round from
@@ -132,14 +135,14 @@ PAGE_TURNS = "page turns"
 CASES = {
     "Main": MENUS + [
         # An editable list left empty is heard by its name once, not with its name as its value.
-        (["Tab", "Tab", "Tab"], ["=Model editable combo box.", "!=Model."]),
-        (["shift+Tab", "shift+Tab", "shift+Tab"], ["Player page tab list"]),
+        (["Tab", "Tab", "Tab"], ["Model editable combo box", "!Model"]),
+        (["shift+Tab", "shift+Tab", "shift+Tab"], ["Player <tab strip>"]),
         # The first visit of a page is heard as a later one: the page named, then the focus.
         (["ctrl+Tab"], ["Input page tab"]),
         (["ctrl+Tab"], ["Connection page tab"]),
         (["Tab"], ["Connection panel", "Max Rate (Downstream) text", "Default: 16000"]),
         # The labels of the gun rows name their fields: none is read as the page's text.
-        (["ctrl+Tab"], ["Game panel", "!Gun Offset", "!Gun Pitch", "Decals check box"]),
+        (["ctrl+Tab"], ["Game", "!Gun Offset", "!Gun Pitch", "panel", "Decals check box"]),
         (["Tab"] * 12, ["Gun Pitch text", "=Pitch of the gun in your view: turns it up or down. Default: 0."]),
         (["ctrl+Tab"], ["Graphics panel", "Image Settings panel", "Anisotropy combo box"]),
         # A drop-down list of fixed items changed by the arrow keys says the new item.
@@ -148,8 +151,8 @@ CASES = {
         PAGE_TURNS,
     ] + USER_VARIABLE + EXPORT + [(["Tab"], [])] * 13 + [
         # Option buttons: the arrow keys choose the one they reach.
-        (["Down"], ["Autoexec Only", "=selected radio button"]),
-        (["Up"], ["Full Config", "=selected radio button"]),
+        (["Down"], ["Autoexec Only", "!not selected", "selected radio button"]),
+        (["Up"], ["Full Config", "!not selected", "selected radio button"]),
     ],
     "Server": MENUS + MAP + EXPORT,
     "Q4MAX": MENUS + EXPORT + SAVE,
@@ -186,28 +189,6 @@ def key(*combos):
         time.sleep(0.1)
 
 
-def heard_part(utterance, part):
-    """A part is heard within an utterance; "=" before it, as the whole utterance."""
-    return utterance == part[1:] if part.startswith("=") else part in utterance
-
-
-def in_order(said, parts):
-    """Whether the parts are heard in order (each within one utterance); a part after "!" is
-    heard nowhere after the part before it."""
-    at = 0
-    for part in parts:
-        if part.startswith("!"):
-            if any(heard_part(u, part[1:]) for u in said[at:]):
-                return False
-            continue
-        while at < len(said) and not heard_part(said[at], part):
-            at += 1
-        if at == len(said):
-            return False
-        at += 1
-    return True
-
-
 def main():
     binary, window_name = sys.argv[1], sys.argv[2]
     show = "--show" in sys.argv
@@ -216,7 +197,7 @@ def main():
     work = tempfile.mkdtemp(prefix="orca-")
     orca = program = None
     try:
-        orca = Orca(work)
+        orca = Orca(work, debug_log=show)
         mark = orca.mark()
         program = Program(binary)
         # The install folder, where the file dialogs open: one config and one folder.
@@ -224,11 +205,11 @@ def main():
         (program.install / "maps").mkdir()
         level = len(program.install.parts)  # the root is level 1
         # Start-up: the title and the first focus, before any key.
-        said = orca.wait_heard(mark, "page tab list", 30)
+        said = orca.wait_heard(mark, "<tab strip>", 30)
         if show:
             print("start-up:", said)
         else:
-            t.check(said is not None and in_order(said, [CLIENT_TITLE + " frame", "page tab list"]),
+            t.check(said is not None and orca.in_order(said, [CLIENT_TITLE + " frame", "<tab strip>"]),
                     f"start-up: title and first focus heard ({orca.heard(mark)})")
         orca.quiet(mark)
         if item:
@@ -248,20 +229,21 @@ def main():
                     page_turns(orca, program, t)
                 continue
             sequence, parts, *written = case
-            parts = [p.format(title=title, side="Server" if window_name == "Server" else "Client",
-                              modes=modes, level=level, deeper=level + 1)
+            values = dict(title=title, side="Server" if window_name == "Server" else "Client",
+                          modes=modes, level=level, deeper=level + 1)
+            parts = [tuple(a.format(**values) for a in p) if isinstance(p, tuple) else p.format(**values)
                      for p in parts]
             mark = orca.mark()
             for k in sequence:
                 key(*k.split())
-            awaited = [p for p in parts if not p.startswith("!")]
+            awaited = [p for p in parts if isinstance(p, str) and not p.startswith("!")]
             if awaited:
-                orca.wait_heard(mark, awaited[-1].lstrip("="), 10)
+                orca.wait_heard(mark, awaited[-1], 10)
             said = orca.quiet(mark)
             if show:
                 print(sequence, said)
             else:
-                t.check(in_order(said, parts), f"{sequence}: heard {parts} ({said})")
+                t.check(orca.in_order(said, parts), f"{sequence}: heard {parts} ({said})")
             if written and not show:
                 name, start = written[0]
                 path = program.install / name
@@ -273,7 +255,7 @@ def main():
         if orca:
             orca.end()
         if show:
-            print("log:", orca.log if orca else None)
+            print("speech and debug log in", work)
         else:
             shutil.rmtree(work, ignore_errors=True)
     t.finish()
