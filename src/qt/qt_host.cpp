@@ -98,7 +98,9 @@ class MessageBox : public QMessageBox {
     QMessageBox::showEvent(event);
     x11::set_skip_taskbar(*this);
     if (!opener_ || !opener_->isVisible()) return;
-    const QMargins frame = x11::frame_extents(*this).value_or(host_.frame_margins());
+    // The frame the manager draws for what it estimates (a box is of fixed size, as the windows are).
+    const std::optional<QMargins> estimate = x11::frame_extents(*this);
+    const QMargins frame = estimate ? host_.drawn_for(*estimate) : host_.frame_margins();
     setGeometry(centred_on(framed_rect(*opener_), size(), frame));
   }
 
