@@ -402,6 +402,52 @@ void Binder::apply(const Row& r, const std::string& value) {
 
 namespace {
 
+// Where a list row's value puts its list: a position, or kKeep where it leaves the list alone.
+constexpr int kKeep = -2;
+
+int list_position(const Row& r, const ui::ItemList& list, const std::string& value) {
+  const Params& p = params_of(r);
+  switch (r.kind) {
+    case Kind::ListPosition:
+      return clamp_position(whole(value) - p.offset, list.list_count());
+    case Kind::ValueList: {
+      const double v = number_or_zero(value);
+      int chosen = 0;
+      for (size_t i = 0; i < p.values.size(); ++i)
+        if (number_or_zero(p.values[i]) <= v) chosen = static_cast<int>(i);
+      return clamp_position(chosen, list.list_count());
+    }
+    case Kind::PowerOfTwo: {
+      const double v = number_or_zero(value);
+      long long position = 0;
+      if (v > 16) position = list.list_count() - 1;
+      else if (v >= 1) position = std::llround(std::log2(v));
+      return clamp_position(position, list.list_count());
+    }
+    case Kind::Keyword: {
+      if (!p.positions.empty()) return keyword_position(p.positions, value, p.no_match_position);
+      const auto count = p.words.empty() ? list.list_count() : static_cast<int>(p.words.size());
+      for (int i = 0; i < count; ++i) {
+        const std::string word = p.words.empty() ? list.item(i) : p.words[static_cast<size_t>(i)];
+        if (p.ignore_case ? iequals(word, value) : word == value) return i;
+      }
+      switch (p.no_match) {
+        case NoMatch::First: return 0;
+        case NoMatch::Last: return list.list_count() - 1;
+        case NoMatch::Nothing: return -1;
+        case NoMatch::Keep: return kKeep;
+      }
+      return kKeep;
+    }
+    default:
+      return kKeep;
+  }
+}
+
+bool is_list_kind(Kind kind) {
+  return kind == Kind::ListPosition || kind == Kind::ValueList || kind == Kind::PowerOfTwo || kind == Kind::Keyword;
+}
+
 void set_control(ui::Control& control, const Row& r, const std::string& value) {
   const Params& p = params_of(r);
   ui::Control* c = &control;
@@ -415,54 +461,34 @@ void set_control(ui::Control& control, const Row& r, const std::string& value) {
     case Kind::ComboText:
       static_cast<ui::ComboBox*>(c)->assign_text(value);
       return;
-    case Kind::ListPosition: {
-      auto* list = static_cast<ui::DropDown*>(c);
-      list->set_list_index(clamp_position(whole(value) - p.offset, list->list_count()));
-      return;
-    }
-    case Kind::ValueList: {
-      auto* list = static_cast<ui::DropDown*>(c);
-      const double v = number_or_zero(value);
-      int chosen = 0;
-      for (size_t i = 0; i < p.values.size(); ++i)
-        if (number_or_zero(p.values[i]) <= v) chosen = static_cast<int>(i);
-      list->set_list_index(clamp_position(chosen, list->list_count()));
-      return;
-    }
-    case Kind::PowerOfTwo: {
-      auto* list = static_cast<ui::DropDown*>(c);
-      const double v = number_or_zero(value);
-      long long position = 0;
-      if (v > 16) position = list->list_count() - 1;
-      else if (v >= 1) position = std::llround(std::log2(v));
-      list->set_list_index(clamp_position(position, list->list_count()));
-      return;
-    }
-    case Kind::Keyword: {
-      auto* list = static_cast<ui::DropDown*>(c);
-      if (!p.positions.empty()) {
-        list->set_list_index(keyword_position(p.positions, value, p.no_match_position));
-        return;
-      }
-      const auto count = p.words.empty() ? list->list_count() : static_cast<int>(p.words.size());
-      for (int i = 0; i < count; ++i) {
-        const std::string word = p.words.empty() ? list->item(i) : p.words[static_cast<size_t>(i)];
-        if (p.ignore_case ? iequals(word, value) : word == value) {
-          list->set_list_index(i);
-          return;
-        }
-      }
-      switch (p.no_match) {
-        case NoMatch::First: list->set_list_index(0); break;
-        case NoMatch::Last: list->set_list_index(list->list_count() - 1); break;
-        case NoMatch::Nothing: list->set_list_index(-1); break;
-        case NoMatch::Keep: break;
-      }
-      return;
-    }
     default:
+      if (is_list_kind(r.kind)) {
+        auto* list = static_cast<ui::DropDown*>(c);
+        const int position = list_position(r, *list, value);
+        if (position != kKeep) list->set_list_index(position);
+      }
       return;
   }
+}
+
+// A control by its name and index.
+struct Key {
+  std::string_view name;
+  int index;
+  bool operator<(const Key& other) const { return name != other.name ? name < other.name : index < other.index; }
+};
+
+// Runs f on every row of the window that names a control.
+template <class F>
+void each_row_of(Win window, F f) {
+  for (auto table : {client_rows(), server_rows(), q4max_rows(), xbattle_rows(), ra4_gtr_rows()})
+    for (const Row& r : table)
+      if (r.window == window && r.control) f(r);
+}
+
+// The entry's default as the row applies it.
+std::string default_of(const Row& r) {
+  return cvar_validate(r.section, r.index, catalogue().entry(r.section, r.index).default_value);
 }
 
 }  // namespace
@@ -474,34 +500,24 @@ std::function<bool(ui::Control&)> start_values(Win window) {
     const Row* row;
     int member;
   };
-  struct Key {
-    std::string_view name;
-    int index;
-    bool operator<(const Key& other) const {
-      return name != other.name ? name < other.name : index < other.index;
-    }
-  };
   auto places = std::make_shared<std::map<Key, Place>>();
-  for (auto table : {client_rows(), server_rows(), q4max_rows(), xbattle_rows(), ra4_gtr_rows()}) {
-    for (const Row& r : table) {
-      if (r.window != window || !r.control) continue;
-      const Params& p = params_of(r);
-      switch (r.kind) {
-        case Kind::Text:
-        case Kind::Check:
-          places->emplace(Key{r.control, r.first}, Place{&r, 0});
-          break;
-        case Kind::BitSum:
-        case Kind::WordList:
-          for (int i = 0; i < p.group_size; ++i)
-            places->emplace(Key{r.control, r.first < 0 ? -1 : r.first + i}, Place{&r, i});
-          if (p.text_box) places->emplace(Key{p.text_box, -1}, Place{&r, p.group_size});
-          break;
-        default:
-          break;
-      }
+  each_row_of(window, [&](const Row& r) {
+    const Params& p = params_of(r);
+    switch (r.kind) {
+      case Kind::Text:
+      case Kind::Check:
+        places->emplace(Key{r.control, r.first}, Place{&r, 0});
+        break;
+      case Kind::BitSum:
+      case Kind::WordList:
+        for (int i = 0; i < p.group_size; ++i)
+          places->emplace(Key{r.control, r.first < 0 ? -1 : r.first + i}, Place{&r, i});
+        if (p.text_box) places->emplace(Key{p.text_box, -1}, Place{&r, p.group_size});
+        break;
+      default:
+        break;
     }
-  }
+  });
   return [places](ui::Control& control) {
     const auto found = places->find(Key{control.name(), control.index()});
     if (found == places->end()) return false;
@@ -512,7 +528,7 @@ std::function<bool(ui::Control&)> start_values(Win window) {
     const bool others = !single && member == params_of(r).group_size;  // the word list's text box
     const bool text_box = r.kind == Kind::Text || others;
     if (control.kind() != (text_box ? ui::Kind::TextBox : ui::Kind::CheckBox)) return false;
-    const std::string value = cvar_validate(r.section, r.index, catalogue().entry(r.section, r.index).default_value);
+    const std::string value = default_of(r);
     if (single) {
       set_control(control, r, value);
       return true;
@@ -525,6 +541,29 @@ std::function<bool(ui::Control&)> start_values(Win window) {
       static_cast<ui::CheckBox&>(control).set_value(ticked ? 1 : 0);
     }
     return true;
+  };
+}
+
+std::function<int(const ui::ItemList&)> start_positions(Win window) {
+  auto lists = std::make_shared<std::map<Key, const Row*>>();
+  each_row_of(window, [&](const Row& r) {
+    if (is_list_kind(r.kind) || r.kind == Kind::ComboText) lists->emplace(Key{r.control, r.first}, &r);
+  });
+  return [lists](const ui::ItemList& list) {
+    const auto found = lists->find(Key{list.name(), list.index()});
+    if (found == lists->end()) return -1;
+    const Row& r = *found->second;
+    const std::string value = default_of(r);
+    // A list of another kind than its row reads is left to the binder's check to name.
+    if (list.kind() != control_kind(r.kind)) return -1;
+    // A combo box starts on the item its text would choose.
+    if (r.kind == Kind::ComboText) {
+      const auto& items = list.items();
+      const auto item = std::find(items.begin(), items.end(), value);
+      return item == items.end() ? -1 : static_cast<int>(item - items.begin());
+    }
+    const int position = list_position(r, list, value);
+    return position == kKeep ? -1 : position;
   };
 }
 

@@ -14,6 +14,7 @@ class App;
 namespace ui {
 class Control;
 class Form;
+class ItemList;
 }  // namespace ui
 
 namespace binding {
@@ -109,6 +110,9 @@ std::span<const Row> ra4_gtr_rows();  // sections 20 to 23
 // the default of the row's entry as the row maps it, a text box its text, a check box its state,
 // a box of a group its part of the group's value. False for a control no such row reads.
 std::function<bool(ui::Control&)> start_values(Win window);
+// A window's lists' start positions (its form's start_position): a list a row of the window
+// reads starts where the default of the row's entry puts it; -1 for a list no such row reads.
+std::function<int(const ui::ItemList&)> start_positions(Win window);
 
 // The controls of the whole program, resolved once from the rows.
 class Binder {

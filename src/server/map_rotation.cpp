@@ -91,14 +91,13 @@ void MapRotation::setup(ui::Form& form, ui::Container& page) {
   rows.skip(420);
   rows.field({VH_NAMED(label_map_fraglimit), "Frag Limit", VH_NAMED(map_fraglimit), "si_fragLimit"}, 855);
   rows.field({VH_NAMED(label_map_timelimit), "Time Limit", VH_NAMED(map_timelimit), "si_timeLimit"}, 855);
-  rows.field({VH_NAMED(label_map_gametype), "Game Type", VH_NAMED(map_gametype), "si_gameType"}, 1935);
+  rows.field({.label = VH_NAMED(label_map_gametype), .caption = "Game Type", .field = VH_NAMED(map_gametype), .tip = "si_gameType", .items = kGameTypes}, 1935);
   // The server's own limits and game type stand on its first page under the same captions.
   map_fraglimit.set_spoken_name("Map Frag Limit");
   map_timelimit.set_spoken_name("Map Time Limit");
   map_gametype.set_spoken_name("Map Game Type");
   map_fraglimit.set_alignment(ui::Align::Center);
   map_timelimit.set_alignment(ui::Align::Center);
-  for (const char* type : kGameTypes) map_gametype.add_item(type);
   // Middle: repetitions and "Add Map"; right column: five custom cvars with their values.
   // The hidden lists stand under the boxes they serve: the file names under the map chooser, the
   // entry being added under the map box.

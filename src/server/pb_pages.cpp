@@ -6,6 +6,13 @@ namespace vh {
 
 using namespace server_layout;
 
+namespace {
+
+constexpr const char* kCvarLoggingItems[] = {"None", "Regular", "Var", "Both"};
+constexpr const char* kCvarWalkItems[] = {"Disabled", "1", "2", "3", "4"};
+
+}  // namespace
+
 void PbPages::setup(ui::Form& form, ui::TabStrip& tabstrip_pb) {
   setup_page1(form, tabstrip_pb.page(0));
   setup_page2(form, tabstrip_pb.page(1));
@@ -51,13 +58,11 @@ void PbPages::setup_page1(ui::Form& form, ui::TabPage& page) {
   ui::place_frame(form, VH_NAMED(frame_pb_cvarsettings), page, "CVar Settings", "", 6960, 3120, 3255, 2295);
   ui::Rows cvars(form, frame_pb_cvarsettings, {.x = 120, .top = 300, .label_column = 1620, .label_width = 1575, .pitch = 390}, kServerRows);
   cvars.field({VH_NAMED(label_pb_page1[11]), "Frequency", VH_NAMED(pb_cvarfreq), "PB_SV_CvarFreq"}, 1335);
-  cvars.field({VH_NAMED(label_pb_page1[12]), "Logging", VH_NAMED(pb_cvarlogging), "PB_SV_CvarLogging"}, 1335);
-  cvars.field({VH_NAMED(label_pb_page1[13]), "Walk", VH_NAMED(pb_cvarwalk), "PB_SV_CvarWalk"}, 1335);
+  cvars.field({.label = VH_NAMED(label_pb_page1[12]), .caption = "Logging", .field = VH_NAMED(pb_cvarlogging), .tip = "PB_SV_CvarLogging", .items = kCvarLoggingItems}, 1335);
+  cvars.field({.label = VH_NAMED(label_pb_page1[13]), .caption = "Walk", .field = VH_NAMED(pb_cvarwalk), .tip = "PB_SV_CvarWalk", .items = kCvarWalkItems}, 1335);
   cvars.field({VH_NAMED(label_pb_page1[14]), "User Pulse", VH_NAMED(pb_cvaruserpulse), "PB_SV_CvarUserPulse"}, 1335);
   cvars.field({VH_NAMED(label_pb_page1[15]), "Changed Pulse", VH_NAMED(pb_cvarchangedpulse), "PB_SV_CvarChangedPulse"}, 1335);
-  for (const char* item : {"None", "Regular", "Var", "Both"}) pb_cvarlogging.add_item(item);
   pb_cvarlogging.set_spoken_name("CVar Logging");  // "Logging" names the server's log too
-  for (const char* item : {"Disabled", "1", "2", "3", "4"}) pb_cvarwalk.add_item(item);
 }
 
 void PbPages::setup_page2(ui::Form& form, ui::TabPage& page) {

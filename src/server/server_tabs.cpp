@@ -9,9 +9,12 @@ using namespace server_layout;
 
 namespace {
 
-void add_items(ui::ItemList& list, std::initializer_list<const char*> items) {
-  for (const char* item : items) list.add_item(item);
-}
+constexpr const char* kDedicatedItems[] = {"Not Dedicated", "Text Console Only", "Graphical"};
+constexpr const char* kRateItems[] = {"128 kbps", "256 kbps", "384 kbps", "512 kbps", "768 kbps", "LAN speeds"};
+constexpr const char* kGameTypeItems[] = {"singleplayer", "DM", "Team DM", "CTF", "Arena CTF", "Tourney"};
+constexpr const char* kHitscanTintItems[] = {"No Tint", "DM Tint Only", "DM & Team Tint"};
+constexpr const char* kLogItems[] = {"Off", "Buffered", "Continuous"};
+constexpr const char* kDownloadItems[] = {"Off", "Redirect to si_serverURL", "Internal Download"};
 
 }  // namespace
 
@@ -28,14 +31,12 @@ void Server::build_server_tab() {
   settings_left.check({VH_NAMED(server_chkb[1]), "Force Internet", "net_forceInternet"}, 1950);
   settings_right.check({VH_NAMED(server_chkb[3]), "Allow Server Mod", "net_serverAllowServerMod"}, 1950);
   ui::Rows settings(*this, frame_settings, {.x = 240, .top = 1140, .label_column = 1800, .label_width = 1695, .pitch = 420}, kServerRows);
-  settings.field({VH_NAMED(label_server[0]), "Dedicated", VH_NAMED(server_cmbb0), "net_serverDedicated"}, 2295);
+  settings.field({.label = VH_NAMED(label_server[0]), .caption = "Dedicated", .field = VH_NAMED(server_cmbb0), .tip = "net_serverDedicated", .items = kDedicatedItems}, 2295);
   settings.field({VH_NAMED(label_server[1]), "Draw Client", VH_NAMED(server_tb[0]), "net_serverDrawClient"}, 855);
   settings.field({VH_NAMED(label_server[2]), "Zombie Timeout", VH_NAMED(server_tb[1]), "net_serverZombieTimeout", VH_NAMED(server_zombie_units), "seconds"}, 855);
   settings.field({VH_NAMED(label_server[3]), "Max Clients", VH_NAMED(server_tb[2]), "si_maxPlayers"}, 855);
-  settings.field({VH_NAMED(label_server[4]), "Server Rate", VH_NAMED(server_cmbb1), "gui_configServerRate"}, 2295);
+  settings.field({.label = VH_NAMED(label_server[4]), .caption = "Server Rate", .field = VH_NAMED(server_cmbb1), .tip = "gui_configServerRate", .items = kRateItems}, 2295);
   L[3].set_tool_tip("si_maxPlayers");
-  add_items(server_cmbb0, {"Not Dedicated", "Text Console Only", "Graphical"});
-  add_items(server_cmbb1, {"128 kbps", "256 kbps", "384 kbps", "512 kbps", "768 kbps", "LAN speeds"});
 
   ui::place_frame(*this, VH_NAMED(frame_info), page, "Server Info", "", 4920, 480, 5775, 3495);
   ui::Rows info(*this, frame_info, {.x = 240, .top = 300, .label_column = 1560, .label_width = 1455, .pitch = 375}, kServerRows);
@@ -47,9 +48,8 @@ void Server::build_server_tab() {
   info.field({VH_NAMED(label_server[9]), "Tourney Limit", VH_NAMED(server_tb[7]), "si_tourneyLimit"}, 855);
   info.field({VH_NAMED(label_server[10]), "Min Players", VH_NAMED(server_tb[8]), "si_minPlayers"}, 855);
   info.field({VH_NAMED(label_server[11]), "Initial Map", VH_NAMED(server_tb[9]), "si_map"}, 1800);
-  info.field({VH_NAMED(label_server[12]), "Game Type", VH_NAMED(server_cmbb2), "si_gameType"}, 1800);
+  info.field({.label = VH_NAMED(label_server[12]), .caption = "Game Type", .field = VH_NAMED(server_cmbb2), .tip = "si_gameType", .items = kGameTypeItems}, 1800);
   L[10].set_tool_tip("si_minPlayers");
-  add_items(server_cmbb2, {"singleplayer", "DM", "Team DM", "CTF", "Arena CTF", "Tourney"});
   ui::Rows info_checks(*this, frame_info, {.x = 3720, .top = 300, .pitch = 375}, kServerRows);
   info_checks.check({VH_NAMED(server_chkb[4]), "Pure Server", "si_pure"}, 1935);
   info_checks.check({VH_NAMED(server_chkb[5]), "Allow Spectators", "si_spectators"}, 1935);
@@ -94,12 +94,11 @@ void Server::build_game_tab() {
   checks.check({VH_NAMED(game_chkb[3]), "Cylindrical Hitbox", "pm_useCylinder"}, 2655);
   checks.check({VH_NAMED(game_chkb[4]), "PunkBuster Server", "sv_punkbuster"}, 2655);
   ui::Rows left(*this, page, {.x = 360, .top = 2520, .label_column = 2160, .label_width = 2055, .pitch = 420}, kServerRows);
-  left.field({VH_NAMED(label_game[0]), "Allow Hitscan Tint", VH_NAMED(game_cmbb[0]), "si_allowHitscanTint"}, 2055);
+  left.field({.label = VH_NAMED(label_game[0]), .caption = "Allow Hitscan Tint", .field = VH_NAMED(game_cmbb[0]), .tip = "si_allowHitscanTint", .items = kHitscanTintItems}, 2055);
   left.field({VH_NAMED(label_game[1]), "Game Review Pause", VH_NAMED(game_tb[0]), "g_gameReviewPause", VH_NAMED(server_reviewpause_units), "seconds"}, 855);
   left.field({VH_NAMED(label_game[2]), "Countdown Time", VH_NAMED(game_tb[1]), "si_countDown", VH_NAMED(server_countdown_units), "seconds"}, 855);
   left.field({VH_NAMED(label_game[3]), "Mapcycle Script", VH_NAMED(game_tb[2]), "g_mapCycle", VH_NAMED(server_game_mapcycle_units), ".scriptcfg"}, 1695);
   left.field({VH_NAMED(label_game[4]), "Basic Mapcycle", VH_NAMED(game_tb[3]), "si_mapcycle"}, 2895);
-  add_items(game_cmbb[0], {"No Tint", "DM Tint Only", "DM & Team Tint"});
 
   ui::place(*this, &page, {VH_NAMED(go_player_bob), "Bob Settings", nullptr, 360, 6000, 1695, kButtonHeight});
 
@@ -158,10 +157,9 @@ void Server::build_misc_tab() {
   ui::Rows log_check(*this, frame_misc_log, {.x = 240, .top = 360, .pitch = 420}, kServerRows);
   log_check.check({VH_NAMED(misc_chkb[8]), "Game Log", "g_gamelog"}, 1815);
   ui::Rows log(*this, frame_misc_log, {.x = 240, .top = 780, .label_column = 1560, .label_width = 1455, .pitch = 420}, kServerRows);
-  log.field({VH_NAMED(label_misc[2]), "Logging", VH_NAMED(misc_cmbb[0]), "logFile"}, 1935);
+  log.field({.label = VH_NAMED(label_misc[2]), .caption = "Logging", .field = VH_NAMED(misc_cmbb[0]), .tip = "logFile", .items = kLogItems}, 1935);
   log.field({VH_NAMED(label_misc[3]), "Log File Name", VH_NAMED(misc_tb[2]), "logFileName"}, 1935);
   T[2].set_back_color(ui::BackColor::ButtonFace);
-  add_items(misc_cmbb[0], {"Off", "Buffered", "Continuous"});
 
   ui::place_frame(*this, VH_NAMED(frame_misc_custominfo), page, "Public Server Info", "", 6720, 2880, 3975, 3495);
   ui::Rows info(*this, frame_misc_custominfo, {.x = 240, .top = 360, .label_column = 1440, .label_width = 1335, .pitch = 375}, kServerRows);
@@ -176,11 +174,10 @@ void Server::build_misc_tab() {
 
   ui::place_frame(*this, VH_NAMED(frame_download), page, "Download Settings", "", 360, 4320, 4815, 2055);
   ui::Rows download(*this, frame_download, {.x = 240, .top = 360, .label_column = 1740, .label_width = 1695, .pitch = 420}, kServerRows);
-  download.field({VH_NAMED(label_misc_download[0]), "Download Method", VH_NAMED(misc_download_cmbb), "net_serverDownload"}, 2655);
+  download.field({.label = VH_NAMED(label_misc_download[0]), .caption = "Download Method", .field = VH_NAMED(misc_download_cmbb), .tip = "net_serverDownload", .items = kDownloadItems}, 2655);
   download.field({VH_NAMED(label_misc_download[1]), "Dl Base URL", VH_NAMED(misc_download_tb[0]), "net_serverDlBaseURL"}, 2655);
   download.field({VH_NAMED(label_misc_download[2]), "Dl Pak Table", VH_NAMED(misc_download_tb[1]), "net_serverDlTable"}, 2655);
   download.field({VH_NAMED(label_misc_download[3]), "Server URL", VH_NAMED(misc_download_tb[2]), "si_serverURL"}, 2655);
-  add_items(misc_download_cmbb, {"Off", "Redirect to si_serverURL", "Internal Download"});
 }
 
 }  // namespace vh

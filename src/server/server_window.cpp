@@ -25,6 +25,7 @@ constexpr int kServerSections[] = {9, 10, 11, 12};
 
 Server::Server(App& app) : SettingsWindow(app, "Server") {
   start_value = binding::start_values(binding::Win::Server);
+  start_position = binding::start_positions(binding::Win::Server);
   build_shell("Varnhold by dorv - Server Mode", kServerTabs, 10935, {}, kModePanelTips);
   build_menus();
   build_server_tab();
@@ -93,18 +94,13 @@ void Server::attach_handlers() {
 }
 
 void Server::Form_Load() {
-  server_cmbb0.set_list_index(0);
-  server_cmbb2.set_list_index(1);
   rotation.fill_map_titles();
   rotation.fill_map_files();
   lists.fill_restriction_cvars();
-  misc_cmbb[0].set_list_index(0);
-  misc_download_cmbb.set_list_index(0);
-  server_cmbb1.set_list_index(0);
-  game_cmbb[0].set_list_index(2);
+  // Each list's start, in layout order; the restriction cvars' list, which no row binds, starts
+  // with none chosen.
+  select_start_positions();
   lists.pb_stuff_cmbb0.set_list_index(-1);
-  pb.pb_cvarlogging.set_list_index(1);
-  pb.pb_cvarwalk.set_list_index(0);
   rotation.map_reset();
 }
 

@@ -31,6 +31,14 @@ void Form::load() {
   Form_Load();
 }
 
+void Form::select_start_positions() {
+  for (const ListStart& s : start_positions_) {
+    if (auto* combo = dynamic_cast<ComboBox*>(s.list)) combo->set_list_index(s.position);
+    else if (auto* drop = dynamic_cast<DropDown*>(s.list)) drop->set_list_index(s.position);
+    else if (auto* box = dynamic_cast<ListBox*>(s.list)) box->set_list_index(s.position);
+  }
+}
+
 void Form::show() {
   load();
   if (closing() || visible_) return;

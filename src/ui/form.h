@@ -55,6 +55,13 @@ class Form {
   // Gives a control the start value its layout row leaves out (a text box its text, a check box
   // its state) and tells whether it had one to give. The window sets it before its layout.
   std::function<bool(Control&)> start_value;
+  // The position a list starts at, from the setting it edits (-1: none); the window sets it with
+  // start_value. The layout keeps each list's start, in layout order, for the load to select.
+  std::function<int(const ItemList&)> start_position;
+  // Keeps a list's start position, as its layout row gives it.
+  void start_at(ItemList& list, int position) { start_positions_.push_back({&list, position}); }
+  // Selects every list's start position, in layout order; each selection raises its Click.
+  void select_start_positions();
 
   // Runs the load once; later calls do nothing. The load ends the form's build: its control
   // arrays take no new member from then on.
@@ -128,6 +135,11 @@ class Form {
   bool modal_ = false;
   bool closing_down_ = false;
   std::vector<Control*> controls_;
+  struct ListStart {
+    ItemList* list;
+    int position;
+  };
+  std::vector<ListStart> start_positions_;
   std::vector<ControlArray*> arrays_;  // every array a control of the form is a member of
   // The first control of each name and index, so that a lookup is no scan of every control,
   // and how many controls share them, so that removing a control of its own name scans nothing.

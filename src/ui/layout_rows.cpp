@@ -59,6 +59,11 @@ Control& Rows::field(const FieldSpec& f, int width, int pitch) {
     if ((f.start || (form_.start_value && form_.start_value(box))) &&
         (s.centre == RowStyle::Centre::All || (s.centre == RowStyle::Centre::Numbers && is_numeric(box.text()))))
       field.set_alignment(Align::Center);
+  } else if (auto* list = dynamic_cast<ItemList*>(&field)) {
+    for (const char* item : f.items) list->add_item(item);
+    int position = f.position;
+    if (position == kDefaultPosition) position = form_.start_position ? form_.start_position(*list) : -1;
+    if (position >= 0) form_.start_at(*list, position);
   }
   const int field_height = s.height_of(field);
   const int drop = drop_of(s, field_height);
@@ -79,9 +84,8 @@ TextBox& Rows::text(Named<Label> label, const char* caption, Named<TextBox> box,
 }
 
 ItemList& Rows::list(Named<Label> label, const char* caption, Named<ItemList> list,
-                     std::span<const char* const> items, const char* tip, int width) {
-  field({label, caption, list, tip}, width);
-  for (const char* item : items) list->add_item(item);
+                     std::span<const char* const> items, const char* tip, int width, int position) {
+  field({.label = label, .caption = caption, .field = list, .tip = tip, .items = items, .position = position}, width);
   return *list;
 }
 
@@ -101,10 +105,6 @@ Rows& Rows::rows(std::span<const RowSpec> rows) {
       continue;
     }
     field(row.field, row.width, row.pitch);
-    if (!row.items.empty()) {
-      auto& list = static_cast<ItemList&>(*row.field.field);
-      for (const char* item : row.items) list.add_item(item);
-    }
   }
   return *this;
 }

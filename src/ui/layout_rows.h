@@ -139,9 +139,12 @@ constexpr NamedArray<T> named_array(Controls<T>& array, std::string_view name) {
 namespace vh::ui {
 
 // A layout row gives no start value: a text box and a check box start with what the form's
-// start_value gives them, the default of the setting the control edits. A row gives a start only
-// where the control starts otherwise.
+// start_value gives them, a list with the position its start_position gives it, the default of
+// the setting the control edits. A row gives a start only where the control starts otherwise.
 inline constexpr int kDefaultStart = -1;
+// A list row's position that leaves the start to the default. A row gives a position (-1: none
+// chosen) only where the list starts otherwise.
+inline constexpr int kDefaultPosition = -2;
 
 // A check box of the layout tables: caption to the left of the box, tool tip, start state where
 // it is not the default.
@@ -152,8 +155,8 @@ struct CheckSpec {
   int start = kDefaultStart;
 };
 
-// A settings field with the label that names it and an optional unit label beside it. start is
-// the text of a text box where it is not the default (a list has none: the load selects its entry).
+// A settings field with the label that names it and an optional unit label beside it, and a
+// list's items. start is the text of a text box where it is not the default, position a list's.
 struct FieldSpec {
   Named<Label> label{};
   const char* caption = "";
@@ -163,16 +166,16 @@ struct FieldSpec {
   const char* unit_caption = nullptr;
   int unit_width = 0;  // 0: the style's
   const char* start = nullptr;
+  std::span<const char* const> items{};
+  int position = kDefaultPosition;
 };
 
-// One row of a column's table: a check box, or (no check box) a field width twips wide with the
-// entries of its list.
+// One row of a column's table: a check box, or (no check box) a field width twips wide.
 struct RowSpec {
   CheckSpec check{};
   FieldSpec field{};
   int width = -1;
   int pitch = 0;
-  std::span<const char* const> items{};
 };
 
 // How a window's rows look; every number in twips.
@@ -234,12 +237,13 @@ class Rows {
   Rows& column(const ColumnSpec& column);
 
   // A label and its field, width twips wide (-1: to the column's right edge); a unit label
-  // stands beside the field. The arguments keep the order of FieldSpec and CheckSpec: controls with
-  // their captions, then the tool tip.
+  // stands beside the field. A list takes its items, and its start position is kept for the
+  // form's load to select (Form::select_start_positions). The arguments keep the order of
+  // FieldSpec and CheckSpec: controls with their captions, then the tool tip.
   Control& field(const FieldSpec& f, int width = -1, int pitch = 0);
   TextBox& text(Named<Label> label, const char* caption, Named<TextBox> box, const char* tip, int width = -1);
   ItemList& list(Named<Label> label, const char* caption, Named<ItemList> list, std::span<const char* const> items,
-                 const char* tip, int width = -1);
+                 const char* tip, int width = -1, int position = kDefaultPosition);
   // A check box in a row of its own, width twips wide (-1: the column's check width).
   CheckBox& check(const CheckSpec& c, int width = -1, int pitch = 0);
   CheckBox& check(Named<CheckBox> box, const char* caption, const char* tip, int width = -1, int pitch = 0) {

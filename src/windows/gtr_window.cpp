@@ -15,14 +15,6 @@ constexpr const char* kAutoConfigItems[] = {"Quake4", "GTR", "CPM", "Q4W", "QW",
 constexpr const char* kTraineeItems[] = {"Off", "MG", "SG", "HB", "GL", "NG",
                                          "RL",  "RG", "LG", "Gauntlet", "All Weapons"};
 
-// The load's selections, in order.
-constexpr StartPosition kStartPositions[] = {
-    {"player_ammobar", -1, 0},         {"player_ammovisible", -1, 2},   {"player_hud", -1, 0},
-    {"player_teamoverlay", -1, 1},     {"player_weaponswitch", -1, 0},  {"player_weaponvisible", -1, 2},
-    {"player_weaponhighlight", -1, 0}, {"player_drawtimer", -1, 1},     {"server_cmbb", 0, 0},
-    {"server_cmbb", 1, 1},             {"server_cmbb", 2, 1},           {"server_cmbb", 3, 0},
-};
-
 }  // namespace
 
 GTR::GTR(App& app)
@@ -35,8 +27,7 @@ GTR::GTR(App& app)
                          .win = binding::Win::GTR,
                          .rows = binding::ra4_gtr_rows(),
                          .client_section = 22,
-                         .server_section = 23,
-                         .start_positions = kStartPositions}) {
+                         .server_section = 23}) {
   build_client_tab({.player_hud = player_hud,
                     .hud_items = kHudItems,
                     .hud_tip = "hud_barStyle",
@@ -68,9 +59,9 @@ void GTR::build_server_tab() {
       {.field = {VH_NAMED(label_server[0]), "Round Limit", VH_NAMED(server_tb[0]), "si_roundLimit"}, .width = kShort},
   };
   const ui::RowSpec own_middle[] = {
-      {.field = {VH_NAMED(label_server[3]), "Spawn Type", VH_NAMED(server_cmbb[0]), "g_spawnType"}, .pitch = kListPitch, .items = kSpawnTypeItems},
-      {.field = {VH_NAMED(label_server[4]), "Auto Config", VH_NAMED(server_cmbb[1]), "g_autoConfig"}, .pitch = kListPitch, .items = kAutoConfigItems},
-      {.field = {VH_NAMED(label_server[11]), "Trainee Mode", VH_NAMED(server_cmbb[3]), "g_traineeMode"}, .pitch = kListPitch, .items = kTraineeItems},
+      {.field = {.label = VH_NAMED(label_server[3]), .caption = "Spawn Type", .field = VH_NAMED(server_cmbb[0]), .tip = "g_spawnType", .items = kSpawnTypeItems}, .pitch = kListPitch},
+      {.field = {.label = VH_NAMED(label_server[4]), .caption = "Auto Config", .field = VH_NAMED(server_cmbb[1]), .tip = "g_autoConfig", .items = kAutoConfigItems}, .pitch = kListPitch},
+      {.field = {.label = VH_NAMED(label_server[11]), .caption = "Trainee Mode", .field = VH_NAMED(server_cmbb[3]), .tip = "g_traineeMode", .items = kTraineeItems}, .pitch = kListPitch},
   };
   const ServerTab tab{C, T, L, server_cmbb, own_left, 1, own_middle, 5, 3,
                       {.timeout_count = 4, .timeout_length = 5, .timeout_labels = 6, .overtime_type = 2,

@@ -30,36 +30,11 @@ constexpr std::array<const char*, 17> kPlayerModels = {
     "model_player_tactical_transfer_bright", "model_player_tactical_elite", "model_player_tactical_command",
     "model_player_slimy_transfer",  "model_player_corpse",
 };
-
-// Start-up selections of the client window's lists, in the order they are made.
-struct StartupEntry {
-  const char* control;
-  int index;
-  int position;
-};
-constexpr StartupEntry kStartupEntries[] = {
-    {"input_cmbb", 0, 0},                         // "Off"
-    {"input_cmbb", 1, 3},                         // "4 samples"
-    {"connection_cmbb", 0, 0},                    // "Normal"
-    {"connection_cmbb", 1, 1},                    // "Prompt"
-    {"connection_cmbb", 2, 1},                    // "Read settings from environment"
-    {"game_cmbb", 0, 0},                          // the first crosshair file
-    {"game_cmbb", 1, 2},                          // "32"
-    {"game_cmbb", 2, 0},                          // "Q3 Style"
-    {"graphics_image_anisotropy", -1, 0},         // "1x (None)"
-    {"graphics_image_filter", -1, 0},             // "GL_LINEAR_MIPMAP_LINEAR"
-    {"graphics_image_normalcompression", -1, 2},  // "RXGB"
-    {"graphics_rendering_aa", -1, 0},             // "None"
-    {"graphics_rendering_mode", -1, 4},           // "640x480"
-    {"graphics_rendering_aspect", -1, 0},         // "4:3"
-    {"misc_cmbb", 0, 1},                          // "LZW [fast/fast/medium-small]"
-    {"misc_cmbb", 1, 0},                          // "Off"
-    {"misc_cmbb", 2, 1},                          // "Report & Prompt"
-};
 }  // namespace
 
 Main::Main(App& app) : SettingsWindow(app, "Main") {
   start_value = binding::start_values(binding::Win::Main);
+  start_position = binding::start_positions(binding::Win::Main);
   build_shell("Varnhold by dorv - Client Mode", kClientTabs, 10905, kClientPanelTexts, kClientPanelTips);
   build_menus();
   build_player_tab();
@@ -135,8 +110,8 @@ void Main::Form_Load() {
   fill_player_models();
   // 5.
   app().options().drop_import = false;
-  // 6.
-  select_startup_entries();
+  // 6. Each list's start, in layout order.
+  select_start_positions();
   // 7.
   tabstrip.set_tab(0);
   app().server().tabstrip.set_tab(0);
@@ -168,14 +143,6 @@ void Main::fill_player_models() {
   }
   for (int i = 0; i <= 9; ++i) player_model[5].add_item(kPlayerModels[static_cast<size_t>(i)]);
   for (int i = 10; i <= 12; ++i) player_model[6].add_item(kPlayerModels[static_cast<size_t>(i)]);
-}
-
-void Main::select_startup_entries() {
-  for (const StartupEntry& e : kStartupEntries) {
-    ui::Control* control = find(e.control, e.index);
-    if (control->kind() == ui::Kind::ComboBox) static_cast<ui::ComboBox*>(control)->set_list_index(e.position);
-    else static_cast<ui::DropDown*>(control)->set_list_index(e.position);
-  }
 }
 
 void Main::Form_Unload() { app().close_all_but_main(); }

@@ -168,7 +168,6 @@ class Main : public SettingsWindow {
   void show_crosshair_preview();
   // Start-up steps.
   void fill_binds_editor();
-  void select_startup_entries();
 };
 
 }  // namespace vh

@@ -106,7 +106,8 @@ void Q4MAX::build_client_tab() {
   left.check(VH_NAMED(client_chkb[0]), "HUD FPS Counter", "hud_FPS");
   left.check(VH_NAMED(client_chkb[1]), "Log XML Stats", "cg_logXMLStats");
   left.move_to(left.y() + 15);
-  left.list(VH_NAMED(label_player_hud), "HUD Style", VH_NAMED(player_hud), kHudItems, "hud_style", 1500);
+  // "cpmhud1": the entry's default, "cmphud1", names no item.
+  left.list(VH_NAMED(label_player_hud), "HUD Style", VH_NAMED(player_hud), kHudItems, "hud_style", 1500, 1);
   left.text(VH_NAMED(label_player_lagopos), "LagOMeter Position", VH_NAMED(player_lagopos), "hud_lagometerPosition", 1500);
 
   const int hitscan_top = left.y() + kGap;
@@ -140,7 +141,8 @@ void Q4MAX::build_client_tab() {
   ui::place_frame(*this, VH_NAMED(frame_client_xhair2), page, "Crosshairs", "");
   constexpr int kLabel = 1250, kField = 1300, kPictureX = 120 + kLabel + kField + 120;
   ui::Rows one(*this, frame_client_xhair2, {.x = 120, .top = kFrameTop, .label_column = kLabel}, kRows);
-  one.list(VH_NAMED(label_client[6]), "Crosshair 1", VH_NAMED(client_cmbb_3), kCrosshair1Items, "g_crosshairCustom", kField).set_font_size(ui::kSmallFont);
+  // "0 - Auto": no row reads the list, which mirrors the client window's crosshair.
+  one.list(VH_NAMED(label_client[6]), "Crosshair 1", VH_NAMED(client_cmbb_3), kCrosshair1Items, "g_crosshairCustom", kField, 0).set_font_size(ui::kSmallFont);
   client_cmbb_3.set_help_source([] {
     return std::string("The client window's custom crosshair: 0 - Auto clears its \"Use Custom\" (the game's own "
                        "crosshair), 1 to 18 tick it and choose its crosshair file, 19 - None stands for a file not "
@@ -157,9 +159,11 @@ void Q4MAX::build_client_tab() {
   previews(*this, VH_NAMED_ARRAY(game_xhair_image), frame_client_xhair2, kPictureX, kFrameTop);
   const int two_top = kFrameTop + kCrosshairImageHeight + kGap;
   ui::Rows two(*this, frame_client_xhair2, {.x = 120, .top = two_top, .label_column = kLabel}, kRows);
-  two.list(VH_NAMED(label_client[3]), "Crosshair 2", VH_NAMED(client_cmbb_1), kCrosshair2Items, "g_crosshairCustom2", kField).set_font_size(ui::kSmallFont);
+  // The load leaves crosshair 2 with none chosen.
+  two.list(VH_NAMED(label_client[3]), "Crosshair 2", VH_NAMED(client_cmbb_1), kCrosshair2Items, "g_crosshairCustom2", kField, -1).set_font_size(ui::kSmallFont);
   two.text(VH_NAMED(label_client[4]), "Color (RGBA)", VH_NAMED(client_tb[2]), "g_crosshairColor2", kField);
-  two.list(VH_NAMED(label_client[5]), "Size", VH_NAMED(client_cmbb_2), kSizeItems, "g_crosshairSize2", 900);
+  // "16": the entry's default, 100, is no item.
+  two.list(VH_NAMED(label_client[5]), "Size", VH_NAMED(client_cmbb_2), kSizeItems, "g_crosshairSize2", 900, 0);
   previews(*this, VH_NAMED_ARRAY(game_xhair2_image), frame_client_xhair2, kPictureX, two_top);
   frame_client_xhair2.set_position(kRight, xhair_top, kRightWidth, frame_height(two_top + kCrosshairImageHeight));
 }
@@ -170,7 +174,8 @@ void Q4MAX::build_server_tab() {
   left.check(VH_NAMED(server_scorebot), "Feed Score Bot", "g_feedScoreBot", 1600, kPitch);
   left.list(VH_NAMED(label_server_mode), "Initial Mode", VH_NAMED(server_mode), kModeItems, "si_mode", 1700);
   left.text(VH_NAMED(label_server_refpass), "Ref Password", VH_NAMED(server_refpass), "ref_password", 1700);
-  left.list(VH_NAMED(label_server_brand), "Brand", VH_NAMED(server_brand), kBrandItems, "si_brand", 1700);
+  // The load leaves the brand with none chosen.
+  left.list(VH_NAMED(label_server_brand), "Brand", VH_NAMED(server_brand), kBrandItems, "si_brand", 1700, -1);
   // Never shown: the gameplay field and the brand's written values.
   const int hidden_row = left.y();
   left.text(VH_NAMED(label_server_gameplay), "Gameplay", VH_NAMED(server_gameplay), "si_gameplay", 900);

@@ -15,6 +15,7 @@ Q4MAX::Q4MAX(App& app)
                   {"item_ra4mode", "&RA4 Mode", WindowId::RA4}},
                  binds::BindsWindow::Q4MAX, 1) {
   start_value = binding::start_values(binding::Win::Q4MAX);
+  start_position = binding::start_positions(binding::Win::Q4MAX);
   build_client_tab();
   build_server_tab();
   build_modecfg_tab();
@@ -47,13 +48,9 @@ ui::ItemList& Q4MAX::client_cmbb(int index) {
 void Q4MAX::Form_Load() {
   // 1.
   fill_binds_editor();
-  // 2. Only crosshair 1 reacts: it hides its previews and answers the client's crosshair.
-  player_hud.set_list_index(1);     // "cpmhud1"
-  modecfg_cmbb[0].set_list_index(0);  // "Default"
-  modecfg_cmbb[1].set_list_index(0);  // "FFA"
-  client_cmbb_0.set_list_index(2);  // "DM, Orange/Green for Team games"
-  client_cmbb_2.set_list_index(0);  // "16"
-  client_cmbb_3.set_list_index(0);  // "0 - Auto"
+  // 2. Each list's start, in layout order. Only crosshair 1 reacts: it hides its previews and
+  // answers the client's crosshair.
+  select_start_positions();
 }
 
 void Q4MAX::item_default_Click() {

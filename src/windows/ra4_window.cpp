@@ -16,6 +16,7 @@ RA4::RA4(App& app)
                   {"item_gtrmode", "&GTR Mode", WindowId::GTR}},
                  binds::BindsWindow::RA4, 1) {
   start_value = binding::start_values(binding::Win::RA4);
+  start_position = binding::start_positions(binding::Win::RA4);
   build_client_tab();
   build_server_tab();
   attach_bound_hover(*this, app, binding::ra4_gtr_rows(), binding::Win::RA4);
@@ -60,7 +61,11 @@ void RA4::build_server_tab() {
   c.field({VH_NAMED(label_server[0]), "Server Script", VH_NAMED(server_tb[0]), "ra4_serverScript"});
 }
 
-void RA4::Form_Load() { fill_binds_editor(); }
+void RA4::Form_Load() {
+  fill_binds_editor();
+  // Each list's start, in layout order: none of this window's lists has one.
+  select_start_positions();
+}
 
 void RA4::item_default_Click() {
   binds.reset();

@@ -93,8 +93,7 @@ void BattleWindow::build_client_tab(const ClientTab& t) {
   constexpr int kListPitch = 345;
   auto list = [&](ui::Named<ui::Label> label, const char* caption, ui::Named<ui::ItemList> l, Items items,
                   const char* tip) {
-    mid.field({label, caption, l, tip}, -1, kListPitch);
-    fill(*l, items);
+    mid.field({.label = label, .caption = caption, .field = l, .tip = tip, .items = items}, -1, kListPitch);
   };
   list(VH_NAMED(label_player_ammobar), "Ammo Bar", VH_NAMED(player_ammobar), kAmmoBarItems, "hud_ammoBar");
   list(VH_NAMED(label_player_ammovisible), "Ammo Visible", VH_NAMED(player_ammovisible), kVisibleItems, "hud_ammoVisible");
@@ -115,8 +114,7 @@ void BattleWindow::build_client_tab(const ClientTab& t) {
   ui::Frame& overlay = mid.frame(VH_NAMED(frame_client_overlay), "Team Overlay");
   ui::Rows o(*this, overlay, mid.inside(1500), kRows);
   o.set_check_width(1800);
-  o.field({VH_NAMED(label_player_teamoverlay), "Draw Overlay", VH_NAMED(player_teamoverlay), "hud_drawTeamOverlay"}, -1, kListPitch);
-  fill(player_teamoverlay, kOverlayItems);
+  o.field({.label = VH_NAMED(label_player_teamoverlay), .caption = "Draw Overlay", .field = VH_NAMED(player_teamoverlay), .tip = "hud_drawTeamOverlay", .items = kOverlayItems}, -1, kListPitch);
   o.field({VH_NAMED(label_player_overlayalpha), "Alpha", VH_NAMED(player_overlayalpha), "hud_teamOverlayAlpha"}, 900);
   o.check({VH_NAMED(player_drawself), "Draw Self", "hud_teamOverlayDrawSelf"});
   mid.end_frame(overlay, o);
@@ -232,8 +230,7 @@ void BattleWindow::build_timeouts_overtime(ui::Rows& column, ui::NamedArray<ui::
   column.end_frame(timeouts, t);
   ui::Frame& overtime = column.frame(VH_NAMED(frame_server_overtime), "Overtime");
   ui::Rows o(*this, overtime, column.inside(900), kRows);
-  o.field({label[f.overtime_labels], "Type", cmbb[f.overtime_type], "match_overtime"});
-  fill(*cmbb[f.overtime_type], kOvertimeItems);
+  o.field({.label = label[f.overtime_labels], .caption = "Type", .field = cmbb[f.overtime_type], .tip = "match_overtime", .items = kOvertimeItems});
   o.field({label[f.overtime_labels + 1], "Count", tb[f.overtime_count], "match_overtimeCount"}, kShort);
   o.field({label[f.overtime_labels + 2], "Length", tb[f.overtime_length], "match_overtimeLength"}, kShort);
   column.end_frame(overtime, o);

@@ -35,15 +35,6 @@ void shade(ui::Control& field, const ui::CheckBox& governor) {
   field.set_back_color(governor.value() == 1 ? ui::BackColor::Window : ui::BackColor::ButtonFace);
 }
 
-void select_start_positions(ui::Form& window, std::span<const StartPosition> positions) {
-  for (const StartPosition& p : positions) {
-    ui::Control* control = window.find(p.control, p.index);
-    if (!control) continue;
-    if (control->kind() == ui::Kind::ComboBox) static_cast<ui::ComboBox*>(control)->set_list_index(p.position);
-    else if (control->kind() == ui::Kind::DropDown) static_cast<ui::DropDown*>(control)->set_list_index(p.position);
-  }
-}
-
 void apply_section_defaults(App& app, int section) {
   const Catalogue& cat = catalogue();
   for (int i = 1; i <= cat.count(section); ++i) app.cvar_apply(section, i, cat.entry(section, i).default_value);
@@ -67,8 +58,9 @@ BattleWindow::BattleWindow(App& app, const Shape& shape)
     : ModeWindow(app, shape.name, shape.caption, {"Client", "Client 2", "Binds", "Server"}, 3, 10905,
                  shape.mode_items, shape.binds_window, 2),
       client_section_(shape.client_section), server_section_(shape.server_section),
-      start_positions_(shape.start_positions), win_(shape.win), rows_(shape.rows) {
+      win_(shape.win), rows_(shape.rows) {
   start_value = binding::start_values(win_);
+  start_position = binding::start_positions(win_);
 }
 
 void BattleWindow::finish(ui::Controls<ui::CheckBox>& server_chkb, ui::TextBox& scorebot_refresh,
@@ -87,7 +79,7 @@ void BattleWindow::finish(ui::Controls<ui::CheckBox>& server_chkb, ui::TextBox& 
 
 void BattleWindow::Form_Load() {
   fill_binds_editor();
-  select_start_positions(*this, start_positions_);
+  select_start_positions();
   for (int k = 0; k < static_cast<int>(game_weaponcfg_xhaircustomfile.size()); ++k) {
     ui::DropDown& list = game_weaponcfg_xhaircustomfile[static_cast<size_t>(k)];
     list.clear();

@@ -14,14 +14,6 @@
 
 namespace vh {
 
-// A list selected by a window's load: control name, array index (-1 for a single control) and
-// the position chosen.
-struct StartPosition {
-  const char* control;
-  int index;
-  int position;
-};
-
 namespace mod_layout {
 
 // Page positions count from the tab control's corner, tab row included: rows start below it.
@@ -39,9 +31,6 @@ using ui::place_check;
 
 // Window colour when the governing box is ticked, button face otherwise; the field stays editable.
 void shade(ui::Control& field, const ui::CheckBox& governor);
-
-// The load's list selections, in table order; each raises the list's Click.
-void select_start_positions(ui::Form& window, std::span<const StartPosition> positions);
 
 // Every entry of the section gets its catalogue default through cvar_apply, in index order.
 void apply_section_defaults(App& app, int section);
@@ -111,7 +100,6 @@ class BattleWindow : public ModeWindow {
     std::span<const binding::Row> rows;  // the binding table holding the window's rows
     int client_section;
     int server_section;
-    std::span<const StartPosition> start_positions;
   };
   explicit BattleWindow(App& app, const Shape& shape);
 
@@ -173,7 +161,6 @@ class BattleWindow : public ModeWindow {
 
  private:
   int client_section_, server_section_;
-  std::span<const StartPosition> start_positions_;
   binding::Win win_;
   std::span<const binding::Row> rows_;
   ui::Controls<ui::CheckBox>* server_chkb_ = nullptr;

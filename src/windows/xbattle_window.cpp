@@ -19,16 +19,6 @@ constexpr const char* kWeaponSwitchItems[] = {"Wait for Reload", "VQ4"};
 constexpr const char* kAutoConfigItems[] = {"Quake4", "XBattle", "ClanBase", "Kuh3Liga", "Server", "Voteable"};
 constexpr const char* kStatsLogItems[] = {"Off", "Non-Synced", "Synced"};
 
-// The load's selections, in order.
-constexpr StartPosition kStartPositions[] = {
-    {"player_ammobar", -1, 0},       {"player_ammovisible", -1, 2},     {"player_hud", -1, 0},
-    {"player_teamoverlay", -1, 1},   {"player_weaponswitch", -1, 0},    {"player_weaponvisible", -1, 2},
-    {"player_weaponhighlight", -1, 0}, {"player_drawtimer", -1, 1},     {"client_cmbb", 0, 1},
-    {"client_cmbb", 1, 0},           {"server_cmbb", 0, 0},             {"server_cmbb", 1, 1},
-    {"server_cmbb", 2, 5},           {"server_cmbb", 3, 1},             {"server_cmbb", 4, 0},
-    {"server_cmbb", 5, 0},
-};
-
 // "Votes Allowed": server_vote(i), caption, tool tip.
 struct Vote {
   const char* caption;
@@ -97,8 +87,7 @@ XBattle::XBattle(App& app)
                          .win = binding::Win::XBattle,
                          .rows = binding::xbattle_rows(),
                          .client_section = 15,
-                         .server_section = 16,
-                         .start_positions = kStartPositions}) {
+                         .server_section = 16}) {
   build_client_tab({.player_hud = player_hud,
                     .hud_items = kHudItems,
                     .hud_tip = "cl_hud",
@@ -171,14 +160,14 @@ void XBattle::build_server_tab() {
       {.check = {VH_NAMED(server_chkb[6]), "Instagib", "g_instaGib"}},
       {.check = {VH_NAMED(server_chkb[7]), "Falling Damage", "match_fallingDamage"}},
       {.check = {VH_NAMED(server_chkb[8]), "Self Damage", "match_selfDamage"}},
-      {.field = {VH_NAMED(label_server[15]), "First Powerup", VH_NAMED(server_cmbb[5]), "g_PUbehavior"}, .pitch = kListPitch, .items = kFirstPowerupItems},
+      {.field = {.label = VH_NAMED(label_server[15]), .caption = "First Powerup", .field = VH_NAMED(server_cmbb[5]), .tip = "g_PUbehavior", .items = kFirstPowerupItems}, .pitch = kListPitch},
       {.field = {VH_NAMED(label_server[0]), "Round Limit", VH_NAMED(server_tb[0]), "si_roundLimit"}, .width = kShort},
       {.field = {VH_NAMED(label_server[1]), "Smooth Box Jumps", VH_NAMED(server_tb[1]), "pm_smoothBoxJumps"}, .width = kShort},
   };
   const ui::RowSpec own_middle[] = {
-      {.field = {VH_NAMED(label_server[4]), "Spawn Type", VH_NAMED(server_cmbb[0]), "g_spawnType"}, .pitch = kListPitch, .items = kSpawnTypeItems},
-      {.field = {VH_NAMED(label_server[5]), "Weapon Switch", VH_NAMED(server_cmbb[1]), "g_fastWeaponSwitch"}, .pitch = kListPitch, .items = kWeaponSwitchItems},
-      {.field = {VH_NAMED(label_server[6]), "Auto Config", VH_NAMED(server_cmbb[2]), "g_autoConfig"}, .pitch = kListPitch, .items = kAutoConfigItems},
+      {.field = {.label = VH_NAMED(label_server[4]), .caption = "Spawn Type", .field = VH_NAMED(server_cmbb[0]), .tip = "g_spawnType", .items = kSpawnTypeItems}, .pitch = kListPitch},
+      {.field = {.label = VH_NAMED(label_server[5]), .caption = "Weapon Switch", .field = VH_NAMED(server_cmbb[1]), .tip = "g_fastWeaponSwitch", .items = kWeaponSwitchItems}, .pitch = kListPitch},
+      {.field = {.label = VH_NAMED(label_server[6]), .caption = "Auto Config", .field = VH_NAMED(server_cmbb[2]), .tip = "g_autoConfig", .items = kAutoConfigItems}, .pitch = kListPitch},
   };
   const ServerTab tab{C, T, L, server_cmbb, own_left, 2, own_middle, 7, 4,
                       {.timeout_count = 5, .timeout_length = 6, .timeout_labels = 8, .overtime_type = 3,
@@ -198,8 +187,7 @@ void XBattle::build_server_tab() {
   ui::Rows s(*this, statslog, mid.inside(900), kRows);
   s.set_check_width(2100);
   s.field({VH_NAMED(label_server[13]), "Path", VH_NAMED(server_tb[9]), "fs_statsPath"});
-  s.field({VH_NAMED(label_server[14]), "Method", VH_NAMED(server_cmbb[4]), "g_statsLog"}, -1, kListPitch);
-  for (const char* item : kStatsLogItems) server_cmbb[4].add_item(item);
+  s.field({.label = VH_NAMED(label_server[14]), .caption = "Method", .field = VH_NAMED(server_cmbb[4]), .tip = "g_statsLog", .items = kStatsLogItems}, -1, kListPitch);
   s.check({VH_NAMED(server_chkb[11]), "Log Empty Games", "g_statsLogEmptyGames"});
   mid.end_frame(statslog, s);
 

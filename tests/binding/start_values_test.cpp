@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "binding/binding.h"
 #include "support/scripted_host.h"
 #include "ui/form.h"
+#include "ui/lists.h"
 
 namespace vh::binding {
 namespace {
@@ -55,6 +57,48 @@ TEST(StartValues, AControlTakesItsEntrysDefaultAsItsRowMapsIt) {
     EXPECT_EQ(text.text(), c.text) << what;
     EXPECT_EQ(check.value(), c.state) << what;
     EXPECT_EQ(combo.text(), "") << what;
+  }
+}
+
+struct PositionCase {
+  Win window;
+  const char* control;
+  int index;
+  ui::Kind kind;
+  std::vector<std::string> items;
+  int position;  // -1: none
+};
+
+TEST(StartPositions, AListStartsWhereItsEntrysDefaultPutsIt) {
+  const std::vector<std::string> samples = {"Off", "2", "3", "4", "5", "6", "7", "8"};
+  const std::vector<std::string> filters = {"GL_LINEAR_MIPMAP_LINEAR", "GL_LINEAR"};
+  const std::vector<std::string> types = {"singleplayer", "DM", "Team DM"};
+  const PositionCase cases[] = {
+      {Win::Main, "input_cmbb", 1, ui::Kind::DropDown, samples, 3},                        // 4 samples, offset 1
+      {Win::Main, "graphics_image_anisotropy", -1, ui::Kind::DropDown, {"1x", "2x", "4x"}, 0},  // power of two
+      {Win::Main, "graphics_image_filter", -1, ui::Kind::DropDown, filters, 0},               // keyword
+      {Win::Main, "graphics_rendering_aa", -1, ui::Kind::DropDown, {"None", "2x", "4x"}, 0},  // value list
+      {Win::Main, "misc_cmbb", 0, ui::Kind::DropDown, {"None", "LZW"}, 1},
+      {Win::Main, "misc_cmbb", 0, ui::Kind::DropDown, {"None"}, 0},  // clamped into the list
+      {Win::Server, "server_cmbb", 2, ui::Kind::ComboBox, types, 1},  // a combo box on the item its text names
+      {Win::Q4MAX, "player_hud", -1, ui::Kind::ComboBox, {"osphud1", "cpmhud1"}, -1},  // no item names it
+      // A keyword list whose default matches no word, where the row leaves the list alone.
+      {Win::Main, "graphics_image_filter", -1, ui::Kind::DropDown, {"GL_NEAREST"}, -1},
+      // Another window's list, a list no row reads, and one of another kind than its row reads.
+      {Win::Server, "misc_cmbb", 1, ui::Kind::DropDown, samples, -1},
+      {Win::Main, "uv_list", -1, ui::Kind::DropDown, samples, -1},
+      {Win::Main, "input_cmbb", 1, ui::Kind::ComboBox, samples, -1},
+  };
+  test::ScriptedHost host;
+  for (const PositionCase& c : cases) {
+    ui::Form form(host, "StartPositions");
+    ui::DropDown drop;
+    ui::ComboBox combo;
+    ui::ItemList& list = c.kind == ui::Kind::DropDown ? static_cast<ui::ItemList&>(drop) : combo;
+    list.setup(form, c.control, c.index, nullptr);
+    for (const std::string& item : c.items) list.add_item(item);
+    EXPECT_EQ(start_positions(c.window)(list), c.position) << c.control << "(" << c.index << ")";
+    EXPECT_EQ(list.list_index(), -1) << "the layout only keeps the start; the load selects it";
   }
 }
 

@@ -126,6 +126,35 @@ TEST_F(LayoutRows, ARowWithoutAStartTakesTheFormsStartValue) {
   }
 }
 
+TEST_F(LayoutRows, AListTakesItsItemsAndTheLoadSelectsItsStartInLayoutOrder) {
+  // The form puts every list on its last item; a row's own position stands over it, -1 for none.
+  constexpr const char* kItems[] = {"x", "y", "z"};
+  struct Case {
+    int position;
+    int b_start;
+  };
+  const Case cases[] = {{kDefaultPosition, 2}, {0, 0}, {-1, -1}};
+  for (const Case& c : cases) {
+    RowsForm f(host);
+    f.start_position = [](const ItemList& list) { return list.list_count() - 1; };
+    std::vector<std::string> clicks;
+    f.b.on_click = [&] { clicks.push_back("b"); };
+    f.list.on_click = [&] { clicks.push_back("list"); };
+    Rows rows(f, f.page, {.x = 0, .top = 0, .label_column = 1000});
+    rows.field({.label = VH_NAMED(f.label_a), .caption = "List", .field = VH_NAMED(f.list), .items = kItems});
+    rows.list(VH_NAMED(f.label_b), "B", VH_NAMED(f.b), kItems, "", -1, c.position);
+    EXPECT_EQ(f.b.items(), (std::vector<std::string>{"x", "y", "z"}));
+    EXPECT_EQ(f.b.list_index(), -1) << "selected by the load, not by the layout";
+    EXPECT_TRUE(clicks.empty());
+    f.select_start_positions();
+    EXPECT_EQ(f.list.list_index(), 2);
+    EXPECT_EQ(f.b.list_index(), c.b_start);
+    const std::vector<std::string> raised =
+        c.b_start >= 0 ? std::vector<std::string>{"list", "b"} : std::vector<std::string>{"list"};
+    EXPECT_EQ(clicks, raised) << "each selection raises its Click, in layout order";
+  }
+}
+
 TEST_F(LayoutRows, AFrameTakesTheHeightOfItsRowsAndTheColumnGoesOnBelowIt) {
   constexpr RowStyle kStyle{.field_pitch = 330, .check_pitch = 255, .frame_bottom = 75};
   Rows column(form, form.page, {.x = 120, .top = 420, .width = 3000}, kStyle);
