@@ -14,7 +14,8 @@ utterance; in in_order, parts are heard in that order, in one utterance or sever
 cut their speech differently), "!" before a part, heard nowhere after the part before it, and a
 tuple of parts, any one of them. A word in angle brackets is a role or state in the words of the
 running Orca release (ORCA_WORDS): the releases say some in other words, and a test checks what is
-meant, not one release's phrasing.
+meant, not one release's phrasing. A part a release leaves unsaid by a fault of its own
+(ORCA_UNSAID) is given as Unsaid(part, reason), and orca.known(parts) drops it on those releases.
 
 Orca runs with preferences of its own; its speech goes through a Speech Dispatcher of its own to
 the dummy output module (sound to libao's null driver). Orca writes no debug log (it slows Orca so
@@ -43,6 +44,29 @@ ORCA_WORDS = {
     "push button": {43: "push button", 48: "button"},
     "status bar": {43: "statusbar", 48: "status bar"},
 }
+
+# What releases leave unsaid by faults of their own, by reason: the first and last release, as
+# (major, minor), that do.
+ORCA_UNSAID = {
+    # 48.1 speaks a combo box without its context: a page entered at a combo box goes unnamed.
+    "combo box context": ((48, 0), (48, 1)),
+    # 48 handles the key that opened a dialog after the dialog is active: it speaks the dialog,
+    # takes the focused control for its place unspoken, then drops that control's focus event as
+    # the place it already has. Where am I reads the control.
+    "focus of a dialog a key opened": ((48, 0), (48, 99)),
+}
+
+
+class Unsaid(str):
+    """An expected part that the releases of ORCA_UNSAID[reason] leave unsaid."""
+
+    def __new__(cls, part, reason):
+        if reason not in ORCA_UNSAID:
+            raise KeyError(reason)
+        self = super().__new__(cls, part)
+        self.reason = reason
+        return self
+
 
 SPEECHD_CONF = """LogLevel 1
 LogDir "{work}"
@@ -169,11 +193,24 @@ class Orca:
 
     def words(self, meaning):
         """What the running release says for a role or state of ORCA_WORDS."""
+        by_release = ORCA_WORDS[meaning]
+        known = [release for release in by_release if release <= self.release()[0]] or [min(by_release)]
+        return by_release[max(known)]
+
+    def release(self):
+        """The running release as (major, minor)."""
         if self.version is None:
             self.timed(0)
-        by_release = ORCA_WORDS[meaning]
-        known = [release for release in by_release if release <= self.version[0]] or [min(by_release)]
-        return by_release[max(known)]
+        return self.version
+
+    def unsaid(self, reason):
+        """Whether the running release leaves unsaid what ORCA_UNSAID names by the reason."""
+        first, last = ORCA_UNSAID[reason]
+        return first <= self.release() <= last
+
+    def known(self, parts):
+        """The parts without those the running release leaves unsaid."""
+        return [p for p in parts if not (isinstance(p, Unsaid) and self.unsaid(p.reason))]
 
     def _pattern(self, part):
         out = []

@@ -15,7 +15,7 @@ import sys
 import tempfile
 import time
 
-from orca import Orca
+from orca import Orca, Unsaid
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "atspi"))
 from bus import Failures, Program  # noqa: E402
@@ -24,6 +24,10 @@ CLIENT_TITLE = "Varnhold by dorv - Client Mode"
 # Orca's own keys (desktop layout, Insert the Orca key).
 READ_TITLE = "Insert+KP_Enter"
 READ_STATUS_BAR = "Insert+KP_Enter Insert+KP_Enter"  # pressed twice
+WHERE_AM_I = "KP_Enter"
+# What some releases leave unsaid (orca.ORCA_UNSAID).
+COMBO_BOX_CONTEXT = "combo box context"
+KEY_DIALOG_FOCUS = "focus of a dialog a key opened"
 
 # The item of the client window's "Modes" menu that shows each window, its title, and the first
 # item of its own "Modes" menu.
@@ -69,12 +73,13 @@ SAVE = [
 ]
 
 # "About..." reached by keys (the Help menu, after File, Modes and in the client window Presets):
-# the dialog heard; Orca's flat review reads it line by line from the top, the
+# the dialog heard and, asked where the user is, its Close button; Orca's flat review reads it line by line from the top, the
 # version too, and the drawn lines under the description say nothing (once heard as lines of
 # their own, named after it); Escape closes it and the window is heard again.
 ABOUT = [
     (["F10", "Right", "Right"], ["About..."]),
-    (["Return"], ["About brask dialog", "Close <push button>"]),
+    (["Return"], ["About brask dialog", Unsaid("Close <push button>", KEY_DIALOG_FOCUS)]),
+    ([WHERE_AM_I], ["Close <push button>"]),
     (["Insert+KP_Home"] + ["KP_Page_Up"] * 5, ["Version 0.92", "Got a suggestion", "!config help. 1", "Copyright"]),
     (["Escape"], ["{title} frame"]),
 ]
@@ -130,6 +135,9 @@ WEAPONS = [
 PAGES = ["Player", "Input", "Connection", "Game", "Graphics", "Sound", "Misc", "User Variables"]
 PAGE_TURN_LIMIT = 2.0
 PAGE_TURNS = "page turns"
+# The pages whose first control is a combo box, and that control: what is heard of the page where a
+# release speaks a combo box without its context.
+FIRST_COMBO_BOX = {"Graphics": "Anisotropy combo box", "Misc": "Demo Compression combo box"}
 
 # Key sequences by window and what must be heard after each.
 CASES = {
@@ -144,7 +152,8 @@ CASES = {
         # The labels of the gun rows name their fields: none is read as the page's text.
         (["ctrl+Tab"], ["Game", "!Gun Offset", "!Gun Pitch", "panel", "Decals check box"]),
         (["Tab"] * 12, ["Gun Pitch text", "=Pitch of the gun in your view: turns it up or down. Default: 0."]),
-        (["ctrl+Tab"], ["Graphics panel", "Image Settings panel", "Anisotropy combo box"]),
+        (["ctrl+Tab"], [Unsaid("Graphics panel", COMBO_BOX_CONTEXT), Unsaid("Image Settings panel", COMBO_BOX_CONTEXT),
+                        "Anisotropy combo box"]),
         # A drop-down list of fixed items changed by the arrow keys says the new item.
         (["Down"], ["2x"]),
         (["Up"], ["1x (None)"]),
@@ -172,7 +181,10 @@ def page_turns(orca, program, t):
         mark = orca.mark()
         start = time.monotonic()
         key("ctrl+Tab")
-        said = orca.wait_heard(mark, page + " p", PAGE_TURN_LIMIT + 3)
+        heard = page + " p"
+        if page in FIRST_COMBO_BOX and orca.unsaid(COMBO_BOX_CONTEXT):
+            heard = FIRST_COMBO_BOX[page]
+        said = orca.wait_heard(mark, heard, PAGE_TURN_LIMIT + 3)
         took = time.monotonic() - start
         t.check(said is not None and took <= PAGE_TURN_LIMIT,
                 f"ctrl+Tab to {page}: heard after {took:.1f} s ({orca.heard(mark)})")
@@ -229,6 +241,7 @@ def main():
                     page_turns(orca, program, t)
                 continue
             sequence, parts, *written = case
+            parts = orca.known(parts)
             values = dict(title=title, side="Server" if window_name == "Server" else "Client",
                           modes=modes, level=level, deeper=level + 1)
             parts = [tuple(a.format(**values) for a in p) if isinstance(p, tuple) else p.format(**values)
