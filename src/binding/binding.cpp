@@ -567,4 +567,9 @@ std::function<int(const ui::ItemList&)> start_positions(Win window) {
   };
 }
 
+void start_from_defaults(ui::Form& form, Win window) {
+  form.start_value = start_values(window);
+  form.start_position = start_positions(window);
+}
+
 }  // namespace vh::binding

@@ -113,6 +113,8 @@ std::function<bool(ui::Control&)> start_values(Win window);
 // A window's lists' start positions (its form's start_position): a list a row of the window
 // reads starts where the default of the row's entry puts it; -1 for a list no such row reads.
 std::function<int(const ui::ItemList&)> start_positions(Win window);
+// Gives the window's form both: its controls start from the defaults of the entries they edit.
+void start_from_defaults(ui::Form& form, Win window);
 
 // The controls of the whole program, resolved once from the rows.
 class Binder {

@@ -24,8 +24,7 @@ constexpr int kServerSections[] = {9, 10, 11, 12};
 }  // namespace
 
 Server::Server(App& app) : SettingsWindow(app, "Server") {
-  start_value = binding::start_values(binding::Win::Server);
-  start_position = binding::start_positions(binding::Win::Server);
+  binding::start_from_defaults(*this, binding::Win::Server);
   build_shell("Varnhold by dorv - Server Mode", kServerTabs, 10935, {}, kModePanelTips);
   build_menus();
   build_server_tab();

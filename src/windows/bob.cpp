@@ -8,7 +8,7 @@
 namespace vh {
 
 Bob::Bob(App& app) : ui::Form(app.host(), "Bob"), app_(app) {
-  start_value = binding::start_values(binding::Win::Bob);
+  binding::start_from_defaults(*this, binding::Win::Bob);
   set_caption("Bob Settings");
   set_size(2925, 4440);
   has_close_box = false;

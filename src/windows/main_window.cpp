@@ -33,8 +33,7 @@ constexpr std::array<const char*, 17> kPlayerModels = {
 }  // namespace
 
 Main::Main(App& app) : SettingsWindow(app, "Main") {
-  start_value = binding::start_values(binding::Win::Main);
-  start_position = binding::start_positions(binding::Win::Main);
+  binding::start_from_defaults(*this, binding::Win::Main);
   build_shell("Varnhold by dorv - Client Mode", kClientTabs, 10905, kClientPanelTexts, kClientPanelTips);
   build_menus();
   build_player_tab();

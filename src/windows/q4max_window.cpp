@@ -14,8 +14,7 @@ Q4MAX::Q4MAX(App& app)
                   {"item_gtrmode", "&GTR Mode", WindowId::GTR},
                   {"item_ra4mode", "&RA4 Mode", WindowId::RA4}},
                  binds::BindsWindow::Q4MAX, 1) {
-  start_value = binding::start_values(binding::Win::Q4MAX);
-  start_position = binding::start_positions(binding::Win::Q4MAX);
+  binding::start_from_defaults(*this, binding::Win::Q4MAX);
   build_client_tab();
   build_server_tab();
   build_modecfg_tab();

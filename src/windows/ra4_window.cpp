@@ -15,8 +15,7 @@ RA4::RA4(App& app)
                   {"item_xbattlemode", "&X-Battle Mode", WindowId::XBattle},
                   {"item_gtrmode", "&GTR Mode", WindowId::GTR}},
                  binds::BindsWindow::RA4, 1) {
-  start_value = binding::start_values(binding::Win::RA4);
-  start_position = binding::start_positions(binding::Win::RA4);
+  binding::start_from_defaults(*this, binding::Win::RA4);
   build_client_tab();
   build_server_tab();
   attach_bound_hover(*this, app, binding::ra4_gtr_rows(), binding::Win::RA4);

@@ -59,8 +59,7 @@ BattleWindow::BattleWindow(App& app, const Shape& shape)
                  shape.mode_items, shape.binds_window, 2),
       client_section_(shape.client_section), server_section_(shape.server_section),
       win_(shape.win), rows_(shape.rows) {
-  start_value = binding::start_values(win_);
-  start_position = binding::start_positions(win_);
+  binding::start_from_defaults(*this, win_);
 }
 
 void BattleWindow::finish(ui::Controls<ui::CheckBox>& server_chkb, ui::TextBox& scorebot_refresh,

@@ -73,9 +73,10 @@ SAVE = [
 ]
 
 # "About..." reached by keys (the Help menu, after File, Modes and in the client window Presets):
-# the dialog heard and, asked where the user is, its Close button; Orca's flat review reads it line by line from the top, the
-# version too, and the drawn lines under the description say nothing (once heard as lines of
-# their own, named after it); Escape closes it and the window is heard again.
+# the dialog heard and, asked where the user is, its Close button; Orca's flat review reads it
+# line by line from the top, the version too, and the drawn lines under the description say
+# nothing (once heard as lines of their own, named after it); Escape closes it and the window is
+# heard again.
 ABOUT = [
     (["F10", "Right", "Right"], ["About..."]),
     (["Return"], ["About brask dialog", Unsaid("Close <push button>", KEY_DIALOG_FOCUS)]),
