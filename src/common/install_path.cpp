@@ -180,23 +180,37 @@ std::optional<std::string> yaml_scalar(std::string_view first, platform::TextLin
   std::string joined(strip(first));
   const char quote = joined.empty() ? '\0' : joined.front();
   const bool quoted = quote == '"' || quote == '\'';
-  auto text = [&] {
-    const std::string_view after = std::string_view(joined).substr(1);
-    return quote == '"' ? double_quoted(after) : single_quoted(after);
+  std::size_t scanned = 1;  // how far the closing quote has been looked for
+  auto closes = [&] {
+    while (scanned < joined.size()) {
+      const char c = joined[scanned];
+      if (quote == '"' && c == '\\') {
+        if (scanned + 1 >= joined.size()) return false;  // an escaped line break
+        scanned += 2;
+      } else if (c == quote && !(quote == '\'' && scanned + 1 < joined.size() && joined[scanned + 1] == '\'')) {
+        return true;
+      } else {
+        scanned += c == quote ? 2 : 1;
+      }
+    }
+    return false;
   };
   // Lines go on while a quote is open, or, for a plain one, while they stand further in.
-  for (platform::TextLines peek = more; !peek.atendofstream() && !(quoted && text());) {
+  for (platform::TextLines peek = more; !peek.atendofstream() && !(quoted && closes());) {
     const std::string_view line = peek.readline();
     const std::string_view part = strip(line);
     if (!quoted && (part.empty() || line.find_first_not_of(' ') <= key_indent || part.front() == '#')) break;
     more = peek;
-    if (quote == '"' && !joined.empty() && joined.back() == '\\')
+    if (quote == '"' && scanned + 1 == joined.size())
       joined.pop_back();  // an escaped line break joins without a blank
     else
       joined += ' ';
     joined += part;
   }
-  if (quoted) return text();
+  if (quoted) {
+    const std::string_view after = std::string_view(joined).substr(1);
+    return quote == '"' ? double_quoted(after) : single_quoted(after);
+  }
   // A plain one ends before a comment.
   return std::string(strip(std::string_view(joined).substr(0, joined.find(" #"))));
 }

@@ -227,20 +227,24 @@ TEST_F(Launchers, LutrisGameFiles) {
   const std::string prefix = home + "/Games/quake 4 \xC3\xA9\xE6\x97\xA5";  // é日
   const struct {
     const char* what;
-    std::string yaml;  // the text after "prefix:"
+    std::string yaml;    // the text after "prefix:"
+    std::string folder;  // the prefix it names; "" for prefix
   } cases[] = {
       {"plain", prefix},
       {"single-quoted", "'" + prefix + "'"},
+      {"single-quoted with a quote in it", "'" + home + "/Games/it''s'", home + "/Games/it's"},
       {"double-quoted with escapes as PyYAML writes them",
        "\"" + home.substr(0, home.size() - 11) + "j\\xF6rg smith/Games/quake 4 \\xE9\\u65E5\""},
       {"from the home folder", "~/Games/quake 4 \xC3\xA9\xE6\x97\xA5"},
       {"plain, with a comment", prefix + " # moved"},
-      {"double-quoted, folded over two lines",
+      {"double-quoted, folded over three lines",
        "\"" + home + "/Games/quake\n    4 \\xE9\\\n    \\u65E5\""},
+      {"double-quoted, an escaped backslash at a line's end", "\"" + home + "/Games/q\\\\\n    4\"",
+       home + "/Games/q\\ 4"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::string game = test::wine_game(prefix);
+    const std::string game = test::wine_game(c.folder.empty() ? prefix : c.folder);
     test::lutris_game(home + "/.local/share/lutris/games/quake-4.yml", c.yaml);
     EXPECT_EQ(find(), game);
     fs::remove_all(tmp.path() + "/home");
@@ -324,6 +328,11 @@ TEST_F(Launchers, MalformedFilesArePassedOver) {
       {"yml: a quote left open", [&] {
          test::wine_game(home + "/Games/q4");
          test::lutris_game(home + "/.config/lutris/games/q4.yml", "\"" + home + "/Games/q4");
+       }},
+      {"yml: a quote left open over many lines", [&] {
+         std::string lines = "game:\n  prefix: \"/x\n";
+         for (int i = 0; i < 200000; ++i) lines += "    x\\\n";
+         test::write_file(home + "/.config/lutris/games/q4.yml", lines);
        }},
       {"yml: a bad escape", [&] {
          test::wine_game(home + "/Games/q4");
