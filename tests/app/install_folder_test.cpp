@@ -2,12 +2,16 @@
 // player's launcher keeps it, one double-click above q4base.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
+
+#include <unistd.h>
 
 #include "app/app.h"
 #include "configfiles/file_dialog.h"
 #include "server/server_window.h"
+#include "support/child_process.h"
 #include "support/fake_drive_table.h"
 #include "support/launcher_homes.h"
 #include "support/menus.h"
@@ -17,6 +21,8 @@
 
 namespace vh {
 namespace {
+
+namespace fs = std::filesystem;
 
 struct DialogCase {
   const char* form;
@@ -73,6 +79,46 @@ TEST(InstallFolder, EveryDialogOpensInTheGameFolderOfEveryLauncherHome) {
       d.open(app);
       EXPECT_TRUE(shown);
     }
+  }
+}
+
+// The running program's own environment, in a player's process: $HOME names the fixture home,
+// which belongs to the player, an ordinary user.
+TEST(InstallFolder, TheProgramsHomeIsThePlayers) {
+  for (const test::LauncherHome& h : test::launcher_homes()) {
+    SCOPED_TRACE(h.name);
+    test::TempFolder tmp("launcher-home");
+    const std::string home = tmp.path() + "/home/player";
+    const std::string game = h.make(home, tmp.path() + "/mnt/games");
+    const bool root = ::geteuid() == 0;
+    if (root) {
+      ASSERT_EQ(::chown(tmp.path().c_str(), test::kUnprivileged, test::kUnprivileged), 0);
+      for (const auto& e : fs::recursive_directory_iterator(tmp.path()))
+        ASSERT_EQ(::lchown(e.path().c_str(), test::kUnprivileged, test::kUnprivileged), 0) << e.path();
+    }
+    const test::ChildEnd end = test::run_in_child(
+        [&] {
+          ::setenv("HOME", home.c_str(), 1);
+          ::unsetenv("WINEPREFIX");
+          Environment environment = Environment::of_process();
+          EXPECT_EQ(environment.home, home);
+          EXPECT_EQ(environment.native_install, kNativeInstall);
+          platform::FakeDriveTable drives;
+          drives.add("/", "/");
+          environment.drives = &drives;
+          test::ScriptedHost host;
+          App app(host, environment);
+          app.start();
+          EXPECT_EQ(app.get_install_path(), game);
+          host.expect_modal("ExportC", [&](ui::Form& form) {
+            EXPECT_EQ(static_cast<FileDialog&>(form).dir.path(), game);
+            static_cast<FileDialog&>(form).cancel.click();
+          });
+          kDialogs[0].open(app);
+          return 0;
+        },
+        root);
+    EXPECT_TRUE(end.exited && end.code == 0) << end.code;
   }
 }
 

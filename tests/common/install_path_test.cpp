@@ -155,6 +155,16 @@ TEST_F(Launchers, TheOrderAmongTheLaunchers) {
   EXPECT_EQ(find(), "");
 }
 
+TEST_F(Launchers, EverySteamRoot) {
+  for (const char* root : {".steam/steam", ".steam/root", ".local/share/Steam", ".steam/debian-installation",
+                           ".var/app/com.valvesoftware.Steam/.local/share/Steam",
+                           ".var/app/com.valvesoftware.Steam/data/Steam", "snap/steam/common/.local/share/Steam"}) {
+    SCOPED_TRACE(root);
+    EXPECT_EQ(find(), test::steam_game(home + "/" + root));
+    fs::remove_all(tmp.path() + "/home");
+  }
+}
+
 TEST_F(Launchers, SteamLibraries) {
   const std::string root = home + "/.local/share/Steam";
   const struct {
