@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", platform);
   QApplication application(argc, argv);
   vh::qt::QtHost host(application);
-  vh::App app(host);
+  vh::App app(host, vh::Environment::of_process());
   app.start();
   host.prepare_when_idle(app.mode_windows());  // while the user looks at the client window
   return QApplication::exec();

@@ -41,11 +41,15 @@ App::App(ui::Host& host, Environment environment)
     own_drives_ = std::make_unique<platform::SystemDriveTable>();
     drives_ = own_drives_.get();
   }
-  wine_prefix_ = environment.wine_prefix ? *environment.wine_prefix
-                                         : platform::default_wine_prefix(platform::process_environment());
+  install_places_ = {environment.wine_prefix, environment.home, environment.native_install};
   for (int section : kSections)
     if (section != 12)
       options_.cvar_values[static_cast<size_t>(section)].assign(static_cast<size_t>(catalogue().count(section)) + 1, "");
+}
+
+Environment Environment::of_process() {
+  const InstallPlaces places = install_places(platform::process_environment());
+  return {nullptr, places.wine_prefix, places.home, places.native_install};
 }
 
 App::~App() {

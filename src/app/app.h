@@ -64,7 +64,12 @@ class OnDemand {
 // What the program finds on the machine; tests put their own in place.
 struct Environment {
   const platform::DriveTable* drives = nullptr;  // null: the system's mount table
-  std::optional<std::string> wine_prefix;       // unset: the default Wine prefix
+  // Where the game's install folder is looked for (InstallPlaces); "" looks nowhere.
+  std::string wine_prefix;     // $WINEPREFIX
+  std::string home;            // $HOME
+  std::string native_install;  // the native port's install folder
+  // The running program's: the system's mount table and the places of its environment.
+  static Environment of_process();
 };
 
 class App {
@@ -80,8 +85,8 @@ class App {
   ui::Host& host() const { return host_; }
   SharedOptions& options() { return options_; }
   const platform::DriveTable& drives() const { return *drives_; }
-  // The game's install folder from the registry (in the code page), or "".
-  std::string get_install_path() const { return vh::get_install_path(wine_prefix_); }
+  // The game's install folder where the player's launcher keeps it, or "".
+  std::string get_install_path() const { return vh::get_install_path(install_places_); }
 
   Main& main() { return *main_; }
   Server& server() { return *server_; }
@@ -135,7 +140,7 @@ class App {
   ui::Host& host_;
   std::unique_ptr<platform::DriveTable> own_drives_;
   const platform::DriveTable* drives_;
-  std::string wine_prefix_;
+  InstallPlaces install_places_;
   SharedOptions options_;
   std::unique_ptr<Bob> bob_;
   std::unique_ptr<Server> server_;

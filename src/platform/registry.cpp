@@ -167,7 +167,7 @@ bool parse_hex_bytes(std::string_view s, std::string& out) {
 }
 
 // The data after "name=" of a value line, with the lines that follow it for continued hex data.
-std::optional<RegistryValue> parse_data(const std::vector<std::string>& lines, std::size_t& index,
+std::optional<RegistryValue> parse_data(const std::vector<std::string_view>& lines, std::size_t& index,
                                         std::string_view s) {
   RegistryValue value;
   std::u16string text;
@@ -242,7 +242,7 @@ struct RegistryLookup {
   std::optional<RegistryValue> value;
 };
 
-RegistryLookup find_in_lines(const std::vector<std::string>& lines, std::string_view key_path,
+RegistryLookup find_in_lines(const std::vector<std::string_view>& lines, std::string_view key_path,
                              std::string_view value_name) {
   RegistryLookup result;
   bool in_key = false;
@@ -278,30 +278,23 @@ EnvGetter process_environment() {
   };
 }
 
-std::string default_wine_prefix(const EnvGetter& env) {
-  if (auto prefix = env("WINEPREFIX"); prefix && !prefix->empty()) return *prefix;
-  if (auto home = env("HOME"); home && !home->empty()) {
-    const std::string folder = strip_trailing_slashes(*home);
-    return folder == "/" ? "/.wine" : folder + "/.wine";
-  }
-  return {};
-}
-
 bool reg_read_string(const std::string& wine_prefix, std::string_view key_path,
                      std::string_view value_name, std::string& text, RegText form) {
   const std::string original = text;
   text.clear();
   if (wine_prefix.empty()) return false;
-  const ReadResult file = read_text_lines(wine_prefix + "/system.reg");
+  const FileBytes file = read_file_bytes(wine_prefix + "/system.reg", kMaxRegistryFileSize);
   if (!file.ok) return false;
+  std::vector<std::string_view> lines;
+  for (TextLines reader(file.bytes); !reader.atendofstream();) lines.push_back(reader.readline());
 
-  RegistryLookup found = find_in_lines(file.lines, key_path, value_name);
+  RegistryLookup found = find_in_lines(lines, key_path, value_name);
   constexpr std::string_view software = "SOFTWARE\\";
   if (!found.has_key && key_path.size() > software.size() &&
       iequal(key_path.substr(0, software.size()), software)) {
     const std::string wow =
         "Software\\Wow6432Node\\" + std::string(key_path.substr(software.size()));
-    found = find_in_lines(file.lines, wow, value_name);
+    found = find_in_lines(lines, wow, value_name);
   }
   if (!found.has_key || !found.value) return false;
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include <sys/types.h>
+
 namespace vh::platform {
 
 // Looks up an environment variable; nullopt when it is not set.
@@ -15,15 +17,15 @@ using EnvGetter = std::function<std::optional<std::string>(const std::string& na
 // The environment of the running process.
 EnvGetter process_environment();
 
-// $WINEPREFIX when set and not empty, else $HOME/.wine; "" when neither can be had.
-std::string default_wine_prefix(const EnvGetter& env);
-
 // Value types as the registry numbers them.
 inline constexpr std::uint32_t kRegSz = 1;
 inline constexpr std::uint32_t kRegExpandSz = 2;
 inline constexpr std::uint32_t kRegBinary = 3;
 inline constexpr std::uint32_t kRegDword = 4;
 inline constexpr std::uint32_t kRegMultiSz = 7;
+
+// The largest system.reg read: a prefix with much installed keeps some tens of MiB.
+inline constexpr off_t kMaxRegistryFileSize = 64 << 20;
 
 // Size of the buffer a value is read into; longer data cannot be read.
 inline constexpr std::size_t kRegReadBufferSize = 1024;
@@ -40,7 +42,8 @@ struct RegistryValue {
 enum class RegText { CodePage, Utf8 };
 
 // Reads a value under HKEY_LOCAL_MACHINE of the prefix. False (text "") when the key or value
-// is missing or the data does not fit the read buffer. Otherwise true, and: a string (REG_SZ)
+// is missing, the data does not fit the read buffer or system.reg is larger than
+// kMaxRegistryFileSize. Otherwise true, and: a string (REG_SZ)
 // gives its text less one terminating zero; a number (REG_DWORD) gives its decimal text,
 // signed 32-bit; any other type leaves text as passed. A key under SOFTWARE that the prefix
 // lacks is looked for in the 32-bit view (SOFTWARE\Wow6432Node) as a 32-bit program sees it.

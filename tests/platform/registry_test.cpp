@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -206,29 +205,6 @@ TEST(Registry, FindsAnyValueOfAKey) {
   EXPECT_EQ(text, "1");
   prefix.registry("");
   EXPECT_FALSE(reg_read_string(prefix.path(), "Software", "x", text));
-}
-
-TEST(Registry, DefaultWinePrefix) {
-  using Env = std::map<std::string, std::string>;
-  const struct {
-    Env env;
-    std::string prefix;
-  } cases[] = {
-      {{{"WINEPREFIX", "/games/wine"}, {"HOME", "/home/u"}}, "/games/wine"},
-      {{{"WINEPREFIX", ""}, {"HOME", "/home/u"}}, "/home/u/.wine"},
-      {{{"HOME", "/home/u/"}}, "/home/u/.wine"},
-      {{{"HOME", "/"}}, "/.wine"},
-      {{{"HOME", "/home/\xD0\xB8\xD0\xB2\xD0\xB0\xD0\xBD"}}, "/home/\xD0\xB8\xD0\xB2\xD0\xB0\xD0\xBD/.wine"},
-      {{}, ""},
-  };
-  for (const auto& c : cases) {
-    const EnvGetter env = [&](const std::string& name) -> std::optional<std::string> {
-      const auto it = c.env.find(name);
-      if (it == c.env.end()) return std::nullopt;
-      return it->second;
-    };
-    EXPECT_EQ(default_wine_prefix(env), c.prefix);
-  }
 }
 
 TEST(Registry, WindowsPathThroughDosDevices) {
