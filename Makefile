@@ -20,10 +20,14 @@ build: deps-run
 run: build
 	build/release/varnhold
 
-# Builds only when `make run` has not (or sources changed since), then installs the files.
+# Builds (as `make build`), then installs. As root in another user's build folder (`sudo make
+# install` after `make run`) it installs what is built and builds nothing, so that no file of that
+# folder becomes root's.
 install:
-	@[ -f build/release/build.ninja ] || $(MAKE) build
-	cmake --build build/release --target varnhold program_icons -j $(JOBS)
+	@if [ "$$(id -u)" -eq 0 ] && [ -d build/release ] && [ "$$(stat -c %u build/release)" -ne 0 ]; then \
+	  [ -f build/release/varnhold ] && [ -f build/release/data/icons.stamp ] || \
+	    { echo "make install: build/release is not built: run make build first, as its owner" >&2; exit 1; }; \
+	else $(MAKE) --no-print-directory build; fi
 	DESTDIR="$(DESTDIR)" cmake --install build/release --prefix "$(PREFIX)"
 
 uninstall:
