@@ -1,7 +1,10 @@
 # Two entry points: `make run` builds and starts the program, `make test` builds and runs every test.
+# `make install` puts the program built by `make run` in place (PREFIX, DESTDIR), `make uninstall`
+# removes what it put there.
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: deps deps-run run build test fuzz bench clean
+.PHONY: deps deps-run run build test fuzz bench clean install uninstall
 
 # deps-run: what building and running the program needs; deps: that and every test tool.
 deps-run:
@@ -12,10 +15,23 @@ deps:
 
 build: deps-run
 	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARNHOLD_TESTS=OFF
-	cmake --build build/release --target varnhold -j $(JOBS)
+	cmake --build build/release --target varnhold program_icons -j $(JOBS)
 
 run: build
 	build/release/varnhold
+
+# Builds (as `make build`), then installs. As root in another user's build folder (`sudo make
+# install` after `make run`) it installs what is built and builds nothing, so that no file of that
+# folder becomes root's.
+install:
+	@if [ "$$(id -u)" -eq 0 ] && [ -d build/release ] && [ "$$(stat -c %u build/release)" -ne 0 ]; then \
+	  [ -f build/release/varnhold ] && [ -f build/release/data/icons.stamp ] || \
+	    { echo "make install: build/release is not built: run make build first, as its owner" >&2; exit 1; }; \
+	else $(MAKE) --no-print-directory build; fi
+	DESTDIR="$(DESTDIR)" cmake --install build/release --prefix "$(PREFIX)"
+
+uninstall:
+	cmake -DBUILD=build/release -P data/uninstall.cmake
 
 # The fuzz targets, built with clang and run briefly, FUZZ_SECONDS in all: the config reader
 # (whole files into one running program, inputs of any length up to 64 KiB from the start) and

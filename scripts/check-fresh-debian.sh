@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Tries the README's set-up as a new user would: builds a fresh minimal Debian of RELEASE in a
 # chroot (debootstrap --variant=minbase from this machine's configured Debian mirror, then git and
-# make only), clones the project into it and runs `make run` there, then `make test`.
-# Prints a summary: seconds, packages installed per step, whether the program started, ctest's line.
+# make only), clones the project into it and runs `make run` there, then `make install`, then
+# `make test`; then reads the installed files with the validators make test brought and runs
+# `make uninstall`. Prints a summary: seconds, packages installed per step, whether the program
+# started, what was installed and whether uninstalling left /usr/local as it was, ctest's line.
 #
 #   scripts/check-fresh-debian.sh [--keep] [--dir DIR] RELEASE [REPOSITORY]
 #
@@ -193,6 +195,19 @@ fig_run=$(apt_figures "$logs/make-run.log")
 condensed=$(in_root fc-list 2>/dev/null | grep -ci "DejaVu Sans.*Condensed" || true)
 face=$(in_root fc-match "DejaVu Sans Condensed" 2>/dev/null || true)
 
+# make install, as the README gives it after make run (here as root): what it put under /usr/local.
+id=io.github.varnhold.varnhold
+in_root find /usr/local | sort > "$logs/usr-local-before.txt"
+t0=$(date +%s)
+install_rc=0
+in_root sh -c 'cd /root/varnhold && exec make install' > "$logs/make-install.log" 2>&1 || install_rc=$?
+t_install=$(( $(date +%s) - t0 ))
+installed=$(in_root sh -c 'cat /root/varnhold/build/release/install_manifest.txt 2>/dev/null' | wc -l)
+in_menu="no"
+in_root test -f /usr/local/share/applications/$id.desktop && in_root test -x /usr/local/bin/varnhold &&
+  in_root test -f /usr/local/share/icons/hicolor/48x48/apps/$id.png && in_menu="yes"
+[ "$install_rc" -eq 0 ] || tail -n 30 "$logs/make-install.log"
+
 # make test: the whole suite.
 t0=$(date +%s)
 test_rc=0
@@ -211,6 +226,20 @@ if [ -x "$program" ] && [ -x "$root/usr/bin/Xvfb" ]; then
                  rc=$?; kill $x; [ $rc -eq 124 ]' > "$logs/x11.log" 2>&1 && on_x="yes"
 fi
 
+# The installed files read by the validators make test brought, then make uninstall: /usr/local
+# as it was before make install.
+validated=""
+if [ "$install_rc" -eq 0 ]; then
+  validated=$(in_root desktop-file-validate /usr/local/share/applications/$id.desktop 2>&1 || echo "desktop-file-validate failed")
+  validated+=$(in_root appstreamcli validate --no-net --pedantic --no-color /usr/local/share/metainfo/$id.metainfo.xml 2>&1 |
+               grep -E '^[EWIP]: ' || true)
+fi
+uninstall_rc=0
+in_root sh -c 'cd /root/varnhold && exec make uninstall' > "$logs/make-uninstall.log" 2>&1 || uninstall_rc=$?
+in_root find /usr/local | sort > "$logs/usr-local-after.txt"
+left=$(diff "$logs/usr-local-before.txt" "$logs/usr-local-after.txt" | grep -c '^[<>]' || true)
+[ "$uninstall_rc" -eq 0 ] || tail -n 20 "$logs/make-uninstall.log"
+
 total=$(( $(date +%s) - start ))
 cat <<EOF
 
@@ -220,8 +249,12 @@ git and make:                  ${t_gitmake} s, $fig_gitmake
 make run:                      ${t_run} s to start, $fig_run; started: $started
   started on Xvfb (xcb, after make test brought Xvfb): $on_x
   condensed faces: $condensed; "DejaVu Sans Condensed" resolves to: ${face:-nothing}
+make install:                  ${t_install} s, exit $install_rc; $installed files; desktop entry, program and icon in place: $in_menu
+  validators (after make test): ${validated:-nothing reported}
+make uninstall:                exit $uninstall_rc; paths under /usr/local changed from before make install: $left
 make test:                     ${t_test} s, $fig_test; exit $test_rc
   ${ctest_line:-no ctest summary}
 total:                         ${total} s
 EOF
-[ "$started" = yes ] && [ "$on_x" = yes ] && [ "$test_rc" -eq 0 ]
+[ "$started" = yes ] && [ "$on_x" = yes ] && [ "$test_rc" -eq 0 ] && [ "$install_rc" -eq 0 ] && [ "$in_menu" = yes ] &&
+  [ "$uninstall_rc" -eq 0 ] && [ "$left" -eq 0 ]

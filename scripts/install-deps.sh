@@ -21,6 +21,9 @@ test_packages=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
 # The other window managers the placement tests run under, each on an X server of its own, and a
 # Wayland compositor that runs headless, with XWayland.
 test_packages+=(xfwm4 metacity kwin-x11 kwin-style-breeze icewm fluxbox weston xwayland)
+# The checks of what `make install` puts in place: the desktop entry's and the metainfo's
+# validators, the manual page rendered, and a desktop's launcher of desktop entries (gtk-launch).
+test_packages+=(desktop-file-utils appstream man-db groff-base libgtk-3-bin)
 
 case "${1:-test}" in
   run)  packages=("${build_packages[@]}" "${runtime_packages[@]}") ;;

@@ -35,6 +35,10 @@ int main(int argc, char** argv) {
   vh::platform::ignore_file_size_signal();
   if (const QByteArray platform = vh::qt::x11::default_platform(argc, argv); !platform.isEmpty())
     qputenv("QT_QPA_PLATFORM", platform);
+  // The names the desktop matches the windows to the installed desktop entry by: the Wayland
+  // app ID, and the class of the X11 WM_CLASS (its entry's StartupWMClass).
+  QApplication::setDesktopFileName(QStringLiteral(VARNHOLD_APP_ID));
+  QApplication::setApplicationName(QStringLiteral(VARNHOLD_WM_CLASS));
   QApplication application(argc, argv);
   vh::qt::QtHost host(application);
   vh::App app(host, vh::Environment::of_process());

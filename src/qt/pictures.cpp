@@ -1,6 +1,7 @@
 #include "qt/pictures.h"
 
 #include <QPainter>
+#include <QPixmap>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <algorithm>
@@ -101,11 +102,12 @@ QImage crosshair_picture(const Crosshair& crosshair) {
 
 }  // namespace
 
-QImage program_icon() {
-  QImage image(48, 48, QImage::Format_ARGB32_Premultiplied);
+QImage program_icon(int size) {
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
+  painter.scale(size / 48.0, size / 48.0);  // drawn on a 48-unit square at any size
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(40, 52, 72));
   painter.drawRoundedRect(QRectF(1, 1, 46, 46), 8, 8);
@@ -119,10 +121,16 @@ QImage program_icon() {
   return image;
 }
 
+QIcon program_icons() {
+  QIcon icon;
+  for (const int size : kProgramIconSizes) icon.addPixmap(QPixmap::fromImage(program_icon(size)));
+  return icon;
+}
+
 void register_pictures(QtHost& host) {
   for (const Crosshair& c : kDrawings)
     host.register_image(std::string("crosshair_") + c.file, [&c] { return crosshair_picture(c); });
-  host.register_image("program_icon", std::function<QImage()>(program_icon));
+  host.register_image("program_icon", [] { return program_icon(48); });
 }
 
 }  // namespace vh::qt

@@ -209,7 +209,7 @@ QtHost::QtHost(QApplication& application) : application_(application) {
   for (const FontStandIn& font : kFontStandIns)
     QFont::insertSubstitutions(QString::fromLatin1(font.family), QString::fromLatin1(font.stand_ins).split(u','));
   register_pictures(*this);
-  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(*image("program_icon"))));
+  QApplication::setWindowIcon(program_icons());
   window_watch_ = x11::watch_windows({[this](quintptr clicked) { bring_back_modal(clicked); },
                                       [](quintptr window) { keep_modal_whole(window); },
                                       [this](quintptr window) { framed(window); }});
