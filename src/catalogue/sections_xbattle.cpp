@@ -1,7 +1,7 @@
 #include "catalogue/section_tables.h"
 
 // X-Battle sections. Preset: flags 0, Boolean, range "[ 0 | 1 ]", mod "battle", version "v0.12a".
-// Columns: name, type, default, flags, description, range, version.
+// Columns: name, type, default, flags, description, range, version (then writer block, traits).
 
 namespace vh::tables {
 
@@ -113,7 +113,7 @@ const CvarRow vars_xbattle_server_rows[] = {
     {"vote_allow_pubehavior", kBoolean, "0", kNoFlags, "Allows votes on the first powerup spawn."},
     {"vote_allow_fraglimit", kBoolean, "1", kNoFlags, "Allows votes on the frag limit."},
     {"vote_allow_freemodels", kBoolean, "0", kNoFlags, "Allows votes on free models."},
-    {"vote_allow_gametype", kInteger, "431", kNoFlags, "9-bit mask of game types that may be voted. 1 = FFA. 2 = Tourney. 4 = TDM. 8 = CTF. 32 = Arena CTF. 128 = Clan Arena. 256 = Duel. 16, 64 = Reserved."},
+    {"vote_allow_gametype", kInteger, "431", kNoFlags, "9-bit mask of game types that may be voted. 1 = FFA. 2 = Tourney. 4 = TDM. 8 = CTF. 32 = Arena CTF. 128 = Clan Arena. 256 = Duel. 16, 64 = Reserved.", nullptr, nullptr, Block::Section, kShowsPresetRange},
     {"vote_allow_instagib", kBoolean, "0", kNoFlags, "Allows votes on instagib."},
     {"vote_allow_kick", kBoolean, "1", kNoFlags, "Allows votes to kick a player."},
     {"vote_allow_map", kBoolean, "1", kNoFlags, "Allows votes to change the map."},

@@ -18,7 +18,7 @@ TEST(SectionTable, EveryBindingRowStandsInItsSectionsWindow) {
     for (const Row& r : table) {
       const Section* section = section_of(r.section);
       ASSERT_NE(section, nullptr) << test::where(r);
-      const bool view_bob = kViewBob.holds(r.section, r.index);
+      const bool view_bob = has_trait(r.section, r.index, kGroupViewBob);
       EXPECT_EQ(r.window, view_bob ? WindowId::Bob : section->window) << test::where(r);
     }
   }
