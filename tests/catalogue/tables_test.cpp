@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <span>
+#include <stdexcept>
 #include <set>
 #include <string>
 #include <vector>
@@ -290,6 +292,73 @@ TEST(CatalogueTables, NamesakesDifferWhereTheModsDiffer) {
     }
   }
   EXPECT_EQ(vote_switches, 11);
+}
+
+// A row's slip stops the start naming the row: a default outside its range, an empty description,
+// a writer block of another section or none where its section has several.
+TEST(CatalogueTables, ASlipInARowIsNamed) {
+  struct Case {
+    int section;
+    CvarRow row;
+    const char* message;  // nullptr: the row is sound
+  };
+  const Case cases[] = {
+      {3, {"x_ok", kInteger, "2", kNoFlags, "Some.", "[ 0 | 1 | 2 ]", nullptr, Block::Connection}, nullptr},
+      {3, {"x_choice", kInteger, "3", kNoFlags, "Some.", "[ 0 | 1 | 2 ]", nullptr, Block::Connection},
+       "catalogue row 3 \"x_choice\": its default \"3\" lies outside its range [ 0 | 1 | 2 ]"},
+      {6, {"x_bounds", kFloat, "3.5", kNoFlags, "Some.", "[ 0.5 , 3.0 ]"},
+       "catalogue row 6 \"x_bounds\": its default \"3.5\" lies outside its range [ 0.5 , 3.0 ]"},
+      {6, {"x_bounds_ok", kFloat, "0.5", kNoFlags, "Some.", "[ 0.5 , 3.0 ]"}, nullptr},
+      {6, {"x_positive", kInteger, "-1", kNoFlags, "Some.", "+ve"},
+       "catalogue row 6 \"x_positive\": its default \"-1\" lies outside its range +ve"},
+      {13, {"x_preset", kInteger, "2", kNoFlags, "Some."},  // the section's preset range
+       "catalogue row 13 \"x_preset\": its default \"2\" lies outside its range [ 0 | 1 ]"},
+      {13, {"x_any", kString, "text", kNoFlags, "Some.", ""}, nullptr},
+      {4, {"x_empty", kBoolean, "0", kNoFlags, ""}, "catalogue row 4 \"x_empty\": has no description"},
+      {4, {"x_blank", kBoolean, "0", kNoFlags, "  "}, "catalogue row 4 \"x_blank\": has no description"},
+      {3, {"x_no_block", kString, "", kNoFlags, "Some.", ""},
+       "catalogue row 3 \"x_no_block\": names no writer block of its section"},
+      {4, {"x_other_block", kString, "", kNoFlags, "Some.", "", nullptr, Block::Logging},
+       "catalogue row 4 \"x_other_block\": names a writer block of another section"},
+  };
+  for (const Case& c : cases) {
+    std::vector<CvarRow> rows(section_rows(c.section).begin(), section_rows(c.section).end());
+    rows.push_back(c.row);
+    try {
+      const Catalogue built([&](int s) { return s == c.section ? std::span<const CvarRow>(rows) : section_rows(s); });
+      EXPECT_EQ(c.message, nullptr) << c.row.name << " passed";
+    } catch (const std::logic_error& e) {
+      EXPECT_STREQ(e.what(), c.message ? c.message : "") << c.row.name;
+    }
+  }
+}
+
+// The range as the checks read it; its text stays as the status bar shows it.
+TEST(CatalogueTables, RangesReadAsKindBoundsOrChoices) {
+  struct Case {
+    const char* text;
+    RangeKind kind;
+    double low, high;
+    int count;
+  };
+  const Case cases[] = {
+      {"", RangeKind::Any, 0, 0, 0},
+      {"+ve", RangeKind::Positive, 0, 0, 0},
+      {"[ 0 | 1 | 2 ]", RangeKind::Choices, 0, 2, 3},
+      {"[ 1 | 2 | 4 | 8 | 16 ]", RangeKind::Choices, 1, 16, 5},
+      {"[ 0 | 1,2 ]", RangeKind::Choices, 0, 0, 2},
+      {"[ -1 , 8 ]", RangeKind::Bounds, -1, 8, 0},
+      {"[ 0.5 , 2.0 ]", RangeKind::Bounds, 0.5, 2.0, 0},
+      {"[ 0 , 25600? ]", RangeKind::Bounds, 0, 25600, 0},
+      {"format:X Y", RangeKind::Any, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const RangeSpec r = parse_range(c.text);
+    EXPECT_EQ(r.kind, c.kind) << c.text;
+    EXPECT_EQ(r.low, c.low) << c.text;
+    EXPECT_EQ(r.high, c.high) << c.text;
+    EXPECT_EQ(r.count, c.count) << c.text;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,25 @@ TEST_F(PbConfig, EveryEntryOfItsSectionIsWrittenOnceUnderItsControlsToolTip) {
     }
   }
   for (int i = 1; i <= catalogue().count(12); ++i) EXPECT_EQ(written[i], 1) << catalogue().entry(12, i).name;
+}
+
+// A PunkBuster control without a tool tip would give the config a nameless line: the start stops
+// naming its row; the program's own controls pass (it started).
+TEST_F(PbConfig, AControlWithoutAToolTipIsNamed) {
+  EXPECT_NO_THROW(check_pb_rows(server()));
+  for (const char* blank : {"", "  "}) {
+    server().pb.pb_sleep.set_tool_tip(blank);
+    try {
+      check_pb_rows(server());
+      ADD_FAILURE() << "a blank tool tip passed";
+    } catch (const std::logic_error& e) {
+      EXPECT_STREQ(e.what(), "binding row 12 \"PB_SV_Sleep\": its control pb_sleep has no tool tip, the name the "
+                             "PunkBuster config writes");
+    }
+  }
+  server().pb.pb_sleep.set_tool_tip("PB_SV_Sleep");
+  server().pb.pb_power[1].set_tool_tip("");
+  EXPECT_THROW(check_pb_rows(server()), std::logic_error);
 }
 
 TEST_F(PbConfig, DefaultsForEachSetCommand) {
