@@ -156,68 +156,70 @@ TEST_F(Q4maxBinding, LoadModeDefaultsRestoresEveryEntryAndTheXBattleTwins) {
 
 TEST_F(Q4maxBinding, ApplyThenGatherFollowsEachRowsRule) {
   struct Case {
-    int section, index;
+    int section;
+    const char* name;
     const char* value;
     const char* gathered;
   };
   // Applied in this order to one program.
   const Case cases[] = {
       // word lists without a text box
-      {13, 11, "demo ss", "DEMO SS"},
-      {13, 11, "SS", "SS"},
-      {13, 11, "other", ""},
-      {13, 11, "  Ss   x  DEMO ", "DEMO SS"},
-      {14, 6, "ss demo", "DEMO SS"},
-      {14, 6, "", ""},
+      {13, "ui_autoAction", "demo ss", "DEMO SS"},
+      {13, "ui_autoAction", "SS", "SS"},
+      {13, "ui_autoAction", "other", ""},
+      {13, "ui_autoAction", "  Ss   x  DEMO ", "DEMO SS"},
+      {14, "si_autoAction", "ss demo", "DEMO SS"},
+      {14, "si_autoAction", "", ""},
       // si_modes: unmatched words go to "Others"
-      {14, 7, "ctf duel  foo bar", "Duel CTF foo bar"},
-      {14, 7, "foo  bar", "foo  bar"},
-      {14, 7, " tourney ICTF ", "Tourney iCTF"},
-      {14, 7, "", ""},
+      {14, "si_modes", "ctf duel  foo bar", "Duel CTF foo bar"},
+      {14, "si_modes", "foo  bar", "foo  bar"},
+      {14, "si_modes", " tourney ICTF ", "Tourney iCTF"},
+      {14, "si_modes", "", ""},
       // brand keyword
-      {14, 5, "cal", "cal"},
-      {14, 5, "GGL", "ggl"},
-      {14, 5, "Speakeasy", "speakeasy"},
-      {14, 5, "esl", ""},
-      {14, 5, "CPL", "cpl"},
-      {14, 5, "", ""},
+      {14, "si_brand", "cal", "cal"},
+      {14, "si_brand", "GGL", "ggl"},
+      {14, "si_brand", "Speakeasy", "speakeasy"},
+      {14, "si_brand", "esl", ""},
+      {14, "si_brand", "CPL", "cpl"},
+      {14, "si_brand", "", ""},
       // list positions
-      {19, 9, "7", "7"},
-      {19, 9, "12", "7"},
-      {19, 9, "-1", "0"},
-      {19, 8, "1", "1"},
-      {19, 8, "5", "1"},
-      {13, 22, "2.5", "2"},
-      {13, 22, "9", "5"},
-      {13, 26, "25", "18"},
-      {13, 26, "abc", "0"},
+      {19, "GameType", "7", "7"},
+      {19, "GameType", "12", "7"},
+      {19, "GameType", "-1", "0"},
+      {19, "ArmorSystem", "1", "1"},
+      {19, "ArmorSystem", "5", "1"},
+      {13, "cg_useHitscanTint", "2.5", "2"},
+      {13, "cg_useHitscanTint", "9", "5"},
+      {13, "g_crosshairCustom2", "25", "18"},
+      {13, "g_crosshairCustom2", "abc", "0"},
       // bit sums
-      {19, 17, "3", "3"},
-      {19, 17, "2", "2"},
-      {19, 17, "1", "1"},
-      {19, 17, "7", "3"},
-      {19, 18, "-2", "0"},
-      {19, 18, "2.5", "2"},
+      {19, "SelfDamage", "3", "3"},
+      {19, "SelfDamage", "2", "2"},
+      {19, "SelfDamage", "1", "1"},
+      {19, "SelfDamage", "7", "3"},
+      {19, "TeamDamage", "-2", "0"},
+      {19, "TeamDamage", "2.5", "2"},
       // checks take Booleans
-      {13, 1, "7", "1"},
-      {13, 1, "-3", "0"},
-      {14, 36, "1.5", "1"},
+      {13, "cg_blood", "7", "1"},
+      {13, "cg_blood", "-3", "0"},
+      {14, "sv_logXMLStats", "1.5", "1"},
       // texts and editable lists
-      {14, 8, "03", "3"},
-      {14, 8, "abc", "3"},
-      {19, 15, "", ""},
-      {19, 15, "30", "30"},
-      {19, 19, "x", "5"},
-      {13, 10, " 1 2 ", " 1 2 "},
-      {13, 9, "MYHUD", "MYHUD"},
-      {14, 2, "iCTF", "iCTF"},
-      {14, 4, "secret", "secret"},
-      {13, 28, "24", "24"},
+      {14, "vote_limit", "03", "3"},
+      {14, "vote_limit", "abc", "3"},
+      {19, "PowerupRespawn", "", ""},
+      {19, "PowerupRespawn", "30", "30"},
+      {19, "Countdown", "x", "5"},
+      {13, "hud_lagometerPosition", " 1 2 ", " 1 2 "},
+      {13, "hud_style", "MYHUD", "MYHUD"},
+      {14, "si_mode", "iCTF", "iCTF"},
+      {14, "ref_password", "secret", "secret"},
+      {13, "g_crosshairSize2", "24", "24"},
   };
   for (const Case& c : cases) {
-    app.cvar_apply(c.section, c.index, c.value);
+    const int index = test::index_of(c.section, c.name);
+    app.cvar_apply(c.section, index, c.value);
     app.gather_values(512 + 256);
-    EXPECT_EQ(gathered(c.section, c.index), c.gathered) << c.section << "." << c.index << " \"" << c.value << "\"";
+    EXPECT_EQ(gathered(c.section, index), c.gathered) << c.section << " " << c.name << " \"" << c.value << "\"";
   }
 }
 
