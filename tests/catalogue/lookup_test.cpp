@@ -31,8 +31,8 @@ TEST(FindCvar, SearchOrderDecidesForSharedNames) {
       {"pm_crouchbob", 1024, test::at(1, "pm_crouchbob")},
       {"ui_name", 2048, test::at(1, "ui_name")},
       {"ui_name", 1024, {0, 0}},
-      {"ui_autoSwitch", 1024, {0, 0}},   // 1.14, just before the view-bob entries
-      {"g_forceModel", 1024, {0, 0}},    // 1.23, just after them
+      {"ui_autoSwitch", 1024, {0, 0}},   // just before the view-bob entries
+      {"g_forceModel", 1024, {0, 0}},    // just after them
       {"hud_lagometerPosition", 512 + 128 + 2, test::at(13, "hud_lagometerPosition")},
       {"hud_lagometerPosition", 128 + 2, test::at(15, "hud_lagometerPosition")},
       {"hud_lagometerPosition", 2, test::at(22, "hud_lagometerPosition")},
@@ -105,23 +105,19 @@ TEST(FindCvar, GivesWhatAScanInSearchOrderGives) {
   struct Step {
     int bits;
     int section;
-    int first;
-    int last;  // 0: the section's count
+    bool view_bob = false;  // only the entries of the view-bob group
   };
-  const Step order[] = {{2048, 1, 1, 0},  {2048, 2, 1, 0},  {2048, 3, 1, 0},  {2048, 4, 1, 0},  {2048, 5, 1, 0},
-                        {2048, 6, 1, 0},  {2048, 7, 1, 0},  {2048, 8, 1, 0},  {1024, 9, 1, 0},  {1024, 10, 1, 0},
-                        {1024, 11, 1, 0}, {1024, 12, 1, 0}, {1024, 1, catalogue().index_of(1, "pm_bobpitch"),
-                                                              catalogue().index_of(1, "pm_crouchbob")},
-                        {768, 19, 1, 0},  {512, 13, 1, 0},
-                        {256, 14, 1, 0},  {128, 15, 1, 0},  {64, 16, 1, 0},   {8, 20, 1, 0},    {4, 21, 1, 0},
-                        {2, 22, 1, 0},    {1, 23, 1, 0}};
+  const Step order[] = {{2048, 1},  {2048, 2},  {2048, 3},  {2048, 4},  {2048, 5},  {2048, 6},
+                        {2048, 7},  {2048, 8},  {1024, 9},  {1024, 10}, {1024, 11}, {1024, 12},
+                        {1024, 1, true},        {768, 19},  {512, 13},  {256, 14},  {128, 15},
+                        {64, 16},   {8, 20},    {4, 21},    {2, 22},    {1, 23}};
   // Every entry with the name, in search order, with the bits of its step.
   auto scan = [&](const std::string& name) {
     std::vector<std::pair<int, CvarAddress>> found;
     for (const Step& step : order) {
-      const int last = step.last == 0 ? catalogue().count(step.section) : step.last;
-      for (int i = step.first; i <= last; ++i)
-        if (to_upper_ascii(catalogue().entry(step.section, i).name) == to_upper_ascii(name))
+      for (int i = 1; i <= catalogue().count(step.section); ++i)
+        if ((!step.view_bob || has_trait(step.section, i, kGroupViewBob)) &&
+            to_upper_ascii(catalogue().entry(step.section, i).name) == to_upper_ascii(name))
           found.push_back({step.bits, {step.section, i}});
     }
     return found;

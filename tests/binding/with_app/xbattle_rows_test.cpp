@@ -7,6 +7,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/app.h"
@@ -83,7 +84,8 @@ TEST_P(ModRows, KindsAgreeWithImportTypes) {
         EXPECT_EQ(type, kBoolean) << where(r);
         break;
       case Kind::ListPosition:  // g_fastWeaponSwitch, a two-entry list, takes Booleans
-        EXPECT_EQ(type, r.section == 16 && r.index == 17 ? kBoolean : kInteger) << where(r);
+        EXPECT_EQ(type, r.section == 16 && r.cvar == std::string_view("g_fastWeaponSwitch") ? kBoolean : kInteger)
+            << where(r);
         break;
       case Kind::BitSum:
         EXPECT_EQ(type, kInteger) << where(r);
@@ -150,7 +152,7 @@ TEST(ModRowsGrid, WeaponRowsHoldTheirFieldsInOrder) {
     for (const Row& r : table) {
       if (r.kind != Kind::WeaponConfig) continue;
       EXPECT_EQ(r.params->fields, r.window == Win::XBattle ? 7 : 6) << where(r);
-      EXPECT_EQ(r.index - r.first, r.window == Win::XBattle ? 43 : 41) << where(r);
+      EXPECT_EQ(r.cvar, "cl_weaponConfig" + std::to_string(r.first)) << where(r);
       const auto fields = controls_of(app, r);
       for (size_t f = 0; f < fields.size(); ++f) EXPECT_EQ(fields[f]->kind(), kinds[f]) << where(r) << " field " << f;
     }
@@ -159,35 +161,33 @@ TEST(ModRowsGrid, WeaponRowsHoldTheirFieldsInOrder) {
 }
 
 TEST(XBattleForwards, LeadToTheirGtrTwins) {
-  // Runs of X-Battle entries and the GTR entries they pass their value to.
-  struct Run {
-    int section, from, to, target_section, target_from;
-  };
-  const Run runs[] = {{15, 1, 33, 22, 1},  {15, 35, 39, 22, 34}, {15, 41, 42, 22, 39}, {15, 43, 52, 22, 41},
-                      {16, 1, 4, 23, 1},   {16, 8, 9, 23, 7},    {16, 10, 10, 23, 11}, {16, 12, 16, 23, 12},
-                      {16, 18, 24, 23, 17}};
-  std::map<std::pair<int, int>, std::pair<int, int>> expected;
-  for (const Run& run : runs)
-    for (int i = run.from; i <= run.to; ++i) expected[{run.section, i}] = {run.target_section, run.target_from + i - run.from};
-  const std::set<std::pair<int, int>> first = {{15, 32}, {15, 33}, {15, 39}, {15, 43}, {15, 44}, {15, 45},
-                                               {15, 46}, {15, 47}, {15, 48}, {15, 49}, {15, 50}, {15, 51},
-                                               {15, 52}, {16, 16}, {16, 18}, {16, 22}};
-  // Where the two mods name the same setting differently.
-  const std::set<std::pair<int, int>> renamed = {{15, 19}, {15, 41}};  // cl_hud, cl_gimmickMod
-  std::map<std::pair<int, int>, std::pair<int, int>> actual;
+  // An X-Battle entry passes its value to the GTR entry of its name, or of the name GTR gives it.
+  const std::map<std::string, std::string> renamed = {{"cl_hud", "hud_barStyle"}, {"cl_gimmickMod", "cl_gimmikMod"}};
+  const std::map<int, int> twin_section = {{15, 22}, {16, 23}};
+  const std::set<std::string> kept = {"si_autoAction"};  // GTR holds the name, the value stays
+  std::map<std::pair<int, std::string>, std::pair<int, std::string>> expected;
+  for (const Row& r : xbattle_rows()) {
+    const auto other = renamed.find(r.cvar);
+    const std::string twin = other == renamed.end() ? r.cvar : other->second;
+    const int section = twin_section.at(r.section);
+    if (catalogue().index_of(section, twin) != 0 && !kept.count(r.cvar)) expected[{r.section, r.cvar}] = {section, twin};
+  }
+  const std::set<std::string> first = {"cl_teamForceColors", "cl_autoAction", "r_skipWorldFX", "cl_weaponConfig0",
+                                       "cl_weaponConfig1",   "cl_weaponConfig2", "cl_weaponConfig3",
+                                       "cl_weaponConfig4",   "cl_weaponConfig5", "cl_weaponConfig6",
+                                       "cl_weaponConfig7",   "cl_weaponConfig8", "cl_weaponConfig9",
+                                       "g_spawnType",        "g_autoConfig",     "match_overtime"};
+  std::map<std::pair<int, std::string>, std::pair<int, std::string>> actual;
   for (const Row& r : xbattle_rows()) {
     if (!r.params || r.params->forwards.empty()) continue;
     ASSERT_EQ(r.params->forwards.size(), 1u) << where(r);
     const Entry f = r.params->forwards[0];
-    const int to_index = forward_index(r, f);
-    actual[{r.section, r.index}] = {f.section, to_index};
-    EXPECT_EQ(r.params->forward_first, first.count({r.section, r.index}) == 1) << where(r);
-    const std::string& from = catalogue().entry(r.section, r.index).name;
-    const std::string& to = catalogue().entry(f.section, to_index).name;
-    if (renamed.count({r.section, r.index})) EXPECT_NE(from, to) << where(r);
-    else EXPECT_EQ(from, to) << where(r);
+    actual[{r.section, r.cvar}] = {f.section, catalogue().entry(f.section, forward_index(r, f)).name};
+    EXPECT_EQ(r.params->forward_first, first.count(r.cvar) == 1) << where(r);
   }
-  EXPECT_EQ(actual, expected);
+  for (const auto& [from, to] : expected)
+    EXPECT_TRUE(actual.count(from) && actual.at(from) == to) << from.first << " " << from.second << " forwards to its twin";
+  for (const auto& [from, to] : actual) EXPECT_EQ(expected.count(from), 1u) << from.first << " " << from.second << " has no twin";
   for (const Row& r : ra4_gtr_rows()) EXPECT_TRUE(!r.params || r.params->forwards.empty()) << where(r);
 }
 
