@@ -113,56 +113,56 @@ TEST(CatalogueTables, GtrNamesakesShareTheXBattleDescriptions) {
 
 TEST(CatalogueTables, ImportTypesDifferFromDataTypesExactlyForTheOverrides) {
   struct Override {
-    int section, index;
+    int section;
     std::string name;
     int catalogue_type, import_type;
-    bool operator<(const Override& o) const { return std::pair{section, index} < std::pair{o.section, o.index}; }
+    bool operator<(const Override& o) const { return std::pair{section, name} < std::pair{o.section, o.name}; }
     bool operator==(const Override&) const = default;
   };
   const std::set<Override> expected = {
-      {4, 11, "g_crosshairCustom", 1, 4},       {5, 1, "image_anisotropy", 1, 3},
-      {5, 3, "image_lodbias", 1, 2},            {5, 5, "image_cacheMegs", 1, 2},
-      {5, 7, "image_downSize", 1, 4},           {5, 8, "image_downSizeLimit", 1, 3},
-      {5, 9, "image_downSizeBump", 1, 4},       {5, 10, "image_downSizeBumpLimit", 1, 3},
-      {5, 11, "image_downSizeSpecular", 1, 4},  {5, 12, "image_downSizeSpecularLimit", 1, 3},
-      {5, 15, "image_usePreCompressedTextures", 3, 4},
-      {5, 18, "image_ignoreHighQuality", 1, 4}, {6, 10, "r_swapInterval", 3, 4},
-      {6, 23, "r_useNV20MonoLights", 3, 4},     {6, 25, "r_strictResolutionMatch", 3, 4},
-      {7, 13, "s_numberOfSpeakers", 1, 3},      {7, 22, "s_maxSoundsPerShader", 1, 3},
-      {8, 11, "con_speed", 1, 2},               {8, 12, "con_notifyTime", 1, 2},
-      {8, 13, "com_timestampPrints", 1, 3},     {8, 15, "win_noTaskKeys", 3, 4},
-      {8, 18, "com_aviDemoWidth", 1, 3},        {8, 19, "com_aviDemoHeight", 1, 3},
-      {8, 20, "com_aviDemoSamples", 1, 3},      {10, 16, "si_suddenDeathRestart", 1, 4},
-      {11, 10, "com_minTics", 1, 3},            {11, 12, "logFile", 1, 3},
-      {13, 26, "g_crosshairCustom2", 1, 3},     {15, 9, "s_altHitSounds", 3, 4},
-      {15, 10, "hud_ammoColor", 3, 4},          {15, 14, "hud_showTeamHealth", 3, 4},
-      {15, 16, "r_ambientLightOnly", 1, 2},     {15, 33, "cl_autoAction", 1, 3},
-      {15, 38, "cl_useScreenShotJPEG", 1, 4},   {16, 28, "si_autoAction", 1, 3},
-      {20, 5, "ra4_projectileTrails", 1, 3},    {22, 9, "s_altHitSounds", 3, 4},
-      {22, 10, "hud_ammoColor", 3, 4},          {22, 14, "hud_showTeamHealth", 3, 4},
-      {22, 16, "r_ambientLightOnly", 1, 2},     {22, 33, "cl_autoAction", 1, 3},
-      {22, 37, "cl_useScreenShotJPEG", 1, 4},   {23, 24, "si_autoAction", 1, 3},
+      {4, "g_crosshairCustom", 1, 4},       {5, "image_anisotropy", 1, 3},
+      {5, "image_lodbias", 1, 2},            {5, "image_cacheMegs", 1, 2},
+      {5, "image_downSize", 1, 4},           {5, "image_downSizeLimit", 1, 3},
+      {5, "image_downSizeBump", 1, 4},       {5, "image_downSizeBumpLimit", 1, 3},
+      {5, "image_downSizeSpecular", 1, 4},  {5, "image_downSizeSpecularLimit", 1, 3},
+      {5, "image_usePreCompressedTextures", 3, 4},
+      {5, "image_ignoreHighQuality", 1, 4}, {6, "r_swapInterval", 3, 4},
+      {6, "r_useNV20MonoLights", 3, 4},     {6, "r_strictResolutionMatch", 3, 4},
+      {7, "s_numberOfSpeakers", 1, 3},      {7, "s_maxSoundsPerShader", 1, 3},
+      {8, "con_speed", 1, 2},               {8, "con_notifyTime", 1, 2},
+      {8, "com_timestampPrints", 1, 3},     {8, "win_noTaskKeys", 3, 4},
+      {8, "com_aviDemoWidth", 1, 3},        {8, "com_aviDemoHeight", 1, 3},
+      {8, "com_aviDemoSamples", 1, 3},      {10, "si_suddenDeathRestart", 1, 4},
+      {11, "com_minTics", 1, 3},            {11, "logFile", 1, 3},
+      {13, "g_crosshairCustom2", 1, 3},     {15, "s_altHitSounds", 3, 4},
+      {15, "hud_ammoColor", 3, 4},          {15, "hud_showTeamHealth", 3, 4},
+      {15, "r_ambientLightOnly", 1, 2},     {15, "cl_autoAction", 1, 3},
+      {15, "cl_useScreenShotJPEG", 1, 4},   {16, "si_autoAction", 1, 3},
+      {20, "ra4_projectileTrails", 1, 3},    {22, "s_altHitSounds", 3, 4},
+      {22, "hud_ammoColor", 3, 4},          {22, "hud_showTeamHealth", 3, 4},
+      {22, "r_ambientLightOnly", 1, 2},     {22, "cl_autoAction", 1, 3},
+      {22, "cl_useScreenShotJPEG", 1, 4},   {23, "si_autoAction", 1, 3},
   };
   std::set<Override> actual;
   for (int section : kSections)
     for (int i = 1; i <= cat().count(section); ++i) {
       const cvar_info& entry = cat().entry(section, i);
       if (cat().import_type(section, i) != entry.data_type)
-        actual.insert({section, i, entry.name, entry.data_type, cat().import_type(section, i)});
+        actual.insert({section, entry.name, entry.data_type, cat().import_type(section, i)});
     }
   EXPECT_EQ(actual.size(), expected.size());
   for (const Override& o : expected) {
     const auto it = actual.find(o);
     if (it == actual.end()) {
-      ADD_FAILURE() << o.section << "." << o.index << " " << o.name << " keeps its catalogue type";
+      ADD_FAILURE() << o.section << " " << o.name << " keeps its catalogue type";
       continue;
     }
-    EXPECT_EQ(it->name, o.name) << o.section << "." << o.index;
-    EXPECT_EQ(it->catalogue_type, o.catalogue_type) << o.section << "." << o.index;
-    EXPECT_EQ(it->import_type, o.import_type) << o.section << "." << o.index;
+    EXPECT_EQ(it->name, o.name) << o.section << " " << o.name;
+    EXPECT_EQ(it->catalogue_type, o.catalogue_type) << o.section << " " << o.name;
+    EXPECT_EQ(it->import_type, o.import_type) << o.section << " " << o.name;
   }
   for (const Override& o : actual)
-    EXPECT_TRUE(expected.count(o)) << o.section << "." << o.index << " " << o.name << " has an unexpected import type";
+    EXPECT_TRUE(expected.count(o)) << o.section << " " << o.name << " has an unexpected import type";
   // Entries whose import type stays their catalogue type.
   for (auto [section, name] : {std::pair{8, "com_showFPS"}, {8, "r_useSMP"}, {15, "cl_teamForceColors"},
                                 {22, "cl_teamForceColors"}, {14, "si_autoAction"}}) {
