@@ -231,7 +231,7 @@ TEST_F(ClientBinding, SocksEntriesEachHaveTheirOwnBox) {
   main.connection_socks_tb[0].set_text("proxy.example");
   main.connection_socks_tb[2].set_text("me");
   main.connection_socks_tb[3].set_text("secret");
-  app.cvar_apply(3, 13, "1081");
+  app.cvar_apply(3, test::index_of(3, "net_socksPort"), "1081");
   EXPECT_EQ(main.connection_socks_tb[1].text(), "1081");
   EXPECT_EQ(main.connection_socks_tb[0].text(), "proxy.example");
   EXPECT_EQ(main.connection_socks_tb[2].text(), "me");
@@ -240,18 +240,18 @@ TEST_F(ClientBinding, SocksEntriesEachHaveTheirOwnBox) {
 
 TEST_F(ClientBinding, ApplyReachesHiddenControlsAndTheirReactions) {
   Main& main = app.main();
-  app.cvar_apply(6, 2, "1920");  // hidden while the resolution is not "Custom..."
+  app.cvar_apply(6, test::index_of(6, "r_customWidth"), "1920");  // hidden while the resolution is not "Custom..."
   EXPECT_FALSE(main.graphics_rendering_custwidth.visible());
   EXPECT_EQ(main.graphics_rendering_custwidth.text(), "1920");
-  app.cvar_apply(6, 1, "-1");
+  app.cvar_apply(6, test::index_of(6, "r_mode"), "-1");
   EXPECT_TRUE(main.graphics_rendering_custwidth.visible());
   EXPECT_TRUE(main.label_graphics_rendering_x.visible());
   EXPECT_TRUE(main.graphics_rendering_custheight.visible());
-  app.cvar_apply(5, 9, "1");
+  app.cvar_apply(5, test::index_of(5, "image_downSizeBump"), "1");
   EXPECT_EQ(main.graphics_image_downsizebumplimit.back_color(), ui::BackColor::Window);
-  app.cvar_apply(3, 11, "1");
+  app.cvar_apply(3, test::index_of(3, "net_socksEnabled"), "1");
   EXPECT_EQ(main.connection_socks_tb[2].back_color(), ui::BackColor::Window);
-  app.cvar_apply(1, 1, "^1Dorv");
+  app.cvar_apply(1, test::index_of(1, "ui_name"), "^1Dorv");
   EXPECT_EQ(main.label_player_name.caption(), "Dorv");
   app.cvar_apply(1, catalogue().index_of(1, "pm_bobup"), "0.25");
   EXPECT_EQ(app.bob().player_bobup.text(), "0.25");
@@ -260,11 +260,11 @@ TEST_F(ClientBinding, ApplyReachesHiddenControlsAndTheirReactions) {
 
 TEST_F(ClientBinding, AppliedCrosshairFileUpdatesThePreview) {
   Main& main = app.main();
-  app.cvar_apply(4, 11, "1");
-  app.cvar_apply(4, 12, kCrosshairPaths[6]);
+  app.cvar_apply(4, test::index_of(4, "g_crosshairCustom"), "1");
+  app.cvar_apply(4, test::index_of(4, "g_crosshairCustomFile"), kCrosshairPaths[6]);
   EXPECT_EQ(main.game_cmbb[0].list_index(), 6);
   EXPECT_TRUE(main.game_xhair_image[6].visible());
-  app.cvar_apply(4, 12, "gfx/mine.tga");
+  app.cvar_apply(4, test::index_of(4, "g_crosshairCustomFile"), "gfx/mine.tga");
   EXPECT_EQ(main.game_cmbb[0].list_index(), -1);
   for (const ui::Picture& p : main.game_xhair_image) EXPECT_FALSE(p.visible());
   EXPECT_EQ(main.game_chkb[9].value(), 1);
@@ -272,16 +272,16 @@ TEST_F(ClientBinding, AppliedCrosshairFileUpdatesThePreview) {
 
 TEST_F(ClientBinding, GatherFillsOnlyTheSelectedSections) {
   app.gather_values(0);
-  EXPECT_EQ(gathered(1, 1), "");
+  EXPECT_EQ(gathered(1, test::index_of(1, "ui_name")), "");
   app.gather_values(-2048);
-  EXPECT_EQ(gathered(1, 1), "");
+  EXPECT_EQ(gathered(1, test::index_of(1, "ui_name")), "");
   app.gather_values(2048);
-  EXPECT_EQ(gathered(1, 1), "Player");
-  EXPECT_EQ(gathered(8, 24), "1");
+  EXPECT_EQ(gathered(1, test::index_of(1, "ui_name")), "Player");
+  EXPECT_EQ(gathered(8, test::index_of(8, "net_reportUsageStatistics")), "1");
   for (size_t i = 1; i < app.options().cvar_values[9].size(); ++i) EXPECT_EQ(app.options().cvar_values[9][i], "");
   app.main().player_tb[0].set_text("Other");
   app.gather_values(1024);
-  EXPECT_EQ(gathered(1, 1), "Player");  // kept from the earlier gather
+  EXPECT_EQ(gathered(1, test::index_of(1, "ui_name")), "Player");  // kept from the earlier gather
 }
 
 }  // namespace

@@ -115,10 +115,10 @@ TEST_F(Q4maxBinding, StartUpDiffersFromTheDefaultsOnlyWhereTheWindowSaysSo) {
     for (int i = 1; i <= catalogue().count(s); ++i)
       EXPECT_EQ(gathered(s, i) == catalogue().entry(s, i).default_value, !differ.count({s, i}))
           << s << "." << i << " " << gathered(s, i);
-  EXPECT_EQ(gathered(13, 9), "cpmhud1");
-  EXPECT_EQ(gathered(13, 26), "-1");  // "Crosshair 2": nothing chosen
-  EXPECT_EQ(gathered(13, 28), "16");
-  EXPECT_EQ(gathered(19, 19), "10");
+  EXPECT_EQ(gathered(13, test::index_of(13, "hud_style")), "cpmhud1");
+  EXPECT_EQ(gathered(13, test::index_of(13, "g_crosshairCustom2")), "-1");  // "Crosshair 2": nothing chosen
+  EXPECT_EQ(gathered(13, test::index_of(13, "g_crosshairSize2")), "16");
+  EXPECT_EQ(gathered(19, test::index_of(19, "Countdown")), "10");
   EXPECT_EQ(q().server_brand.list_index(), -1);
   EXPECT_EQ(q().server_brand2.list_index(), -1);
 }
@@ -224,23 +224,23 @@ TEST_F(Q4maxBinding, ApplyThenGatherFollowsEachRowsRule) {
 }
 
 TEST_F(Q4maxBinding, WordListsSetTheirBoxesAndText) {
-  app.cvar_apply(14, 7, "ctf duel  foo bar");
+  app.cvar_apply(14, test::index_of(14, "si_modes"), "ctf duel  foo bar");
   for (int i = 0; i < 12; ++i)
     EXPECT_EQ(q().server_modes[static_cast<size_t>(i)].value(), i == 0 || i == 3 ? 1 : 0) << i;
   EXPECT_EQ(q().server_modes_other.text(), "foo bar");
-  app.cvar_apply(13, 11, "ss");
+  app.cvar_apply(13, test::index_of(13, "ui_autoAction"), "ss");
   EXPECT_EQ(q().player_autoaction[0].value(), 0);
   EXPECT_EQ(q().player_autoaction[1].value(), 1);
-  app.cvar_apply(19, 17, "2");
+  app.cvar_apply(19, test::index_of(19, "SelfDamage"), "2");
   EXPECT_EQ(q().modecfg_selfdamage[0].value(), 0);
   EXPECT_EQ(q().modecfg_selfdamage[1].value(), 1);
 }
 
 TEST_F(Q4maxBinding, AppliedCrosshair2ShowsItsPreview) {
-  app.cvar_apply(13, 26, "25");
+  app.cvar_apply(13, test::index_of(13, "g_crosshairCustom2"), "25");
   EXPECT_EQ(q().client_cmbb_1.text(), "18 - Q3 10");
   EXPECT_TRUE(q().game_xhair2_image[17].visible());
-  app.cvar_apply(13, 26, "0");
+  app.cvar_apply(13, test::index_of(13, "g_crosshairCustom2"), "0");
   for (const auto& p : q().game_xhair2_image) EXPECT_FALSE(p.visible());
 }
 
@@ -249,18 +249,18 @@ TEST_F(Q4maxBinding, ForwardsReachXBattleOneWay) {
   ui::Control* ambient = xbattle_control(15, 61);
   ASSERT_NE(kick, nullptr);
   ASSERT_NE(ambient, nullptr);
-  app.cvar_apply(14, 20, "0");
+  app.cvar_apply(14, test::index_of(14, "vote_allow_kick"), "0");
   EXPECT_EQ(q().server_voteflags[10].value(), 0);
   EXPECT_EQ(state(*kick), "0");
-  app.cvar_apply(16, 39, "1");  // the X-Battle entry itself forwards nothing back
+  app.cvar_apply(16, test::index_of(16, "vote_allow_kick"), "1");  // the X-Battle entry itself forwards nothing back
   EXPECT_EQ(q().server_voteflags[10].value(), 0);
-  app.cvar_apply(13, 7, "0");
+  app.cvar_apply(13, test::index_of(13, "s_ambient"), "0");
   EXPECT_EQ(q().sound_ambient.value(), 0);
   EXPECT_EQ(state(*ambient), "0");
   // 14.22 vote_allow_mutespecs is Q4MAX's alone.
   app.gather_values(128 + 64);
   const auto before15 = app.options().cvar_values[15], before16 = app.options().cvar_values[16];
-  app.cvar_apply(14, 22, "0");
+  app.cvar_apply(14, test::index_of(14, "vote_allow_mutespecs"), "0");
   app.gather_values(128 + 64);
   EXPECT_EQ(app.options().cvar_values[15], before15);
   EXPECT_EQ(app.options().cvar_values[16], before16);
@@ -272,13 +272,13 @@ TEST_F(Q4maxBinding, EachServerBitGathersItsOwnSections) {
   q().server_scorebot.set_value(0);
   q().modecfg_chkb[0].set_value(0);
   app.gather_values(256);
-  EXPECT_EQ(gathered(13, 1), "");
-  EXPECT_EQ(gathered(14, 1), "0");
-  EXPECT_EQ(gathered(19, 1), "0");
+  EXPECT_EQ(gathered(13, test::index_of(13, "cg_blood")), "");
+  EXPECT_EQ(gathered(14, test::index_of(14, "g_feedScoreBot")), "0");
+  EXPECT_EQ(gathered(19, test::index_of(19, "ArmorDecay")), "0");
   q().server_scorebot.set_value(1);
   app.gather_values(512);
-  EXPECT_EQ(gathered(13, 1), "0");
-  EXPECT_EQ(gathered(14, 1), "0");  // kept from the earlier gather
+  EXPECT_EQ(gathered(13, test::index_of(13, "cg_blood")), "0");
+  EXPECT_EQ(gathered(14, test::index_of(14, "g_feedScoreBot")), "0");  // kept from the earlier gather
 }
 
 }  // namespace

@@ -347,11 +347,11 @@ TEST_F(ModBinding, Ra4AndGtrRowsApplyAndGatherByTheirKinds) {
 
 TEST_F(ModBinding, ForwardedEntriesApplyAlone) {
   // A GTR entry applied on its own leaves the X-Battle window alone.
-  app.cvar_apply(22, 24, "123456");
+  app.cvar_apply(22, test::index_of(22, "cl_enemyColorLegs"), "123456");
   EXPECT_EQ(app.gtr().player_enemylegs.text(), "123456");
   EXPECT_EQ(app.xbattle().player_enemylegs.text(), "FF0000");
   // Rows without a forward keep the GTR window as it is.
-  app.cvar_apply(16, 28, "7");
+  app.cvar_apply(16, test::index_of(16, "si_autoAction"), "7");
   EXPECT_EQ(app.gtr().server_autoaction[0].value(), 0);
 }
 
@@ -364,11 +364,11 @@ TEST_F(ModBinding, UserEditsAreGatheredAsTyped) {
   x.game_skipfx[1].user_click();
   x.server_vote_gametype[4].set_value(1);  // hidden, still counted
   app.gather_values(128 + 64);
-  EXPECT_EQ(gathered(15, 24), "ff00ff");
-  EXPECT_EQ(gathered(15, 46), "-1 -1 -1 -1 24 ABC123 x");
+  EXPECT_EQ(gathered(15, test::index_of(15, "cl_enemyColorLegs")), "ff00ff");
+  EXPECT_EQ(gathered(15, test::index_of(15, "cl_weaponConfig3")), "-1 -1 -1 -1 24 ABC123 x");
   EXPECT_EQ(x.game_weaponcfg_xhaircolor[3].text(), "abc123");
-  EXPECT_EQ(gathered(15, 39), "2");
-  EXPECT_EQ(gathered(16, 37), "447");
+  EXPECT_EQ(gathered(15, test::index_of(15, "r_skipWorldFX")), "2");
+  EXPECT_EQ(gathered(16, test::index_of(16, "vote_allow_gametype")), "447");
 }
 
 }  // namespace
