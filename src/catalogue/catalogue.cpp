@@ -95,7 +95,8 @@ void check_entry(int section, const cvar_info& entry) {
     throw std::logic_error("catalogue row " + std::to_string(section) + " \"" + entry.name + "\": " + what);
   };
   if (entry.block == Block::Section ? has_blocks(section) : block_section(entry.block) != section)
-    fault(entry.block == Block::Section ? "names no writer block of its section" : "names a writer block of another section");
+    fault(entry.block == Block::Section ? "names no writer block of its section"
+                                        : "names a writer block of another section");
   if (!(entry.traits & kShowsPresetRange) && !range_holds(entry.range_spec, entry.default_value))
     fault("its default \"" + entry.default_value + "\" lies outside its range " + entry.range);
   if (trim_blanks(entry.description).empty()) fault("has no description");

@@ -162,7 +162,8 @@ class ScriptWriter {
   // own traits), and the command word it is written with.
   bool written(const cvar_info& entry, int section, int index, bool autoexec) const {
     const int t = entry.traits;
-    if (autoexec) return entry.flags < kAR && !(t & kNotInAutoexec) && !((t & kOnlyFilled) && value(section, index).empty());
+    if (autoexec)
+      return entry.flags < kAR && !(t & kNotInAutoexec) && !((t & kOnlyFilled) && value(section, index).empty());
     if ((t & kServerConfigOnly) && !server_) return false;
     if ((t & kNotWithQ4maxServer) && server_ && (mask_ & mask::kQ4maxServer)) return false;
     if ((t & kNotWithModServer) && server_ && (mask_ & (mask::kQ4maxServer | mask::kXBattleServer))) return false;

@@ -109,7 +109,8 @@ void check_pb_rows(const Server& server) {
     if (!value_of(server, *row)) fault("the PunkBuster config writes no value of its kind");
     const ui::Control* control = server.find(row->control, row->first);
     if (control && trim_blanks(control->tool_tip()).empty())
-      fault("its control " + std::string(row->control) + (row->first < 0 ? "" : "(" + std::to_string(row->first) + ")") +
+      fault("its control " + std::string(row->control) +
+            (row->first < 0 ? "" : "(" + std::to_string(row->first) + ")") +
             " has no tool tip, the name the PunkBuster config writes");
   }
 }

@@ -241,10 +241,14 @@ TEST(CatalogueTables, FlagsWorthKnowing) {
     int flags;
   };
   const Case cases[] = {
-      {7, "s_useDeferredSettings", 32}, {7, "s_numberOfSpeakers", 0}, {7, "s_volume", 32},  // s_numberOfSpeakers is not archived, its neighbours are
-      {1, "ui_model_backup", 1},   {1, "ui_model", 33}, {9, "net_master0", 16}, {9, "gui_configServerRate", 48}, {14, "si_autoAction", 34}, {16, "si_autoAction", 32}, {23, "si_autoAction", 32},
+      // s_numberOfSpeakers is not archived, its neighbours are
+      {7, "s_useDeferredSettings", 32}, {7, "s_numberOfSpeakers", 0}, {7, "s_volume", 32},
+      {1, "ui_model_backup", 1},        {1, "ui_model", 33},          {9, "net_master0", 16},
+      {9, "gui_configServerRate", 48},  {14, "si_autoAction", 34},    {16, "si_autoAction", 32},
+      {23, "si_autoAction", 32},
   };
-  for (const Case& c : cases) EXPECT_EQ(cat().entry(c.section, test::index_of(c.section, c.name)).flags, c.flags) << c.section << " " << c.name;
+  for (const Case& c : cases)
+    EXPECT_EQ(cat().entry(c.section, test::index_of(c.section, c.name)).flags, c.flags) << c.section << " " << c.name;
 }
 
 // Copies of one name that deliberately differ between sections.

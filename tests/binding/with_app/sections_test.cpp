@@ -25,6 +25,11 @@ TEST(SectionTable, EveryBindingRowStandsInItsSectionsWindow) {
   }
 }
 
+TEST(SectionTable, AWindowPrintsAsItsName) {
+  EXPECT_EQ(testing::PrintToString(WindowId::XBattle), "XBattle");
+  EXPECT_EQ(testing::PrintToString(WindowId::Bob), "Bob");
+}
+
 TEST(SectionTable, MasksSelectTheirBitsAsTheWritersReadThem) {
   struct Case {
     int mask;
