@@ -158,8 +158,8 @@ class ScriptWriter {
     return static_cast<size_t>(index) < values.size() ? values[static_cast<size_t>(index)] : kNone;
   }
 
-  // Whether an entry is written in this script (autoexec: the archive filter and the autoexec's
-  // own traits), and the command word it is written with.
+  // Whether an entry is written in this script by its traits and value (an autoexec: by the
+  // archive filter and the traits an autoexec reads).
   bool written(const cvar_info& entry, int section, int index, bool autoexec) const {
     const int t = entry.traits;
     if (autoexec)
