@@ -88,6 +88,7 @@ std::vector<ui::Form*> App::mode_windows() { return {&server(), &q4max(), &xbatt
 void App::start() {
   open_window(main_, WindowId::Main);
   binder().drop_typed_quotes();
+  check_pb_rows(server());
   main_->show();
 }
 

@@ -8,11 +8,13 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <tuple>
 
 #include "app/app.h"
 #include "catalogue/catalogue.h"
 #include "common/text.h"
 #include "ui/form.h"
+#include "ui/lists.h"
 
 namespace vh::binding {
 
@@ -164,8 +166,31 @@ std::vector<Row> resolve_rows(std::span<const Row> table) {
   return rows;
 }
 
+void check_bound_once(std::span<const Row* const> rows) {
+  std::map<std::tuple<Win, std::string, int>, const Row*> bound;
+  for (const Row* r : rows) {
+    if (!r->control || !*r->control || r->kind == Kind::Custom || r->kind == Kind::WeaponConfig) continue;
+    const Params& p = params_of(*r);
+    const int count = r->kind == Kind::BitSum || r->kind == Kind::WordList ? p.group_size : 1;
+    for (int i = 0; i < count; ++i) {
+      const int index = r->first < 0 ? -1 : r->first + i;
+      const auto [at, fresh] = bound.try_emplace({r->window, r->control, index}, r);
+      if (fresh) continue;
+      const Row& other = *at->second;
+      throw std::logic_error("binding row " + std::to_string(r->section) + " \"" + r->cvar + "\": its control " +
+                             r->control + (index < 0 ? "" : "(" + std::to_string(index) + ")") +
+                             " is bound by binding row " + std::to_string(other.section) + " \"" + other.cvar +
+                             "\" too");
+    }
+  }
+}
+
 Binder::Binder(App& app)
     : app_(app), rows_(kMaxSection + 1), forwards_(kMaxSection + 1), controls_(kMaxSection + 1) {
+  std::vector<const Row*> all;
+  for (auto table : {client_rows(), server_rows(), q4max_rows(), xbattle_rows(), ra4_gtr_rows()})
+    for (const Row& r : table) all.push_back(&r);
+  check_bound_once(all);
   for (auto table : {client_rows(), server_rows(), q4max_rows(), xbattle_rows(), ra4_gtr_rows()}) {
     for (const Row& r : table) {
       if (r.section < 1 || r.section > kMaxSection || r.index < 1) continue;
@@ -208,6 +233,24 @@ ui::Kind control_kind(Kind kind) {
 
 }  // namespace
 
+namespace {
+
+// A list a position of which stands for its entry's value holds an item for each value of the
+// entry's range: a value past the last item would be taken as the last.
+void check_items(const ui::ItemList& list, const std::string& name, const Row& r) {
+  const int index = catalogue().index_of(r.section, r.cvar);
+  if (index == 0) return;
+  const cvar_info& entry = catalogue().entry(r.section, index);
+  const RangeSpec& range = entry.range_spec;
+  if (range.kind != RangeKind::Bounds && range.kind != RangeKind::Choices) return;
+  const int needed = static_cast<int>(range.high) - params_of(r).offset + 1;
+  if (list.list_count() < needed)
+    throw std::logic_error(name + " holds " + std::to_string(list.list_count()) + " items, fewer than the " +
+                           std::to_string(needed) + " its entry's range " + entry.range + " needs");
+}
+
+}  // namespace
+
 void check_row(App& app, const Row& r) {
   const Params& p = params_of(r);
   ui::Form& window = app.form(r.window);
@@ -230,6 +273,7 @@ void check_row(App& app, const Row& r) {
           const std::string name = std::string(r.control) + (index < 0 ? "" : "(" + std::to_string(index) + ")");
           if (!c) throw std::logic_error(window.name() + " has no control " + name);
           if (c->kind() != control_kind(r.kind)) throw std::logic_error(window.name() + "'s " + name + " is not of the row's kind");
+          if (r.kind == Kind::ListPosition) check_items(*static_cast<const ui::ItemList*>(c), window.name() + "'s " + name, r);
         }
         break;
       }

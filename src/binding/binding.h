@@ -93,8 +93,13 @@ struct Row {
 std::vector<Row> resolve_rows(std::span<const Row> table);
 
 // Throws std::logic_error naming the row where a control it names is missing or of another kind
-// than the row reads and sets. The binder checks every row so when the program starts.
+// than the row reads and sets, or a list a position of which stands for the entry's value holds
+// fewer items than the entry's range has values. The binder checks every row so when the program starts.
 void check_row(App& app, const Row& row);
+
+// Throws std::logic_error naming the second of two rows that bind one control (a check box of a
+// group counts as bound by the group's row). The binder checks every row so when the program starts.
+void check_bound_once(std::span<const Row* const> rows);
 
 // The index of the entry a row's forward leads to (0: none).
 int forward_index(const Row& row, const Entry& forward);

@@ -1,8 +1,11 @@
 #include "catalogue/catalogue.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "catalogue/sections.h"
+#include "common/text.h"
 
 namespace vh {
 
@@ -66,9 +69,11 @@ bool valid_section(int section) { return section_of(section) != nullptr; }
 
 }  // namespace
 
-Catalogue::Catalogue() {
+Catalogue::Catalogue() : Catalogue(section_rows) {}
+
+Catalogue::Catalogue(const SectionRows& rows) {
   fill_flag_legend();
-  for (int section : kSections) fill_section(section);
+  for (int section : kSections) fill_section(section, rows(section));
   fill_cvar_types();
 }
 
@@ -77,8 +82,27 @@ void Catalogue::fill_flag_legend() {
                   "RO - Read-only", "AR - Archive"};
 }
 
-void Catalogue::fill_section(int section) {
-  const auto rows = section_rows(section);
+// Whether any block belongs to the section (its entries must then name one).
+bool has_blocks(int section) {
+  for (int b = static_cast<int>(Block::Section) + 1; b <= static_cast<int>(Block::PbMisc); ++b)
+    if (block_section(static_cast<Block>(b)) == section) return true;
+  return false;
+}
+
+// Throws naming the row where its block, default or description is a fault of the table.
+void check_entry(int section, const cvar_info& entry) {
+  const auto fault = [&](const std::string& what) {
+    throw std::logic_error("catalogue row " + std::to_string(section) + " \"" + entry.name + "\": " + what);
+  };
+  if (entry.block == Block::Section ? has_blocks(section) : block_section(entry.block) != section)
+    fault(entry.block == Block::Section ? "names no writer block of its section"
+                                        : "names a writer block of another section");
+  if (!(entry.traits & kShowsPresetRange) && !range_holds(entry.range_spec, entry.default_value))
+    fault("its default \"" + entry.default_value + "\" lies outside its range " + entry.range);
+  if (trim_blanks(entry.description).empty()) fault("has no description");
+}
+
+void Catalogue::fill_section(int section, std::span<const CvarRow> rows) {
   const Section* preset = section_of(section);
   auto& table = sections_[static_cast<size_t>(section)];
   table.assign(rows.size(), cvar_info{});
@@ -93,6 +117,10 @@ void Catalogue::fill_section(int section) {
     entry.range = row.range ? row.range : preset->range;
     entry.mod_name = preset->mod_name;
     entry.mod_version = row.mod_version ? row.mod_version : preset->mod_version;
+    entry.range_spec = parse_range(entry.range);
+    entry.block = row.block;
+    entry.traits = row.traits;
+    check_entry(section, entry);
   }
 }
 
@@ -131,12 +159,65 @@ const cvar_info& Catalogue::entry(int section, std::string_view name) const {
   return entry(section, index);
 }
 
-bool EntryRange::holds(int section_of_entry, int index) const {
-  if (section_of_entry != section) return false;
+bool has_trait(int section, int index, Trait trait) {
   const Catalogue& cat = catalogue();
-  const int from = cat.index_of(section, first);
-  const int to = last ? cat.index_of(section, last) : cat.count(section);
-  return from >= 1 && index >= from && index <= to;
+  return index >= 1 && index <= cat.count(section) && (cat.entry(section, index).traits & trait) != 0;
+}
+
+RangeSpec parse_range(std::string_view text) {
+  const std::string t = trim_blanks(text);
+  RangeSpec range;
+  if (t == "+ve") {
+    range.kind = RangeKind::Positive;
+    return range;
+  }
+  if (t.size() < 2 || t.front() != '[' || t.back() != ']') return range;
+  const std::string_view inner = std::string_view(t).substr(1, t.size() - 2);
+  const bool choices = inner.find('|') != std::string_view::npos;
+  const char separator = choices ? '|' : ',';
+  std::vector<std::string> parts;
+  for (size_t from = 0;;) {
+    const size_t at = inner.find(separator, from);
+    parts.push_back(trim_blanks(inner.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from)));
+    if (at == std::string_view::npos) break;
+    from = at + 1;
+  }
+  if (choices) {
+    range.kind = RangeKind::Choices;
+    range.count = static_cast<int>(parts.size());
+    bool first = true;
+    for (const std::string& part : parts) {
+      const auto n = numeric_value(part);
+      if (!n) continue;
+      range.values.push_back(*n);
+      range.low = first ? *n : std::min(range.low, *n);
+      range.high = first ? *n : std::max(range.high, *n);
+      first = false;
+    }
+    return range;
+  }
+  if (parts.size() != 2) return range;
+  // An upper bound in doubt ("25600?") is read as it stands.
+  if (!parts[1].empty() && parts[1].back() == '?') parts[1].pop_back();
+  const auto low = numeric_value(parts[0]);
+  const auto high = numeric_value(parts[1]);
+  if (!low || !high) return range;
+  range.kind = RangeKind::Bounds;
+  range.low = *low;
+  range.high = *high;
+  return range;
+}
+
+bool range_holds(const RangeSpec& range, std::string_view value) {
+  const auto n = numeric_value(value);
+  switch (range.kind) {
+    case RangeKind::Any: return true;
+    case RangeKind::Positive: return n && *n >= 0;
+    case RangeKind::Bounds: return n && *n >= range.low && *n <= range.high;
+    case RangeKind::Choices:
+      return n && std::find(range.values.begin(), range.values.end(), *n) != range.values.end();
+  }
+  return true;
 }
 
 int16_t Catalogue::import_type(int section, int index) const {

@@ -2,6 +2,8 @@
 // The cvar catalogue: 635 entries in 21 sections, filled once from the constant tables.
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,9 +20,16 @@ inline constexpr std::array<int, std::size(kSectionTable)> kSections = [] {
   return ids;
 }();
 
+// The rows of each section a catalogue is filled from.
+using SectionRows = std::function<std::span<const CvarRow>(int section)>;
+
 class Catalogue {
  public:
+  // Filled from the constant tables, or from other rows (a test's). A row that names a block
+  // of another section or none where its section has several, whose default lies outside its
+  // range or whose description is empty is a fault of the table: std::logic_error names it.
   Catalogue();
+  explicit Catalogue(const SectionRows& rows);
 
   // Entry count of a section (0 for a section that does not exist).
   int count(int section) const;
@@ -36,7 +45,7 @@ class Catalogue {
 
  private:
   void fill_flag_legend();
-  void fill_section(int section);
+  void fill_section(int section, std::span<const CvarRow> rows);
   void fill_cvar_types();
 
   std::array<std::string, 6> flag_legend_;
@@ -47,20 +56,7 @@ class Catalogue {
 // The one catalogue, built from constants on first use and read-only afterwards.
 const Catalogue& catalogue();
 
-// The entries of a section from the one named first to the one named last (null: to the
-// section's end, whatever is appended).
-struct EntryRange {
-  int section;
-  const char* first;
-  const char* last;
-  bool holds(int section_of_entry, int index) const;
-};
-
-// The view-bob entries of the player section: edited in the Bob dialog, found by the server
-// window's searches too, and written in server configs.
-inline constexpr EntryRange kViewBob{1, "pm_bobpitch", "pm_crouchbob"};
-// The player entries the server window's bars show too: the view-bob entries and the forced
-// models after them.
-inline constexpr EntryRange kShownInServerBars{1, "pm_bobpitch", nullptr};
+// Whether the entry at (section, index) has a trait (a group it belongs to, a way it is written).
+bool has_trait(int section, int index, Trait trait);
 
 }  // namespace vh

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -15,11 +14,11 @@ namespace vh {
 
 namespace {
 
-// One step of the search: a whole section, or the entries of a range, searched when the mask
+// One step of the search: a whole section, or the entries of a group, searched when the mask
 // shares a bit with the section's search mask (or with the step's own mask, where it has one).
 struct SearchStep {
   int section;
-  const EntryRange* range = nullptr;
+  Trait group = Trait{};
   int own_mask = 0;
 
   int mask_bits() const { return own_mask != 0 ? own_mask : section_of(section)->search_mask; }
@@ -27,7 +26,7 @@ struct SearchStep {
 
 constexpr SearchStep kSearchOrder[] = {
     {1}, {2}, {3}, {4}, {5}, {6}, {7}, {8}, {9}, {10}, {11}, {12},
-    {1, &kViewBob, mask::kServer},  // edited from the server window too
+    {1, kGroupViewBob, mask::kServer},  // edited from the server window too
     {19}, {13}, {14}, {15}, {16}, {20}, {21}, {22}, {23},
 };
 
@@ -38,12 +37,10 @@ class NameIndex {
  public:
   explicit NameIndex(const Catalogue& cat) {
     for (const SearchStep& step : kSearchOrder) {
-      const int first = step.range ? cat.index_of(step.section, step.range->first) : 1;
-      const int last = step.range && step.range->last ? cat.index_of(step.section, step.range->last) : cat.count(step.section);
-      if (first == 0 || last == 0) throw std::logic_error("search order: a range names an entry its section does not hold");
-      for (int index = first; index <= last; ++index) {
-        const std::string& name = cat.entry(step.section, index).name;
-        if (name.empty()) continue;
+      for (int index = 1; index <= cat.count(step.section); ++index) {
+        const cvar_info& entry = cat.entry(step.section, index);
+        const std::string& name = entry.name;
+        if (name.empty() || (step.group && !(entry.traits & step.group))) continue;
         longest_ = std::max(longest_, name.size());
         entries_[to_upper_ascii(name)].push_back({step.mask_bits(), {step.section, index}});
       }

@@ -17,7 +17,7 @@ struct CvarAddress {
 
 // The first entry whose name equals `name`, ignoring the case of A-Z, among the sections that
 // mode_mask selects, searched in a fixed order:
-//   2048: sections 1 to 8; 1024: sections 9 to 12, then entries 15 to 22 of section 1;
+//   2048: sections 1 to 8; 1024: sections 9 to 12, then the view-bob entries of section 1;
 //   512 or 256: section 19; 512: 13; 256: 14; 128: 15; 64: 16; 8: 20; 4: 21; 2: 22; 1: 23.
 // Only those ten bits count; any other bit of the mask is ignored. Nothing is trimmed, so a name
 // with a blank at either end, or an empty name, matches nothing. {0, 0} when no entry matches.

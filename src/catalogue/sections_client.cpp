@@ -1,11 +1,11 @@
 // Client cvar tables: player, input, connection, game, image, rendering, sound and misc.
-// Columns: name, type, default, flags, description, range, version; a null range or version
-// takes the section preset.
+// Columns: name, type, default, flags, description, range, version, writer block, traits; a null
+// range or version takes the section preset; a section of several writer blocks names one in each row.
 #include "catalogue/section_tables.h"
 
 namespace vh::tables {
 
-// Player (view bobbing: pm_bobpitch to pm_crouchbob).
+// Player (view bobbing: the rows of the view-bob group).
 const CvarRow vars_player_rows[] = {
     {"ui_name", kString, "Player", kUI | kAR, "Player's name."},
     {"ui_clan", kString, "", kUI | kAR, "Player's clan tag."},
@@ -21,17 +21,17 @@ const CvarRow vars_player_rows[] = {
     {"ui_showGun", kBoolean, "1", kUI | kAR, "Shows the player's weapon in first-person view.", "[ 0 | 1 ]"},
     {"ui_autoReload", kBoolean, "1", kUI | kAR, "Automatically reloads a weapon when its clip is empty.", "[ 0 | 1 ]"},
     {"ui_autoSwitch", kBoolean, "1", kUI | kAR, "Automatically switches to a newly picked-up weapon.", "[ 0 | 1 ]"},
-    {"pm_bobpitch", kFloat, "0", kNoFlags, "View pitch bobbing while walking."},
-    {"pm_bobroll", kFloat, "0.002", kNoFlags, "View roll bobbing while walking."},
-    {"pm_bobup", kFloat, "0", kNoFlags, "Vertical view bobbing while moving."},
-    {"pm_runbob", kFloat, "0", kNoFlags, "View bob speed while running."},
-    {"pm_runpitch", kFloat, "0", kNoFlags, "View pitch bobbing while running."},
-    {"pm_runroll", kFloat, "0", kNoFlags, "View roll bobbing while running."},
-    {"pm_walkbob", kFloat, "0", kNoFlags, "View bob speed while walking."},
-    {"pm_crouchbob", kFloat, "0", kNoFlags, "View bob speed while crouched."},
-    {"g_forceModel", kString, "", kAR, "Shows all other players with this model in non-team games.", nullptr, "v1.1 Beta"},
-    {"g_forceMarineModel", kString, "", kAR, "Shows all Marine team players with this model.", nullptr, "v1.1 Beta"},
-    {"g_forceStroggModel", kString, "", kAR, "Shows all Strogg team players with this model.", nullptr, "v1.1 Beta"},
+    {"pm_bobpitch", kFloat, "0", kNoFlags, "View pitch bobbing while walking.", nullptr, nullptr, Block::Section, kGroupViewBob | kGroupServerBars},
+    {"pm_bobroll", kFloat, "0.002", kNoFlags, "View roll bobbing while walking.", nullptr, nullptr, Block::Section, kGroupViewBob | kGroupServerBars},
+    {"pm_bobup", kFloat, "0", kNoFlags, "Vertical view bobbing while moving.", nullptr, nullptr, Block::Section, kGroupViewBob | kGroupServerBars},
+    {"pm_runbob", kFloat, "0", kNoFlags, "View bob speed while running.", nullptr, nullptr, Block::Section, kGroupViewBob | kGroupServerBars},
+    {"pm_runpitch", kFloat, "0", kNoFlags, "View pitch bobbing while running.", nullptr, nullptr, Block::Section, kGroupViewBob | kGroupServerBars},
+    {"pm_runroll", kFloat, "0", kNoFlags, "View roll bobbing while running.", nullptr, nullptr, Block::Section, kGroupViewBob | kGroupServerBars},
+    {"pm_walkbob", kFloat, "0", kNoFlags, "View bob speed while walking.", nullptr, nullptr, Block::Section, kGroupViewBob | kGroupServerBars},
+    {"pm_crouchbob", kFloat, "0", kNoFlags, "View bob speed while crouched.", nullptr, nullptr, Block::Section, kGroupViewBob | kGroupServerBars},
+    {"g_forceModel", kString, "", kAR, "Shows all other players with this model in non-team games.", nullptr, "v1.1 Beta", Block::Section, kGroupServerBars},
+    {"g_forceMarineModel", kString, "", kAR, "Shows all Marine team players with this model.", nullptr, "v1.1 Beta", Block::Section, kGroupServerBars},
+    {"g_forceStroggModel", kString, "", kAR, "Shows all Strogg team players with this model.", nullptr, "v1.1 Beta", Block::Section, kGroupServerBars},
 };
 const std::span<const CvarRow> vars_player = vars_player_rows;
 
@@ -55,28 +55,28 @@ const std::span<const CvarRow> vars_input = vars_input_rows;
 
 // Connection (SOCKS proxy; HTTP authentication and download proxy).
 const CvarRow vars_connection_rows[] = {
-    {"net_clientMaxRate", kInteger, "16000", kAR, "Maximum rate requested by the client from the server, in bytes per second.", "+ve"},
-    {"net_forceLatency", kInteger, "0", kCH, "Adds a fixed latency in milliseconds, for testing."},
-    {"net_clientPrediction", kInteger, "10", kNoFlags, "Additional client-side prediction, in milliseconds."},
-    {"net_predictionErrorDecay", kFloat, "112", kNoFlags, "Time in milliseconds over which prediction errors are smoothed away."},
-    {"net_clientUsercmdBackup", kInteger, "2", kNoFlags, "Number of earlier user commands resent with each packet."},
-    {"net_forceDrop", kInteger, "0", kCH, "Percentage of packets dropped, for testing.", "[ 0 , 100 ]"},
-    {"net_clientServerTimeout", kInteger, "60", kNoFlags, "Time in seconds after which an unresponsive server is dropped."},
-    {"net_verbose", kInteger, "0", kNoFlags, "Network message output. 0 = Normal. 1 = Verbose. 2 = Very verbose.", "[ 0 | 1 | 2 ]"},
-    {"net_clientDownload", kInteger, "1", kAR, "Download of missing files from servers. 0 = Never. 1 = Prompt. 2 = Always.", "[ 0 | 1 | 2 ]"},
-    {"net_clientLagOMeter", kBoolean, "0", kAR, "Shows the lagometer, a graph of network latency and prediction.", "[ 0 | 1 ]"},
-    {"net_socksEnabled", kBoolean, "0", kAR, "Connects through a SOCKS proxy.", "[ 0 | 1 ]"},
-    {"net_socksServer", kString, "", kAR, "Address of the SOCKS proxy server."},
-    {"net_socksPort", kInteger, "1080", kAR, "Port of the SOCKS proxy server.", "[ 1 , 65535 ]"},
-    {"net_socksUsername", kString, "", kAR, "User name for the SOCKS proxy server."},
-    {"net_socksPassword", kString, "", kAR, "Password for the SOCKS proxy server."},
-    {"demo_prediction", kInteger, "26", kNoFlags, "Client-side prediction used when playing back demos, in milliseconds."},
-    {"net_httpUser", kString, "", kCH, "User name for HTTP authentication of downloads."},
-    {"net_httpPassword", kString, "", kCH, "Password for HTTP authentication of downloads."},
-    {"net_httpProxy", kString, "", kAR, "Address and port of the proxy server used for downloads [format:address:port]."},
-    {"net_httpProxyMode", kInteger, "1", kAR, "Proxy use for downloads. 0 = Don't use. 1 = Read settings from environment. 2 = Use the net_httpProxy settings.", "[ 0 | 1 | 2 ]"},
-    {"net_httpProxyUser", kString, "", kCH, "User name for the download proxy server."},
-    {"net_httpProxyPassword", kString, "", kCH, "Password for the download proxy server."},
+    {"net_clientMaxRate", kInteger, "16000", kAR, "Maximum rate requested by the client from the server, in bytes per second.", "+ve", nullptr, Block::Connection},
+    {"net_forceLatency", kInteger, "0", kCH, "Adds a fixed latency in milliseconds, for testing.", nullptr, nullptr, Block::Connection},
+    {"net_clientPrediction", kInteger, "10", kNoFlags, "Additional client-side prediction, in milliseconds.", nullptr, nullptr, Block::Connection},
+    {"net_predictionErrorDecay", kFloat, "112", kNoFlags, "Time in milliseconds over which prediction errors are smoothed away.", nullptr, nullptr, Block::Connection},
+    {"net_clientUsercmdBackup", kInteger, "2", kNoFlags, "Number of earlier user commands resent with each packet.", nullptr, nullptr, Block::Connection},
+    {"net_forceDrop", kInteger, "0", kCH, "Percentage of packets dropped, for testing.", "[ 0 , 100 ]", nullptr, Block::Connection},
+    {"net_clientServerTimeout", kInteger, "60", kNoFlags, "Time in seconds after which an unresponsive server is dropped.", nullptr, nullptr, Block::Connection},
+    {"net_verbose", kInteger, "0", kNoFlags, "Network message output. 0 = Normal. 1 = Verbose. 2 = Very verbose.", "[ 0 | 1 | 2 ]", nullptr, Block::Connection},
+    {"net_clientDownload", kInteger, "1", kAR, "Download of missing files from servers. 0 = Never. 1 = Prompt. 2 = Always.", "[ 0 | 1 | 2 ]", nullptr, Block::Connection},
+    {"net_clientLagOMeter", kBoolean, "0", kAR, "Shows the lagometer, a graph of network latency and prediction.", "[ 0 | 1 ]", nullptr, Block::Connection},
+    {"net_socksEnabled", kBoolean, "0", kAR, "Connects through a SOCKS proxy.", "[ 0 | 1 ]", nullptr, Block::Socks},
+    {"net_socksServer", kString, "", kAR, "Address of the SOCKS proxy server.", nullptr, nullptr, Block::Socks},
+    {"net_socksPort", kInteger, "1080", kAR, "Port of the SOCKS proxy server.", "[ 1 , 65535 ]", nullptr, Block::Socks},
+    {"net_socksUsername", kString, "", kAR, "User name for the SOCKS proxy server.", nullptr, nullptr, Block::Socks},
+    {"net_socksPassword", kString, "", kAR, "Password for the SOCKS proxy server.", nullptr, nullptr, Block::Socks},
+    {"demo_prediction", kInteger, "26", kNoFlags, "Client-side prediction used when playing back demos, in milliseconds.", nullptr, nullptr, Block::Connection},
+    {"net_httpUser", kString, "", kCH, "User name for HTTP authentication of downloads.", nullptr, nullptr, Block::Connection},
+    {"net_httpPassword", kString, "", kCH, "Password for HTTP authentication of downloads.", nullptr, nullptr, Block::Connection},
+    {"net_httpProxy", kString, "", kAR, "Address and port of the proxy server used for downloads [format:address:port].", nullptr, nullptr, Block::Connection},
+    {"net_httpProxyMode", kInteger, "1", kAR, "Proxy use for downloads. 0 = Don't use. 1 = Read settings from environment. 2 = Use the net_httpProxy settings.", "[ 0 | 1 | 2 ]", nullptr, Block::Connection},
+    {"net_httpProxyUser", kString, "", kCH, "User name for the download proxy server.", nullptr, nullptr, Block::Connection},
+    {"net_httpProxyPassword", kString, "", kCH, "Password for the download proxy server.", nullptr, nullptr, Block::Connection},
 };
 const std::span<const CvarRow> vars_connection = vars_connection_rows;
 

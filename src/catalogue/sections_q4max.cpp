@@ -1,7 +1,7 @@
 #include "catalogue/section_tables.h"
 
 // Q4MAX sections. Preset: flags 0, Boolean, range "[ 0 | 1 ]", mod "q4max", version "0.71".
-// Columns: name, type, default, flags, description, range, version.
+// Columns: name, type, default, flags, description, range, version (then writer block, traits).
 
 namespace vh::tables {
 
@@ -16,7 +16,7 @@ const CvarRow vars_q4max_client_rows[] = {
     {"s_ambient", kBoolean, "1", kAR, "Plays the ambient sounds of the map."},
     {"cg_noChatBeep", kBoolean, "0", kAR, "Mutes the beep played on chat messages."},
     {"hud_style", kString, "cmphud1", kAR, "HUD style to use.", ""},
-    {"hud_lagometerPosition", kString, "10 380", kAR, "Position of the net_clientLagOMeter [format:X Y]."},
+    {"hud_lagometerPosition", kString, "10 380", kAR, "Position of the net_clientLagOMeter [format:X Y].", nullptr, nullptr, Block::Section, kShowsPresetRange},
     {"ui_autoAction", kString, "", kUI | kAR, "Actions to perform per map, separated by blanks. DEMO = Demo record. SS = Screenshot.", ""},
     {"cg_forceModels", kBoolean, "1", kAR, "Forces the enemy and team models onto other players."},
     {"cg_enemyModel", kString, "", kAR, "Model forced on enemies while cg_forceModels is on.", ""},

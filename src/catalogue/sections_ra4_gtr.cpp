@@ -1,5 +1,6 @@
 // Catalogue rows of the RA4 (arena) and GTR (gtr) modifications.
 // Columns: name, data_type, default_value, flags, description, range, mod_version.
+#include "catalogue/battle_rows.h"
 #include "catalogue/section_tables.h"
 
 namespace vh::tables {
@@ -26,58 +27,49 @@ const CvarRow vars_ra4_server_rows[] = {
 const std::span<const CvarRow> vars_ra4_server = vars_ra4_server_rows;
 
 // GTR client cvars; version "v0.12k" throughout.
-const CvarRow vars_gtr_client_rows[] = {
-    {"cl_blood", kBoolean, "1", kAR, "Shows blood when players are hit."},
-    {"cl_gibs", kBoolean, "1", kAR, "Shows gibs when a player is blown apart."},
-    {"cl_grenadeTrail", kBoolean, "1", kAR, "Draws the smoke trail behind grenades."},
-    {"cl_nailTrail", kBoolean, "1", kAR, "Draws the smoke trail behind nails."},
-    {"cl_rocketTrail", kBoolean, "1", kAR, "Draws the smoke trail behind rockets."},
-    {"cl_tinyRailTrail", kBoolean, "0", kAR, "Draws a thin rail trail."},
-    {"cl_weaponBobbing", kBoolean, "1", kAR, "Bobs the weapon while moving."},
-    {"cl_viewBobbing", kBoolean, "1", kAR, "Bobs the view while moving."},
-    {"s_altHitSounds", kInteger, "0", kAR, "Plays Q3-style hit sounds."},
-    {"hud_ammoColor", kInteger, "1", kAR, "Colors the ammo count by the amount left."},
-    {"hud_drawTeamOverlay", kInteger, "1", kAR, "Team overlay. 0 = Off. 1 = Upper right. 2 = Lower right. 3 = Lower left.", "[ 0 | 1 | 2 | 3 ]"},
-    {"hud_showJumps", kBoolean, "0", kAR, "Shows jump information on the HUD."},
-    {"hud_showSpeed", kBoolean, "0", kAR, "Shows the movement speed on the HUD."},
-    {"hud_showTeamHealth", kInteger, "0", kAR, "Shows the health of team mates."},
-    {"hud_lagometerPosition", kString, "10 380", kAR, "Position of the net_clientLagOMeter [format:X Y].", ""},
-    {"r_ambientLightOnly", kString, "0", kAR, "Lights the world with ambient light only.", "[ 0 | 1,2 ]"},
-    {"hud_ammoBar", kInteger, "0", kAR, "Ammo display. 0 = Bar at the bottom left. 1 = Number on the HUD. 2 = Both.", "[ 0 | 1 | 2 ]"},
-    {"hud_ammoVisible", kInteger, "2", kAR, "When the ammo display shows. 0 = Never. 1 = For 3 seconds. 2 = Always.", "[ 0 | 1 | 2 ]"},
-    {"hud_barStyle", kInteger, "0", kAR, "HUD bar style. 0 = Q4 style. 1 = CPM style", "[ 0 , 1 ]"},
-    {"hud_weaponHighlight", kInteger, "0", kAR, "Highlight of the current weapon. 0 = Border only. 1 = Blue. 2 = Grey.", "[ 0 | 1 | 2 ]"},
-    {"hud_weaponSwitch", kInteger, "0", kAR, "Position of the weapon list. 0 = Middle. 1 = Left. 2 = Right. 3 = Middle (Q3 OSP).", "[ 0 | 1 | 2 | 3 ]"},
-    {"hud_weaponVisible", kInteger, "2", kAR, "When the weapon list shows. 0 = Never. 1 = For 3 seconds. 2 = Always.", "[ 0 | 1 | 2 ]"},
-    {"hud_drawTimer", kInteger, "1", kAR, "Match timer. 0 = Off. 1 = Counts down. 2 = Counts up.", "[ 0 | 1 | 2 ]"},
-    {"cl_enemyColorLegs", kString, "00ff00", kAR, "Color of enemy legs. RRGGBB - red, green and blue values in hex.", ""},
-    {"cl_enemyColorArms", kString, "00ff00", kAR, "Color of enemy arms. RRGGBB - red, green and blue values in hex.", ""},
-    {"cl_enemyColorTorso", kString, "00ff00", kAR, "Color of enemy torsos. RRGGBB - red, green and blue values in hex.", ""},
-    {"cl_enemyColorIntensity", kFloat, "0", kAR, "Intensity of the enemy colors.", ""},
-    {"cl_teamColorLegs", kString, "ffffff", kAR, "Color of team mates' legs. RRGGBB - red, green and blue values in hex.", ""},
-    {"cl_teamColorArms", kString, "ffffff", kAR, "Color of team mates' arms. RRGGBB - red, green and blue values in hex.", ""},
-    {"cl_teamColorTorso", kString, "ffffff", kAR, "Color of team mates' torsos. RRGGBB - red, green and blue values in hex.", ""},
-    {"cl_teamColorIntensity", kFloat, "0", kAR, "Intensity of the team colors.", ""},
-    {"cl_teamForceColors", kInteger, "7", kAR, "4-bit mask of team colors to force. 1 = Legs. 2 = Arms. 4 = Torso. 8 = Rail.", "[ 0 , 7 ]"},
-    {"cl_autoAction", kString, "0", kAR, "3-bit mask of actions to perform per map. 1 = Stats Log. 2 = Screenshot. 4 = Demo record.", "[ 0 , 7 ]"},
-    {"hud_teamOverlayAlpha", kString, "1 0.5", kAR, "Alpha values of the team overlay, 0-1, space separated.", ""},
-    {"hud_teamOverlayDrawSelf", kBoolean, "1", kAR, "Lists yourself in the team overlay."},
-    {"cl_editMapLocations", kBoolean, "0", kAR, "Enables editing of the map locations."},
-    {"cl_useScreenShotJPEG", kString, "1", kAR, "Saves screenshots as JPEG files."},
-    {"r_skipWorldFX", kInteger, "0", kAR, "5-bit mask of world effects to skip. 1 = Glow. 2 = Item spawn. 4 = Jump pad. 8 = Teleporter. 16 = Fog/Spark.", "[ 0 , 31 ]"},
-    {"cl_gimmikMod", kBoolean, "0", kNoFlags, "Turns on the gimmick mod."},
-    {"cl_weaponConfigs", kBoolean, "0", kAR, "Enables the weapon configurations cl_weaponConfig0 to cl_weaponConfig9."},
-    {"cl_weaponConfig0", kString, "-1 -1 -1 0 48 00d8ff", kAR, "Configuration for Gauntlet.", ""},
-    {"cl_weaponConfig1", kString, "-1 -1 -1 1 24 ffff00", kAR, "Configuration for Machinegun.", ""},
-    {"cl_weaponConfig2", kString, "-1 -1 -1 2 24 ff8c00", kAR, "Configuration for Shotgun.", ""},
-    {"cl_weaponConfig3", kString, "-1 -1 -1 3 24 0073ff", kAR, "Configuration for Hyperblaster.", ""},
-    {"cl_weaponConfig4", kString, "-1 -1 -1 4 24 338f12", kAR, "Configuration for Grenade Launcher.", ""},
-    {"cl_weaponConfig5", kString, "-1 -1 -1 5 24 99cccc", kAR, "Configuration for Nailgun.", ""},
-    {"cl_weaponConfig6", kString, "-1 -1 -1 6 24 ff0000", kAR, "Configuration for Rocket Launcher.", ""},
-    {"cl_weaponConfig7", kString, "-1 -1 -1 7 24 00ff00", kAR, "Configuration for Railgun.", ""},
-    {"cl_weaponConfig8", kString, "-1 -1 -1 8 24 ffff99", kAR, "Configuration for Lightning Gun.", ""},
-    {"cl_weaponConfig9", kString, "-1 -1 -1 9 24 c433ff", kAR, "Configuration for Dark Matter Gun.", ""},
-};
+constexpr auto vars_gtr_client_rows = battle::join(
+    battle::kClientFirst,
+    std::to_array<CvarRow>({
+        {"hud_drawTeamOverlay", kInteger, "1", kAR, "Team overlay. 0 = Off. 1 = Upper right. 2 = Lower right. 3 = Lower left.", "[ 0 | 1 | 2 | 3 ]"},
+    }),
+    battle::kClientHud,
+    std::to_array<CvarRow>({
+        {"hud_ammoBar", kInteger, "0", kAR, "Ammo display. 0 = Bar at the bottom left. 1 = Number on the HUD. 2 = Both.", "[ 0 | 1 | 2 ]"},
+        {"hud_ammoVisible", kInteger, "2", kAR, "When the ammo display shows. 0 = Never. 1 = For 3 seconds. 2 = Always.", "[ 0 | 1 | 2 ]"},
+        {"hud_barStyle", kInteger, "0", kAR, "HUD bar style. 0 = Q4 style. 1 = CPM style", "[ 0 , 1 ]"},
+        {"hud_weaponHighlight", kInteger, "0", kAR, "Highlight of the current weapon. 0 = Border only. 1 = Blue. 2 = Grey.", "[ 0 | 1 | 2 ]"},
+        {"hud_weaponSwitch", kInteger, "0", kAR, "Position of the weapon list. 0 = Middle. 1 = Left. 2 = Right. 3 = Middle (Q3 OSP).", "[ 0 | 1 | 2 | 3 ]"},
+        {"hud_weaponVisible", kInteger, "2", kAR, "When the weapon list shows. 0 = Never. 1 = For 3 seconds. 2 = Always.", "[ 0 | 1 | 2 ]"},
+        {"hud_drawTimer", kInteger, "1", kAR, "Match timer. 0 = Off. 1 = Counts down. 2 = Counts up.", "[ 0 | 1 | 2 ]"},
+        {"cl_enemyColorLegs", kString, "00ff00", kAR, "Color of enemy legs. RRGGBB - red, green and blue values in hex.", ""},
+        {"cl_enemyColorArms", kString, "00ff00", kAR, "Color of enemy arms. RRGGBB - red, green and blue values in hex.", ""},
+        {"cl_enemyColorTorso", kString, "00ff00", kAR, "Color of enemy torsos. RRGGBB - red, green and blue values in hex.", ""},
+        {"cl_enemyColorIntensity", kFloat, "0", kAR, "Intensity of the enemy colors.", ""},
+        {"cl_teamColorLegs", kString, "ffffff", kAR, "Color of team mates' legs. RRGGBB - red, green and blue values in hex.", ""},
+        {"cl_teamColorArms", kString, "ffffff", kAR, "Color of team mates' arms. RRGGBB - red, green and blue values in hex.", ""},
+        {"cl_teamColorTorso", kString, "ffffff", kAR, "Color of team mates' torsos. RRGGBB - red, green and blue values in hex.", ""},
+        {"cl_teamColorIntensity", kFloat, "0", kAR, "Intensity of the team colors.", ""},
+        {"cl_teamForceColors", kInteger, "7", kAR, "4-bit mask of team colors to force. 1 = Legs. 2 = Arms. 4 = Torso. 8 = Rail.", "[ 0 , 7 ]"},
+    }),
+    battle::kAutoAction,
+    battle::kTeamOverlay,
+    std::to_array<CvarRow>({
+        {"cl_gimmikMod", kBoolean, "0", kNoFlags, "Turns on the gimmick mod."},
+    }),
+    battle::kWeaponConfigs,
+    std::to_array<CvarRow>({
+        {"cl_weaponConfig0", kString, "-1 -1 -1 0 48 00d8ff", kAR, "Configuration for Gauntlet.", ""},
+        {"cl_weaponConfig1", kString, "-1 -1 -1 1 24 ffff00", kAR, "Configuration for Machinegun.", ""},
+        {"cl_weaponConfig2", kString, "-1 -1 -1 2 24 ff8c00", kAR, "Configuration for Shotgun.", ""},
+        {"cl_weaponConfig3", kString, "-1 -1 -1 3 24 0073ff", kAR, "Configuration for Hyperblaster.", ""},
+        {"cl_weaponConfig4", kString, "-1 -1 -1 4 24 338f12", kAR, "Configuration for Grenade Launcher.", ""},
+        {"cl_weaponConfig5", kString, "-1 -1 -1 5 24 99cccc", kAR, "Configuration for Nailgun.", ""},
+        {"cl_weaponConfig6", kString, "-1 -1 -1 6 24 ff0000", kAR, "Configuration for Rocket Launcher.", ""},
+        {"cl_weaponConfig7", kString, "-1 -1 -1 7 24 00ff00", kAR, "Configuration for Railgun.", ""},
+        {"cl_weaponConfig8", kString, "-1 -1 -1 8 24 ffff99", kAR, "Configuration for Lightning Gun.", ""},
+        {"cl_weaponConfig9", kString, "-1 -1 -1 9 24 c433ff", kAR, "Configuration for Dark Matter Gun.", ""},
+    })
+);
 const std::span<const CvarRow> vars_gtr_client = vars_gtr_client_rows;
 
 // GTR server cvars; preset version "v0.12k".

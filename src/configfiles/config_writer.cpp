@@ -2,7 +2,7 @@
 
 #include "platform/codepage.h"
 
-#include <initializer_list>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -19,37 +19,14 @@ namespace vh {
 
 namespace {
 
-// When an entry of a run is written.
-enum class When {
-  Always,
-  ServerConfig,             // only in a server config
-  UnlessServerWith256,      // not in a server config whose mask holds 256
-  UnlessServerWith256Or64,  // not in a server config whose mask holds 256 or 64
-  NotDefault,               // only when the value differs exactly from the entry's default
-  NotEmpty,                 // only when the value is not empty
-};
-
-// The command word of a run's lines.
-enum class Word { SetCommand, Sets };
-
-// The entries of a section from the one named first to the one named last; a null first is the
-// section's first entry, a null last its last. A run that reaches the end of its section names no
-// last, so that an entry appended to the section is written with it.
-struct Run {
+// What a block writes: the entries of a section that name the block (all of a section of one
+// block), of a group where one is given, or whole, in the order the section holds them.
+struct Part {
   int section;
-  const char* first;
-  const char* last;
-  When when = When::Always;
-  Word word = Word::SetCommand;
-  bool after_first = false;  // from the entry after the one named first
+  Block block = Block::Section;
+  Trait group = Trait{};
+  bool whole = false;  // every entry, whatever block it names
 };
-
-// The index of a run's named entry; a name the section does not hold is a fault of the tables.
-int run_index(int section, const char* name) {
-  const int index = catalogue().index_of(section, name);
-  if (index == 0) throw std::logic_error("writer run: section " + std::to_string(section) + " holds no " + name);
-  return index;
-}
 
 // Where a block's lines come from.
 enum class Source { Catalogue, ClientBinds, UserVariables };
@@ -57,56 +34,41 @@ enum class Source { Catalogue, ClientBinds, UserVariables };
 // When a block is written.
 enum class Only { Always, ServerConfig, WithLines };
 
-struct Block {
+struct ConfigBlock {
   const char* heading;
-  std::initializer_list<Run> runs;
+  Part part;
   Only only = Only::Always;
   int gather_first = 0;  // gather_values with this mask before the lines
   Source source = Source::Catalogue;
 };
 
 // The client part (mask bit 2048).
-const Block kClientPart[] = {
-    {"// Binds", {}, Only::WithLines, 0, Source::ClientBinds},
-    {"// User Variables", {}, Only::WithLines, 0, Source::UserVariables},
-    {"// Player", {{1, nullptr, nullptr}}},
-    {"// Input", {{2, nullptr, nullptr}}},
-    {"// Connection",
-     {{3, "net_clientMaxRate", "net_clientLagOMeter"}, {3, "demo_prediction", nullptr}}},
-    {"// SOCKS Settings", {{3, "net_socksEnabled", "net_socksPassword"}}},
-    {"// Game", {{4, nullptr, nullptr}}},
-    {"// Image", {{5, nullptr, nullptr}}},
-    {"// Rendering", {{6, nullptr, nullptr}}},
-    {"// Sound", {{7, nullptr, nullptr}}},
-    {"// Misc", {{8, nullptr, nullptr}}},
+const ConfigBlock kClientPart[] = {
+    {"// Binds", {0}, Only::WithLines, 0, Source::ClientBinds},
+    {"// User Variables", {0}, Only::WithLines, 0, Source::UserVariables},
+    {"// Player", {1}},
+    {"// Input", {2}},
+    {"// Connection", {3, Block::Connection}},
+    {"// SOCKS Settings", {3, Block::Socks}},
+    {"// Game", {4}},
+    {"// Image", {5}},
+    {"// Rendering", {6}},
+    {"// Sound", {7}},
+    {"// Misc", {8}},
 };
 
 // The server part (mask bit 1024).
-const Block kServerPart[] = {
-    {"// Server Settings",
-     {{9, "net_LANServer", "si_maxPlayers"}, {9, "gui_configServerRate", nullptr}}},
-    {"// Server Info", {{9, "si_name", "si_shuffle"}}},
-    {"// Network Settings", {{9, "net_serverMaxClientRate", "net_clientMaxPrediction"}}},
-    {"// Master Servers",
-     {{9, "net_master0", "net_master0", When::NotDefault}, {9, "net_master1", "net_master4"}}},
-    {"// Game Settings",
-     {{10, "g_spectatorChat", "si_allowVoting"},
-      {10, "si_weaponStay", "si_weaponStay", When::UnlessServerWith256},
-      {10, "pm_useCylinder", "net_serverRemoteConsolePassword"},
-      {10, "si_voteFlags", "si_voteFlags", When::UnlessServerWith256Or64},
-      {10, "g_privatePassword", nullptr}}},
-    {"// View Bobbing", {{kViewBob.section, kViewBob.first, kViewBob.last}}, Only::ServerConfig, mask::kClient},
-    {"// Misc Settings",
-     {{11, "win_allowMultipleInstances", "com_updateLoadSize"},
-      {11, "r_useSMP", "r_useSMP", When::ServerConfig},
-      {11, "com_forceGenericSIMD", "com_minTics"},
-      {11, "demo_snapshotDelay", "demo_snapshotDelay"}}},
-    {"// Logging",
-     {{11, "g_gamelog", "g_gamelog", When::UnlessServerWith256}, {11, "logFile", "logFileName"}}},
-    {"// Public Server Info", {{11, ".Admin", ".Host", When::NotEmpty, Word::Sets}}, Only::WithLines},
-    {"// Server Downloading",
-     {{11, "net_serverDownload", "net_serverDlTable"}, {11, "si_serverURL", "si_serverURL", When::Always, Word::Sets},
-      {11, "si_serverURL", nullptr, When::Always, Word::SetCommand, true}}},
+const ConfigBlock kServerPart[] = {
+    {"// Server Settings", {9, Block::ServerSettings}},
+    {"// Server Info", {9, Block::ServerInfo}},
+    {"// Network Settings", {9, Block::Network}},
+    {"// Master Servers", {9, Block::MasterServers}},
+    {"// Game Settings", {10}},
+    {"// View Bobbing", {1, Block::Section, kGroupViewBob}, Only::ServerConfig, mask::kClient},
+    {"// Misc Settings", {11, Block::MiscSettings}},
+    {"// Logging", {11, Block::Logging}},
+    {"// Public Server Info", {11, Block::PublicInfo}, Only::WithLines},
+    {"// Server Downloading", {11, Block::Downloading}},
 };
 
 // The mod blocks. A client block writes its window's binds and "// CVars" before its entries.
@@ -128,41 +90,57 @@ constexpr ModBlock kModBlocks[] = {
 };
 
 // The autoexec blocks, each written when the mask holds its bit; entries only with flags below
-// 32. A block without a heading also has no blank pair after it.
+// 32. A block writes its section as the section holds it, or, by_block, block after block as
+// the config writes them. A block without a heading also has no blank pair after it.
 struct AutoexecBlock {
   int bit;
   const char* heading;
-  std::initializer_list<Run> runs;
+  int section;
+  bool by_block = false;
   Source source = Source::Catalogue;
 };
 const AutoexecBlock kAutoexecBlocks[] = {
-    {mask::kClient, "// User Variables", {}, Source::UserVariables},
-    {mask::kClient, "// Player", {{1, nullptr, nullptr}}},
-    {mask::kClient, "// Input", {{2, nullptr, nullptr}}},
-    {mask::kClient, "// Connection", {{3, nullptr, nullptr}}},
-    {mask::kClient, "// Game", {{4, nullptr, nullptr}}},
-    {mask::kClient, "// Image", {{5, nullptr, nullptr}}},
-    {mask::kClient, "// Rendering", {{6, nullptr, nullptr}}},
-    {mask::kClient, "// Sound", {{7, nullptr, nullptr}}},
-    {mask::kClient, "// Misc", {{8, nullptr, nullptr}}},
-    {mask::kServer, "// Server Settings",
-     {{9, "net_LANServer", "net_clientMaxPrediction"}, {9, "net_master1", nullptr}}},
-    {mask::kServer, "// Game Settings", {{10, nullptr, nullptr}}},
-    {mask::kServer, "// Misc Settings",
-     {{11, "win_allowMultipleInstances", "com_minTics"},
-      {11, "demo_snapshotDelay", "demo_snapshotDelay"},
-      {11, "g_gamelog", "logFileName"},
-      {11, ".Admin", ".Host", When::NotEmpty},
-      {11, "net_serverDownload", nullptr}}},
-    {mask::kQ4maxClient, nullptr, {{13, nullptr, nullptr}}},
-    {mask::kQ4maxServer, "// Q4MAX Server Settings", {{14, nullptr, nullptr}}},
-    {mask::kXBattleClient, "// X-Battle Settings", {{15, nullptr, nullptr}}},
-    {mask::kXBattleServer, "// X-Battle Server Settings", {{16, nullptr, nullptr}}},
-    {mask::kRA4Client, nullptr, {{20, nullptr, nullptr}}},
-    {mask::kRA4Server, "// RA4 Server Settings", {{21, nullptr, nullptr}}},
-    {mask::kGTRClient, "// GTR Settings", {{22, nullptr, nullptr}}},
-    {mask::kGTRServer, "// GTR Server Settings", {{23, nullptr, nullptr}}},
+    {mask::kClient, "// User Variables", 0, false, Source::UserVariables},
+    {mask::kClient, "// Player", 1},
+    {mask::kClient, "// Input", 2},
+    {mask::kClient, "// Connection", 3},
+    {mask::kClient, "// Game", 4},
+    {mask::kClient, "// Image", 5},
+    {mask::kClient, "// Rendering", 6},
+    {mask::kClient, "// Sound", 7},
+    {mask::kClient, "// Misc", 8},
+    {mask::kServer, "// Server Settings", 9},
+    {mask::kServer, "// Game Settings", 10},
+    {mask::kServer, "// Misc Settings", 11, true},
+    {mask::kQ4maxClient, nullptr, 13},
+    {mask::kQ4maxServer, "// Q4MAX Server Settings", 14},
+    {mask::kXBattleClient, "// X-Battle Settings", 15},
+    {mask::kXBattleServer, "// X-Battle Server Settings", 16},
+    {mask::kRA4Client, nullptr, 20},
+    {mask::kRA4Server, "// RA4 Server Settings", 21},
+    {mask::kGTRClient, "// GTR Settings", 22},
+    {mask::kGTRServer, "// GTR Server Settings", 23},
 };
+
+// The entries of a part, in section order.
+std::vector<int> part_entries(const Catalogue& cat, const Part& part) {
+  std::vector<int> entries;
+  for (int i = 1; i <= cat.count(part.section); ++i) {
+    const cvar_info& entry = cat.entry(part.section, i);
+    if ((part.whole || entry.block == part.block) && (!part.group || (entry.traits & part.group))) entries.push_back(i);
+  }
+  return entries;
+}
+
+// The parts an autoexec block writes: its section whole, or its section's config blocks in order.
+std::vector<Part> autoexec_parts(const AutoexecBlock& b) {
+  if (!b.by_block) return {{b.section, Block::Section, Trait{}, true}};
+  std::vector<Part> parts;
+  for (auto blocks : {std::span<const ConfigBlock>(kClientPart), std::span<const ConfigBlock>(kServerPart)})
+    for (const ConfigBlock& c : blocks)
+      if (c.source == Source::Catalogue && c.part.section == b.section && !c.part.group) parts.push_back(c.part);
+  return parts;
+}
 
 class ScriptWriter {
  public:
@@ -180,32 +158,27 @@ class ScriptWriter {
     return static_cast<size_t>(index) < values.size() ? values[static_cast<size_t>(index)] : kNone;
   }
 
-  bool applies(When when, int section, int index) const {
-    switch (when) {
-      case When::Always: return true;
-      case When::ServerConfig: return server_;
-      case When::UnlessServerWith256: return !(server_ && (mask_ & mask::kQ4maxServer));
-      case When::UnlessServerWith256Or64: return !(server_ && (mask_ & (mask::kQ4maxServer | mask::kXBattleServer)));
-      case When::NotDefault: return value(section, index) != catalogue().entry(section, index).default_value;
-      case When::NotEmpty: return !value(section, index).empty();
-    }
+  // Whether an entry is written in this script by its traits and value (an autoexec: by the
+  // archive filter and the traits an autoexec reads).
+  bool written(const cvar_info& entry, int section, int index, bool autoexec) const {
+    const int t = entry.traits;
+    if (autoexec)
+      return entry.flags < kAR && !(t & kNotInAutoexec) && !((t & kOnlyFilled) && value(section, index).empty());
+    if ((t & kServerConfigOnly) && !server_) return false;
+    if ((t & kNotWithQ4maxServer) && server_ && (mask_ & mask::kQ4maxServer)) return false;
+    if ((t & kNotWithModServer) && server_ && (mask_ & (mask::kQ4maxServer | mask::kXBattleServer))) return false;
+    if ((t & kOnlyChanged) && value(section, index) == entry.default_value) return false;
+    if ((t & kOnlyFilled) && value(section, index).empty()) return false;
     return true;
   }
 
-  // The lines of a run; with archive_filter only entries whose flags are below 32.
-  void run_lines(const Run& run, bool archive_filter, std::vector<std::string>& out) const {
-    const int first = run.first ? run_index(run.section, run.first) + (run.after_first ? 1 : 0) : 1;
-    const int last = run.last ? run_index(run.section, run.last) : catalogue().count(run.section);
-    run_lines(run, first, last, archive_filter, out);
-  }
-
-  void run_lines(const Run& run, int first, int last, bool archive_filter, std::vector<std::string>& out) const {
-    for (int i = first; i <= last; ++i) {
-      const cvar_info& entry = catalogue().entry(run.section, i);
-      if (archive_filter && entry.flags >= kAR) continue;
-      if (!applies(run.when, run.section, i)) continue;
-      out.push_back(format_cfg_line(set_command_, run.word == Word::Sets ? "sets" : set_command_, entry.name,
-                                    value(run.section, i)));
+  // The lines of a part's entries.
+  void part_lines(const Part& part, bool autoexec, std::vector<std::string>& out) const {
+    for (int i : part_entries(catalogue(), part)) {
+      const cvar_info& entry = catalogue().entry(part.section, i);
+      if (!written(entry, part.section, i, autoexec)) continue;
+      const bool sets = !autoexec && (entry.traits & kSetsWord);
+      out.push_back(format_cfg_line(set_command_, sets ? "sets" : set_command_, entry.name, value(part.section, i)));
     }
   }
 
@@ -223,22 +196,22 @@ class ScriptWriter {
       out.push_back(format_cfg_line(set_command_, set_command_, first_token(entry), value_token(entry)));
   }
 
-  std::vector<std::string> block_lines(Source source, std::initializer_list<Run> runs, bool archive_filter) const {
+  std::vector<std::string> block_lines(Source source, std::span<const Part> parts, bool autoexec) const {
     std::vector<std::string> out;
     switch (source) {
       case Source::ClientBinds: bind_lines(&binds_list(app_, WindowId::Main), out); break;
       case Source::UserVariables: user_variable_lines(out); break;
       case Source::Catalogue:
-        for (const Run& run : runs) run_lines(run, archive_filter, out);
+        for (const Part& part : parts) part_lines(part, autoexec, out);
         break;
     }
     return out;
   }
 
-  void block(const Block& b, const Gather& gather) {
+  void block(const ConfigBlock& b, const Gather& gather) {
     if (b.only == Only::ServerConfig && !server_) return;
     if (b.gather_first) gather(b.gather_first);
-    const auto lines = block_lines(b.source, b.runs, false);
+    const auto lines = block_lines(b.source, std::span<const Part>(&b.part, 1), false);
     if (b.only == Only::WithLines && lines.empty()) return;
     line(b.heading);
     for (const auto& l : lines) line(l);
@@ -262,13 +235,13 @@ class ScriptWriter {
       line("// CVars");
     }
     std::vector<std::string> entries;
-    run_lines({m.section, nullptr, nullptr}, false, entries);
+    part_lines({m.section}, false, entries);
     for (const auto& l : entries) line(l);
     blank_pair();
   }
 
   void autoexec_block(const AutoexecBlock& b) {
-    const auto lines = block_lines(b.source, b.runs, true);
+    const auto lines = block_lines(b.source, autoexec_parts(b), true);
     if (b.source == Source::UserVariables && lines.empty()) return;
     if (b.heading) line(b.heading);
     for (const auto& l : lines) line(l);
@@ -336,9 +309,9 @@ void write_config(App& app, platform::TextFileWriter& file, const std::string& p
 
   const int selected = selected_bits(mode_mask);
   if (selected & mask::kClient)
-    for (const Block& b : kClientPart) w.block(b, gather);
+    for (const ConfigBlock& b : kClientPart) w.block(b, gather);
   if (selected & mask::kServer)
-    for (const Block& b : kServerPart) w.block(b, gather);
+    for (const ConfigBlock& b : kServerPart) w.block(b, gather);
   for (const ModBlock& mod : kModBlocks)
     if (selected & section_of(mod.section)->bit) w.mod_block(mod);
 
@@ -368,6 +341,26 @@ void write_autoexec(App& app, platform::TextFileWriter& file, int mode_mask, con
     if ((mode_mask & b.bit) != 0) w.autoexec_block(b);
   w.blank_pair();
   w.line(kEndLine);
+}
+
+std::vector<PlannedBlock> config_plan(const Catalogue& cat) {
+  std::vector<PlannedBlock> plan;
+  for (auto blocks : {std::span<const ConfigBlock>(kClientPart), std::span<const ConfigBlock>(kServerPart)})
+    for (const ConfigBlock& b : blocks)
+      if (b.source == Source::Catalogue) plan.push_back({b.heading, b.part.section, part_entries(cat, b.part)});
+  for (const ModBlock& m : kModBlocks) plan.push_back({m.heading, m.section, part_entries(cat, {m.section})});
+  return plan;
+}
+
+std::vector<PlannedBlock> autoexec_plan(const Catalogue& cat) {
+  std::vector<PlannedBlock> plan;
+  for (const AutoexecBlock& b : kAutoexecBlocks) {
+    if (b.source != Source::Catalogue) continue;
+    PlannedBlock& block = plan.emplace_back(PlannedBlock{b.heading ? b.heading : "", b.section, {}});
+    for (const Part& part : autoexec_parts(b))
+      for (int i : part_entries(cat, part)) block.entries.push_back(i);
+  }
+  return plan;
 }
 
 platform::WriteResult autoexec_generate(App& app, const std::string& path, int mode_mask) {

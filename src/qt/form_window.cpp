@@ -913,7 +913,7 @@ bool FormWindow::turn_page(QWidget* from, const QKeyEvent& event) {
       const FocusHold hold;  // the focus is heard where it lands on the new page only
       tabs->setCurrentIndex(page);
       if (!QApplication::focusWidget() || !QApplication::focusWidget()->isVisible()) tabs->tabBar()->setFocus();
-      if (alive() && rebuild_needed_) rebuild_body();
+      rebuild_if_needed();
       return true;
     }
   }
@@ -997,7 +997,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     const auto* move = static_cast<QMouseEvent*>(event);
     if (ui::Control* disabled = disabled_under(content_, move->position().toPoint())) {
       hover_disabled(*disabled, *move, false);
-      if (alive() && rebuild_needed_) rebuild_body();
+      rebuild_if_needed();
     }
     return false;
   }
@@ -1025,7 +1025,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
       } else {
         hover(control, over_child);
       }
-      if (alive() && rebuild_needed_) rebuild_body();
+      rebuild_if_needed();
       return false;
     }
     case QEvent::FocusIn: {
@@ -1037,16 +1037,16 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
       else if (view(kind).hover() == Hover::Always && reason != Qt::ActiveWindowFocusReason &&
                reason != Qt::PopupFocusReason)
         control.mouse_move();
-      if (alive() && rebuild_needed_) rebuild_body();
+      rebuild_if_needed();
       return false;
     }
     case QEvent::MouseButtonPress:
       if (view(kind).press(control, *static_cast<QMouseEvent*>(event)))
-        if (alive() && rebuild_needed_) rebuild_body();
+        rebuild_if_needed();
       return false;
     case QEvent::MouseButtonDblClick:
       if (view(kind).double_click(control))
-        if (alive() && rebuild_needed_) rebuild_body();
+        rebuild_if_needed();
       return false;
     case QEvent::KeyPress:
       if (turn_page(static_cast<QWidget*>(watched), *static_cast<QKeyEvent*>(event))) return true;

@@ -127,6 +127,10 @@ class FormWindow : public QWidget, private ViewHost {
   ControlView& view(ui::Kind kind) const { return *views_[static_cast<size_t>(kind)]; }
   void build_body();
   void rebuild_body();
+  // After an event the model handled: the body anew where the handling changed it.
+  void rebuild_if_needed() {
+    if (alive() && rebuild_needed_) rebuild_body();
+  }
   void build_page(const ui::TabPage& page);
   void order_focus();
   QWidget* create(ui::Control& control, QWidget* parent, Placer* placer);

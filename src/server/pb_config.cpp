@@ -1,6 +1,11 @@
 #include "server/pb_config.h"
 
+#include <optional>
+#include <stdexcept>
+
 #include "app/app.h"
+#include "binding/binding.h"
+#include "catalogue/catalogue.h"
 #include "common/text.h"
 #include "configfiles/config_format.h"
 #include "platform/version.h"
@@ -11,83 +16,18 @@ namespace vh {
 
 namespace {
 
-using V = PbValue;
-
-// heading, setting name, control, index, value
-constexpr PbSetting kSettings[] = {
-    {"// Main Settings", "PB_SV_CQC", "pb_cqc", -1, V::Check},
-    {nullptr, "PB_SV_EmptyName", "pb_emptyname", -1, V::Check},
-    {nullptr, "PB_SV_ExtChar", "pb_extchar", -1, V::Check},
-    {nullptr, "PB_SV_LAN", "pb_lan", -1, V::Check},
-    {nullptr, "PB_SV_LogSync", "pb_logsync", -1, V::Check},
-    {nullptr, "PB_SV_Restrictions", "pb_restrictions", -1, V::Check},
-    {nullptr, "PB_SV_AutoUpdBan", "pb_autoupdban", -1, V::Check},
-    {nullptr, "PB_SV_KickLen", "pb_kicklen", -1, V::Text},
-    {nullptr, "PB_SV_ScoreKick", "pb_scorekick", -1, V::Text},
-    {nullptr, "PB_SV_MinName", "pb_minname", -1, V::Text},
-    {nullptr, "PB_SV_MaxName", "pb_tb", 5, V::Text},
-    {nullptr, "PB_SV_DupNameGrace", "pb_dupnamegrace", -1, V::Text},
-    {nullptr, "PB_SV_ChangeMax", "pb_changemax", -1, V::Text},
-    {nullptr, "PB_SV_ChangePeriod", "pb_changeperiod", -1, V::Text},
-    {nullptr, "PB_SV_NoGUIDGrace", "pb_noguidgrace", -1, V::Text},
-    {nullptr, "PB_SV_UpdateGrace", "pb_updategrace", -1, V::Text},
-    {nullptr, "PB_SV_Sleep", "pb_sleep", -1, V::Text},
-    {nullptr, "PB_SV_MsgPrefix", "pb_msgprefix", -1, V::Text},
-    {nullptr, "PB_SV_SpecName", "pb_specname", -1, V::Text},
-    {nullptr, "PB_SV_GUIDRelax", "pb_guidrelax", 0, V::BitSum},
-    {nullptr, "PB_SV_MaxConDls", "pb_maxcondls", -1, V::Text},
-    {nullptr, "PB_SV_MaxConUpdates", "pb_maxconupdates", -1, V::Text},
-    {nullptr, "PB_SV_MaxDlRate", "pb_maxdlrate", -1, V::Text},
-    {nullptr, "PB_SV_LanMask", "pb_lanmask", -1, V::Text},
-    {"// CVar Settings", "PB_SV_CvarFreq", "pb_cvarfreq", -1, V::Text},
-    {nullptr, "PB_SV_CvarLogging", "pb_cvarlogging", -1, V::ListPosition},
-    {nullptr, "PB_SV_CvarWalk", "pb_cvarwalk", -1, V::ListPosition},
-    {nullptr, "PB_SV_CvarUserPulse", "pb_cvaruserpulse", -1, V::Text},
-    {nullptr, "PB_SV_CvarChangedPulse", "pb_cvarchangedpulse", -1, V::Text},
-    {"// Player Power", "PB_SV_PowerDef", "pb_power", 0, V::Text},
-    {nullptr, "PB_SV_PowerMin", "pb_power", 1, V::Text},
-    {nullptr, "PB_SV_PowerKickLen", "pb_power", 2, V::Text},
-    {"// Logging", "PB_SV_LogAddr", "pb_log", 0, V::Text},
-    {nullptr, "PB_SV_LogPort", "pb_log", 1, V::Text},
-    {nullptr, "PB_SV_LogUser", "pb_log", 2, V::Text},
-    {nullptr, "PB_SV_LogPw", "pb_log", 3, V::Text},
-    {nullptr, "PB_SV_LogCeiling", "pb_log", 4, V::Text},
-    {"// WebTool", "PB_SV_HttpAddr", "pb_http", 0, V::Text},
-    {nullptr, "PB_SV_HttpPort", "pb_http", 1, V::Text},
-    {nullptr, "PB_SV_HttpKey", "pb_http", 2, V::Text},
-    {nullptr, "PB_SV_HttpMaps", "pb_http", 3, V::Text},
-    {nullptr, "PB_SV_HttpRefresh", "pb_http", 4, V::Text},
-    {nullptr, "PB_SV_HttpShowGuid", "pb_chkb", 0, V::Check},
-    {nullptr, "PB_SV_HttpMapsPath", "pb_http", 5, V::Text},
-    {nullptr, "PB_SV_HttpColText1", "pb_http", 6, V::Text},
-    {nullptr, "PB_SV_HttpColText2", "pb_http", 7, V::Text},
-    {nullptr, "PB_SV_HttpColBack1", "pb_http", 8, V::Text},
-    {nullptr, "PB_SV_HttpColBack2", "pb_http", 9, V::Text},
-    {nullptr, "PB_SV_HttpColLine1", "pb_http", 10, V::Text},
-    {nullptr, "PB_SV_HttpColLine2", "pb_http", 11, V::Text},
-    {nullptr, "PB_SV_HttpColMsg", "pb_http", 12, V::Text},
-    {"// Screenshots", "PB_SV_AutoSs", "pb_autoss", -1, V::Check},
-    {nullptr, "PB_SV_AutoSsFrom", "pb_autossfrom", -1, V::Text},
-    {nullptr, "PB_SV_AutoSsTo", "pb_autossto", -1, V::Text},
-    {nullptr, "PB_SV_SsCeiling", "pb_ssceiling", -1, V::Text},
-    {nullptr, "PB_SV_SsFloor", "pb_ssfloor", -1, V::Text},
-    {nullptr, "PB_SV_SsWidth", "pb_sswidth", -1, V::Text},
-    {nullptr, "PB_SV_SsHeight", "pb_ssheight", -1, V::Text},
-    {nullptr, "PB_SV_SsSRate", "pb_sssrate", -1, V::Text},
-    {nullptr, "PB_SV_SsDelay", "pb_ssdelay", -1, V::Text},
-    {nullptr, "PB_SV_SsXPct", "pb_ssxpct", -1, V::Text},
-    {nullptr, "PB_SV_SsYPct", "pb_ssypct", -1, V::Text},
-    {nullptr, "PB_SV_SsCmd", "pb_sscmd", -1, V::Text},
-    {nullptr, "PB_SV_SsPath", "pb_sspath", -1, V::Text},
-    {"// Aliases", "PB_SV_AliasAutoLoad", "pb_chkb", 1, V::Check},
-    {nullptr, "PB_SV_AliasFn", "pb_tb", 0, V::Text},
-    {nullptr, "PB_SV_AliasMax", "pb_tb", 1, V::Text},
-    {nullptr, "PB_SV_AliasMaxEnforce", "pb_chkb", 2, V::Check},
-    {"// Misc", "PB_SV_RconReload", "pb_chkb", 3, V::Check},
-    {nullptr, "PB_SV_FileWhitelist", "pb_tb", 2, V::Text},
-    {nullptr, "PB_SV_USessionLimit", "pb_tb", 3, V::Text},
-    {nullptr, "PB_SV_UConTimeout", "pb_tb", 4, V::Text},
+struct PbBlock {
+  const char* heading;
+  Block block;
 };
+constexpr PbBlock kBlocks[] = {
+    {"// Main Settings", Block::PbMain},   {"// CVar Settings", Block::PbCvars},
+    {"// Player Power", Block::PbPower},   {"// Logging", Block::PbLogging},
+    {"// WebTool", Block::PbWebTool},      {"// Screenshots", Block::PbScreenshots},
+    {"// Aliases", Block::PbAliases},      {"// Misc", Block::PbMisc},
+};
+
+constexpr int kPbSection = 12;
 
 // The list blocks: heading, clearing line (nullptr: none), list (-1: none), separator after.
 struct PbListBlock {
@@ -110,30 +50,70 @@ constexpr PbListBlock kListBlocks[] = {
 };
 
 bool ticked(const ui::Control* control) {
-  return control && static_cast<const ui::CheckBox*>(control)->value() != 0;
+  return control && control->kind() == ui::Kind::CheckBox && static_cast<const ui::CheckBox*>(control)->value() != 0;
 }
 
-std::string value_of(const Server& server, const PbSetting& setting, const ui::Control* control) {
-  switch (setting.value) {
-    case V::Check:
+// The binding row of each entry of the section, by index (null: none).
+std::vector<const binding::Row*> pb_rows() {
+  std::vector<const binding::Row*> rows(static_cast<size_t>(catalogue().count(kPbSection)) + 1, nullptr);
+  for (const binding::Row& r : binding::server_rows())
+    if (r.section == kPbSection && static_cast<size_t>(r.index) < rows.size()) rows[static_cast<size_t>(r.index)] = &r;
+  return rows;
+}
+
+// A setting's value as the config writes it: a check box ticked or not, a text box's text, a
+// list's position, the weights of a group's ticked boxes; nullopt for any other kind.
+std::optional<std::string> value_of(const Server& server, const binding::Row& row) {
+  const binding::Params& p = row.params ? *row.params : binding::Params{};
+  const ui::Control* control = server.find(row.control, row.first);
+  switch (row.kind) {
+    case binding::Kind::Check:
       return ticked(control) ? "1" : "0";
-    case V::Text:
+    case binding::Kind::Text:
       return control ? static_cast<const ui::TextBox*>(control)->text() : std::string();
-    case V::ListPosition:
-      return std::to_string(control ? static_cast<const ui::DropDown*>(control)->list_index() : -1);
-    case V::BitSum: {
+    case binding::Kind::ListPosition:
+      return std::to_string(control ? static_cast<const ui::DropDown*>(control)->list_index() + p.offset : -1);
+    case binding::Kind::BitSum: {
       int sum = 0;
-      for (int i = 0; i < 3; ++i)
-        if (ticked(server.find(setting.control, setting.index + i))) sum += 1 << i;
+      for (int i = 0; i < p.group_size; ++i)
+        if (ticked(server.find(row.control, row.first + i)))
+          sum += i < static_cast<int>(p.weights.size()) ? p.weights[static_cast<size_t>(i)] : 1 << i;
       return std::to_string(sum);
     }
+    default:
+      return std::nullopt;
   }
-  return {};
 }
 
 }  // namespace
 
-std::span<const PbSetting> pb_settings() { return kSettings; }
+std::vector<PlannedBlock> pb_plan(const Catalogue& cat) {
+  std::vector<PlannedBlock> plan;
+  for (const PbBlock& b : kBlocks) {
+    PlannedBlock& block = plan.emplace_back(PlannedBlock{b.heading, kPbSection, {}});
+    for (int i = 1; i <= cat.count(kPbSection); ++i)
+      if (cat.entry(kPbSection, i).block == b.block) block.entries.push_back(i);
+  }
+  return plan;
+}
+
+void check_pb_rows(const Server& server) {
+  const auto rows = pb_rows();
+  for (int i = 1; i < static_cast<int>(rows.size()); ++i) {
+    const binding::Row* row = rows[static_cast<size_t>(i)];
+    const std::string& name = catalogue().entry(kPbSection, i).name;
+    if (!row) throw std::logic_error("catalogue row 12 \"" + name + "\": no binding row reads it");
+    const auto fault = [&](const std::string& what) {
+      throw std::logic_error("binding row 12 \"" + name + "\": " + what);
+    };
+    if (!value_of(server, *row)) fault("the PunkBuster config writes no value of its kind");
+    const ui::Control* control = server.find(row->control, row->first);
+    if (control && trim_blanks(control->tool_tip()).empty())
+      fault("its control " + std::string(row->control) +
+            (row->first < 0 ? "" : "(" + std::to_string(row->first) + ")") +
+            " has no tool tip, the name the PunkBuster config writes");
+  }
+}
 
 void write_pb_config(platform::TextFileWriter& file, const Server& server, std::string_view set_command) {
   file.writeline("// ");
@@ -141,18 +121,18 @@ void write_pb_config(platform::TextFileWriter& file, const Server& server, std::
   file.writeline("// ");
   write_header_end(file);
 
-  bool first = true;
-  for (const PbSetting& setting : kSettings) {
-    if (setting.heading) {
-      if (!first) file.writeline(kBlankPair);
-      file.writeline(setting.heading);
-      first = false;
+  const auto rows = pb_rows();
+  for (const PlannedBlock& block : pb_plan(catalogue())) {
+    file.writeline(block.heading);
+    for (int i : block.entries) {
+      if (!rows[static_cast<size_t>(i)]) continue;  // a fault check_pb_rows names at start-up
+      const binding::Row& row = *rows[static_cast<size_t>(i)];
+      const ui::Control* control = server.find(row.control, row.first);
+      const std::string name = control ? trim_blanks(control->tool_tip()) : catalogue().entry(kPbSection, i).name;
+      file.writeline(format_cfg_line(set_command, "", name, value_of(server, row).value_or("")));
     }
-    const ui::Control* control = server.find(setting.control, setting.index);
-    const std::string name = control ? trim_blanks(control->tool_tip()) : std::string(setting.name);
-    file.writeline(format_cfg_line(set_command, "", name, value_of(server, setting, control)));
+    file.writeline(kBlankPair);
   }
-  file.writeline(kBlankPair);
 
   for (const PbListBlock& block : kListBlocks) {
     file.writeline(block.heading);

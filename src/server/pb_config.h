@@ -1,37 +1,29 @@
 #pragma once
 // The PunkBuster server config: the server window's PunkBuster settings and nine lists as a
 // script of PB_SV_ commands, and the "Save PB Server Config" dialog.
-#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "configfiles/config_writer.h"
 
 #include "platform/textfile.h"
 #include "server/generator_dialog.h"
 
 namespace vh {
 
+class Catalogue;
 class Server;
 
-// How a setting's control gives its value text.
-enum class PbValue {
-  Check,         // check box: "1" ticked, "0" not
-  Text,          // text box: the text as typed
-  ListPosition,  // drop-down list: the 0-based position
-  BitSum,        // the three pb_guidrelax boxes: 1, 2 and 4
-};
+// The blocks of PunkBuster settings, in the order the config writes them: each writes the
+// entries of section 12 that name its block, as the section holds them, a line each with its
+// control's tool tip as the name and the control's value as its binding row reads it.
+std::vector<PlannedBlock> pb_plan(const Catalogue& cat);
 
-// One setting line: the block heading it opens (nullptr inside a block), the setting's name
-// (also its control's tool tip), the control and how its value is read.
-struct PbSetting {
-  const char* heading;
-  const char* name;
-  const char* control;
-  int index;  // array index, -1 for a single control
-  PbValue value;
-};
-
-// The 72 settings in the order the config writes them.
-std::span<const PbSetting> pb_settings();
+// Throws std::logic_error naming the binding row of a PunkBuster setting whose control gives the
+// config no name (an empty tool tip) or whose kind the config does not write, and the entry of
+// section 12 that no binding row reads. Checked when the program starts.
+void check_pb_rows(const Server& server);
 
 // The config for the server window's current state; setting lines are aligned as
 // format_cfg_line aligns them for set_command.

@@ -70,7 +70,6 @@ void Server::build_server_tab() {
 
   ui::place_frame(*this, VH_NAMED(frame_masters), page, "Master Servers", "", 4920, 4080, 5775, 2415);
   auto& M = server_master;
-  const std::string master0 = catalogue().entry(9, "net_master0").default_value;
   ui::Rows masters(*this, frame_masters, {.x = 240, .top = 360, .label_column = 1800, .label_width = 1695, .pitch = 390}, kServerRows);
   masters.field({VH_NAMED(label_server_master[0]), "Master Server 0", VH_NAMED(server_master[0]), "net_master0"}, 3495);
   masters.field({VH_NAMED(label_server_master[1]), "Master Server 1", VH_NAMED(server_master[1]), "net_master1"}, 3495);

@@ -60,7 +60,7 @@ Control& Rows::field(const FieldSpec& f, int width, int pitch) {
         (s.centre == RowStyle::Centre::All || (s.centre == RowStyle::Centre::Numbers && is_numeric(box.text()))))
       field.set_alignment(Align::Center);
   } else if (auto* list = dynamic_cast<ItemList*>(&field)) {
-    for (const char* item : f.items) list->add_item(item);
+    fill(*list, f.items);
     int position = f.position;
     if (position == kDefaultPosition) position = form_.start_position ? form_.start_position(*list) : -1;
     if (position >= 0) form_.start_at(*list, position);
@@ -81,6 +81,10 @@ Control& Rows::field(const FieldSpec& f, int width, int pitch) {
 TextBox& Rows::text(Named<Label> label, const char* caption, Named<TextBox> box, const char* tip, int width) {
   field({label, caption, box, tip}, width);
   return *box;
+}
+
+void fill(ItemList& list, std::span<const char* const> items) {
+  for (const char* item : items) list.add_item(item);
 }
 
 ItemList& Rows::list(Named<Label> label, const char* caption, Named<ItemList> list,

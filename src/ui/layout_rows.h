@@ -300,6 +300,9 @@ class Rows {
 };
 
 // One check box at a place of its own (none when width is 0).
+// Appends a table of captions to a list, in order.
+void fill(ItemList& list, std::span<const char* const> items);
+
 void place_check(Form& form, Container& parent, const CheckSpec& c, int x, int y, int width,
                  int height = kCheckHeight);
 

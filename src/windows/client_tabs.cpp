@@ -41,10 +41,6 @@ constexpr const char* kUsageStatsItems[] = {"Don't Report", "Report & Prompt", "
 
 constexpr int kNameMaxLength = 32766;
 
-void fill(ui::ItemList& list, Items items) {
-  for (const char* item : items) list.add_item(item);
-}
-
 // The client window's look: taller text and check boxes, labels centred on their fields, a wider
 // caption band and gap at frames, unit labels as wide as their captions.
 constexpr ui::RowStyle kRows{.text_height = 300, .check_height = 270, .line_height = 210, .check_drop = 15,

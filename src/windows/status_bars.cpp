@@ -58,7 +58,7 @@ void show_cvar_info(App& app, int section, int index) {
   const std::optional<PanelTexts> texts = panel_texts(section, index);
   if (!texts) return;
   write_bars(app.settings_window(owner->window), *texts);
-  if (kShownInServerBars.holds(section, index)) write_bars(app.server(), *texts);
+  if (has_trait(section, index, kGroupServerBars)) write_bars(app.server(), *texts);
 }
 
 void describe(ui::Control& control, int section, int index) {

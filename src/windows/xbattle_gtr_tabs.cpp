@@ -54,10 +54,6 @@ constexpr int kGridWidth[] = {570, 570, 570, 1500, 720, 870, 720};
 constexpr int kGridTitleY = 870, kGridTitleHeight = 390;
 constexpr int kGridTop = 1290, kGridPitch = 360;
 
-void fill(ui::ItemList& list, Items items) {
-  for (const char* item : items) list.add_item(item);
-}
-
 }  // namespace
 
 void BattleWindow::build_client_tab(const ClientTab& t) {

@@ -86,7 +86,7 @@ TEST(StartPositions, AListStartsWhereItsEntrysDefaultPutsIt) {
       {Win::Main, "graphics_image_filter", -1, ui::Kind::DropDown, {"GL_NEAREST"}, -1},
       // Another window's list, a list no row reads, and one of another kind than its row reads.
       {Win::Server, "misc_cmbb", 1, ui::Kind::DropDown, samples, -1},
-      {Win::Main, "uv_list", -1, ui::Kind::DropDown, samples, -1},
+      {Win::Main, "no_window_has_this_list", -1, ui::Kind::DropDown, samples, -1},
       {Win::Main, "input_cmbb", 1, ui::Kind::ComboBox, samples, -1},
   };
   test::ScriptedHost host;

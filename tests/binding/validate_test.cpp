@@ -2,6 +2,7 @@
 
 #include "binding/binding.h"
 #include "catalogue/catalogue.h"
+#include "support/entries.h"
 
 namespace vh::binding {
 namespace {
@@ -61,12 +62,12 @@ TEST(CvarValidate, ConvertsByImportType) {
 }
 
 TEST(CvarValidate, ImportTypeOverridesCatalogueType) {
-  EXPECT_EQ(catalogue().entry(22, 16).data_type, kString);
-  EXPECT_EQ(cvar_validate(22, 16, "abc"), catalogue().entry(22, 16).default_value);
-  EXPECT_EQ(cvar_validate(22, 16, "0.25"), "0.25");
+  EXPECT_EQ(catalogue().entry(22, test::index_of(22, "r_ambientLightOnly")).data_type, kString);
+  EXPECT_EQ(cvar_validate(22, test::index_of(22, "r_ambientLightOnly"), "abc"), catalogue().entry(22, test::index_of(22, "r_ambientLightOnly")).default_value);
+  EXPECT_EQ(cvar_validate(22, test::index_of(22, "r_ambientLightOnly"), "0.25"), "0.25");
   // 14.6 si_autoAction stays String, 16.28 takes Integer values
-  EXPECT_EQ(cvar_validate(14, 6, "2.5"), "2.5");
-  EXPECT_EQ(cvar_validate(16, 28, "2.5"), "2");
+  EXPECT_EQ(cvar_validate(14, test::index_of(14, "si_autoAction"), "2.5"), "2.5");
+  EXPECT_EQ(cvar_validate(16, test::index_of(16, "si_autoAction"), "2.5"), "2");
 }
 
 }  // namespace

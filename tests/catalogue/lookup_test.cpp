@@ -7,6 +7,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/lookup.h"
 #include "common/text.h"
+#include "support/entries.h"
 
 namespace vh {
 namespace {
@@ -18,49 +19,49 @@ TEST(FindCvar, SearchOrderDecidesForSharedNames) {
     CvarAddress expected;
   };
   const Case cases[] = {
-      {"r_useSMP", 2048 + 1024, {8, 6}},
-      {"r_useSMP", 1024, {11, 6}},
+      {"r_useSMP", 2048 + 1024, test::at(8, "r_useSMP")},
+      {"r_useSMP", 1024, test::at(11, "r_useSMP")},
       {"r_useSMP", 512, {0, 0}},
-      {"R_USESMP", 2048 + 1024, {8, 6}},
-      {"R_USESMP", 1024, {11, 6}},
-      {"win_allowMultipleInstances", 2048 + 1024, {8, 14}},
-      {"win_allowMultipleInstances", 1024, {11, 1}},
-      {"pm_bobpitch", 2048, {1, 15}},
-      {"pm_bobpitch", 1024, {1, 15}},
-      {"pm_crouchbob", 1024, {1, 22}},
-      {"ui_name", 2048, {1, 1}},
+      {"R_USESMP", 2048 + 1024, test::at(8, "r_useSMP")},
+      {"R_USESMP", 1024, test::at(11, "r_useSMP")},
+      {"win_allowMultipleInstances", 2048 + 1024, test::at(8, "win_allowMultipleInstances")},
+      {"win_allowMultipleInstances", 1024, test::at(11, "win_allowMultipleInstances")},
+      {"pm_bobpitch", 2048, test::at(1, "pm_bobpitch")},
+      {"pm_bobpitch", 1024, test::at(1, "pm_bobpitch")},
+      {"pm_crouchbob", 1024, test::at(1, "pm_crouchbob")},
+      {"ui_name", 2048, test::at(1, "ui_name")},
       {"ui_name", 1024, {0, 0}},
-      {"ui_autoSwitch", 1024, {0, 0}},   // 1.14, just before the view-bob entries
-      {"g_forceModel", 1024, {0, 0}},    // 1.23, just after them
-      {"hud_lagometerPosition", 512 + 128 + 2, {13, 10}},
-      {"hud_lagometerPosition", 128 + 2, {15, 15}},
-      {"hud_lagometerPosition", 2, {22, 15}},
-      {"s_ambient", 512 + 128, {13, 7}},
-      {"s_ambient", 128, {15, 61}},
+      {"ui_autoSwitch", 1024, {0, 0}},   // just before the view-bob entries
+      {"g_forceModel", 1024, {0, 0}},    // just after them
+      {"hud_lagometerPosition", 512 + 128 + 2, test::at(13, "hud_lagometerPosition")},
+      {"hud_lagometerPosition", 128 + 2, test::at(15, "hud_lagometerPosition")},
+      {"hud_lagometerPosition", 2, test::at(22, "hud_lagometerPosition")},
+      {"s_ambient", 512 + 128, test::at(13, "s_ambient")},
+      {"s_ambient", 128, test::at(15, "s_ambient")},
       {"s_ambient", 2, {0, 0}},
-      {"si_autoAction", 256 + 64 + 1, {14, 6}},
-      {"si_autoAction", 64 + 1, {16, 28}},
-      {"si_autoAction", 1, {23, 24}},
-      {"vote_allow_kick", 256 + 64, {14, 20}},
-      {"vote_allow_kick", 64, {16, 39}},
-      {"cl_blood", 128 + 2, {15, 1}},
-      {"cl_blood", 2, {22, 1}},
-      {"cl_weaponConfig9", 128 + 2, {15, 52}},
-      {"cl_weaponConfig9", 2, {22, 50}},
-      {"si_freeModels", 64 + 1, {16, 1}},
-      {"si_freeModels", 1, {23, 1}},
-      {"ArmorDecay", 512, {19, 1}},
-      {"ArmorDecay", 256, {19, 1}},
+      {"si_autoAction", 256 + 64 + 1, test::at(14, "si_autoAction")},
+      {"si_autoAction", 64 + 1, test::at(16, "si_autoAction")},
+      {"si_autoAction", 1, test::at(23, "si_autoAction")},
+      {"vote_allow_kick", 256 + 64, test::at(14, "vote_allow_kick")},
+      {"vote_allow_kick", 64, test::at(16, "vote_allow_kick")},
+      {"cl_blood", 128 + 2, test::at(15, "cl_blood")},
+      {"cl_blood", 2, test::at(22, "cl_blood")},
+      {"cl_weaponConfig9", 128 + 2, test::at(15, "cl_weaponConfig9")},
+      {"cl_weaponConfig9", 2, test::at(22, "cl_weaponConfig9")},
+      {"si_freeModels", 64 + 1, test::at(16, "si_freeModels")},
+      {"si_freeModels", 1, test::at(23, "si_freeModels")},
+      {"ArmorDecay", 512, test::at(19, "ArmorDecay")},
+      {"ArmorDecay", 256, test::at(19, "ArmorDecay")},
       {"ArmorDecay", 2048, {0, 0}},
-      {"instagib", 512 + 256, {19, 6}},   // the mode config key, not vote_allow_instagib
-      {"vote_allow_instagib", 512 + 256, {14, 19}},
-      {"cl_gimmickMod", 128 + 2, {15, 41}},
+      {"instagib", 512 + 256, test::at(19, "Instagib")},   // the mode config key, not vote_allow_instagib
+      {"vote_allow_instagib", 512 + 256, test::at(14, "vote_allow_instagib")},
+      {"cl_gimmickMod", 128 + 2, test::at(15, "cl_gimmickMod")},
       {"cl_gimmickMod", 2, {0, 0}},
-      {"cl_gimmikMod", 2, {22, 39}},
-      {"PB_SV_Specname", 1024, {12, 18}},
-      {".Host", 1024, {11, 21}},
-      {"si_banlistAsWhitelist", 4, {21, 1}},
-      {"ra4_teamColor", 8, {20, 9}},
+      {"cl_gimmikMod", 2, test::at(22, "cl_gimmikMod")},
+      {"PB_SV_Specname", 1024, test::at(12, "PB_SV_Specname")},
+      {".Host", 1024, test::at(11, ".Host")},
+      {"si_banlistAsWhitelist", 4, test::at(21, "si_banlistAsWhitelist")},
+      {"ra4_teamColor", 8, test::at(20, "ra4_teamColor")},
       {"ra4_teamColor", 4, {0, 0}},
   };
   for (const Case& c : cases) EXPECT_EQ(find_cvar(c.name, c.mask), c.expected) << c.name << " under " << c.mask;
@@ -72,16 +73,16 @@ TEST(FindCvar, MasksThatSelectNothing) {
     EXPECT_EQ(find_cvar("si_autoAction", mask), (CvarAddress{0, 0})) << mask;
   }
   // Unknown bits are ignored beside known ones.
-  EXPECT_EQ(find_cvar("cl_blood", 4096 + 32 + 2), (CvarAddress{22, 1}));
+  EXPECT_EQ(find_cvar("cl_blood", 4096 + 32 + 2), test::at(22, "cl_blood"));
   // A negative mask is a bit set like any other: -1 holds every bit.
-  EXPECT_EQ(find_cvar("si_autoAction", -1), (CvarAddress{14, 6}));
-  EXPECT_EQ(find_cvar("r_useSMP", -1), (CvarAddress{8, 6}));
+  EXPECT_EQ(find_cvar("si_autoAction", -1), test::at(14, "si_autoAction"));
+  EXPECT_EQ(find_cvar("r_useSMP", -1), test::at(8, "r_useSMP"));
 }
 
 TEST(FindCvar, NamesAreComparedWholeWithoutTrimming) {
   for (const char* name : {"", " ui_name", "ui_name ", "ui_nam", "ui_name2", "ui_name\t"})
     EXPECT_EQ(find_cvar(name, 4095), (CvarAddress{0, 0})) << "[" << name << "]";
-  EXPECT_EQ(find_cvar("Ui_NaMe", 2048), (CvarAddress{1, 1}));
+  EXPECT_EQ(find_cvar("Ui_NaMe", 2048), test::at(1, "ui_name"));
 }
 
 // Under its own window's bit alone every entry is found by its name, in either case.
@@ -104,23 +105,19 @@ TEST(FindCvar, GivesWhatAScanInSearchOrderGives) {
   struct Step {
     int bits;
     int section;
-    int first;
-    int last;  // 0: the section's count
+    bool view_bob = false;  // only the entries of the view-bob group
   };
-  const Step order[] = {{2048, 1, 1, 0},  {2048, 2, 1, 0},  {2048, 3, 1, 0},  {2048, 4, 1, 0},  {2048, 5, 1, 0},
-                        {2048, 6, 1, 0},  {2048, 7, 1, 0},  {2048, 8, 1, 0},  {1024, 9, 1, 0},  {1024, 10, 1, 0},
-                        {1024, 11, 1, 0}, {1024, 12, 1, 0}, {1024, 1, catalogue().index_of(1, "pm_bobpitch"),
-                                                              catalogue().index_of(1, "pm_crouchbob")},
-                        {768, 19, 1, 0},  {512, 13, 1, 0},
-                        {256, 14, 1, 0},  {128, 15, 1, 0},  {64, 16, 1, 0},   {8, 20, 1, 0},    {4, 21, 1, 0},
-                        {2, 22, 1, 0},    {1, 23, 1, 0}};
+  const Step order[] = {{2048, 1},  {2048, 2},  {2048, 3},  {2048, 4},  {2048, 5},  {2048, 6},
+                        {2048, 7},  {2048, 8},  {1024, 9},  {1024, 10}, {1024, 11}, {1024, 12},
+                        {1024, 1, true},        {768, 19},  {512, 13},  {256, 14},  {128, 15},
+                        {64, 16},   {8, 20},    {4, 21},    {2, 22},    {1, 23}};
   // Every entry with the name, in search order, with the bits of its step.
   auto scan = [&](const std::string& name) {
     std::vector<std::pair<int, CvarAddress>> found;
     for (const Step& step : order) {
-      const int last = step.last == 0 ? catalogue().count(step.section) : step.last;
-      for (int i = step.first; i <= last; ++i)
-        if (to_upper_ascii(catalogue().entry(step.section, i).name) == to_upper_ascii(name))
+      for (int i = 1; i <= catalogue().count(step.section); ++i)
+        if ((!step.view_bob || has_trait(step.section, i, kGroupViewBob)) &&
+            to_upper_ascii(catalogue().entry(step.section, i).name) == to_upper_ascii(name))
           found.push_back({step.bits, {step.section, i}});
     }
     return found;

@@ -8,6 +8,7 @@
 
 #include "binding/binding.h"
 #include "catalogue/catalogue.h"
+#include "support/entries.h"
 #include "ui/control.h"
 #include "ui/lists.h"
 
@@ -41,8 +42,10 @@ inline std::string state(const ui::Control& c) {
   }
 }
 
-// "section.index" of a row, for failure messages.
-inline std::string where(const binding::Row& r) { return std::to_string(r.section) + "." + std::to_string(r.index); }
+// A row as section and cvar name, for failure messages.
+inline std::string where(const binding::Row& r) {
+  return std::to_string(r.section) + " \"" + (r.cvar ? r.cvar : "") + "\"";
+}
 
 // Whether a control holds a setting a row could bind: a text box, check box, list or combo.
 inline bool holds_setting(const ui::Control& c) {

@@ -144,7 +144,8 @@ TEST_F(ClientBinding, LoadModeDefaultsRestoresEveryEntryAndGatherReturnsThem) {
 
 TEST_F(ClientBinding, ApplyThenGatherFollowsEachRowsRule) {
   struct Case {
-    int section, index;
+    int section;
+    const char* name;
     const char* value;
     const char* shown;     // the control's state afterwards
     const char* gathered;  // what gather then writes
@@ -152,75 +153,76 @@ TEST_F(ClientBinding, ApplyThenGatherFollowsEachRowsRule) {
   // Applied in this order to one program; a case may rely on the state the earlier left.
   const Case cases[] = {
       // list position, offset 1
-      {2, 3, "10", "8 samples", "8"},
-      {2, 3, "0", "Off", "1"},
-      {2, 3, "-5", "Off", "1"},
-      {2, 10, "4", "4 samples", "4"},
-      {2, 10, "2.5", "2 samples", "2"},
+      {2, "m_smooth", "10", "8 samples", "8"},
+      {2, "m_smooth", "0", "Off", "1"},
+      {2, "m_smooth", "-5", "Off", "1"},
+      {2, "m_strafeSmooth", "4", "4 samples", "4"},
+      {2, "m_strafeSmooth", "2.5", "2 samples", "2"},
       // list position, offset -1
-      {6, 1, "-1", "Custom...", "-1"},
-      {6, 1, "-5", "Custom...", "-1"},
-      {6, 1, "12", "1600x1200", "8"},
-      {6, 1, "3", "640x480", "3"},
+      {6, "r_mode", "-1", "Custom...", "-1"},
+      {6, "r_mode", "-5", "Custom...", "-1"},
+      {6, "r_mode", "12", "1600x1200", "8"},
+      {6, "r_mode", "3", "640x480", "3"},
       // list position, offset 0
-      {3, 20, "5", "Use CVar settings", "2"},
-      {3, 20, "-2", "Don't use", "0"},
-      {5, 19, "7", "RXGB", "2"},
-      {8, 13, "-1", "Off", "0"},
-      {8, 24, "abc", "Report & Prompt", "1"},
+      {3, "net_httpProxyMode", "5", "Use CVar settings", "2"},
+      {3, "net_httpProxyMode", "-2", "Don't use", "0"},
+      {5, "image_useNormalCompression", "7", "RXGB", "2"},
+      {8, "com_timestampPrints", "-1", "Off", "0"},
+      {8, "net_reportUsageStatistics", "abc", "Report & Prompt", "1"},
       // power of two
-      {5, 1, "12", "16x", "16"},
-      {5, 1, "0", "1x (None)", "1"},
-      {5, 1, "3", "4x", "4"},
-      {5, 1, "5", "4x", "4"},
-      {5, 1, "6", "8x", "8"},
-      {5, 1, "2.5", "2x", "2"},
-      {5, 1, "40000", "16x", "16"},
+      {5, "image_anisotropy", "12", "16x", "16"},
+      {5, "image_anisotropy", "0", "1x (None)", "1"},
+      {5, "image_anisotropy", "3", "4x", "4"},
+      {5, "image_anisotropy", "5", "4x", "4"},
+      {5, "image_anisotropy", "6", "8x", "8"},
+      {5, "image_anisotropy", "2.5", "2x", "2"},
+      {5, "image_anisotropy", "40000", "16x", "16"},
       // keyword, exact
-      {5, 2, "GL_LINEAR", "GL_LINEAR", "GL_LINEAR"},
-      {5, 2, "gl_nearest", "GL_LINEAR", "GL_LINEAR"},
-      {5, 2, " GL_NEAREST", "GL_LINEAR", "GL_LINEAR"},
-      {5, 2, "GL_NEAREST", "GL_NEAREST", "GL_NEAREST"},
+      {5, "image_filter", "GL_LINEAR", "GL_LINEAR", "GL_LINEAR"},
+      {5, "image_filter", "gl_nearest", "GL_LINEAR", "GL_LINEAR"},
+      {5, "image_filter", " GL_NEAREST", "GL_LINEAR", "GL_LINEAR"},
+      {5, "image_filter", "GL_NEAREST", "GL_NEAREST", "GL_NEAREST"},
       // value list
-      {6, 6, "3", "2x", "2"},
-      {6, 6, "100", "16x", "16"},
-      {6, 6, "6", "6x (ATI Only)", "6"},
-      {6, 6, "15", "8x", "8"},
-      {6, 6, "1", "None", "0"},
-      {6, 6, "-4", "None", "0"},
+      {6, "r_multiSamples", "3", "2x", "2"},
+      {6, "r_multiSamples", "100", "16x", "16"},
+      {6, "r_multiSamples", "6", "6x (ATI Only)", "6"},
+      {6, "r_multiSamples", "15", "8x", "8"},
+      {6, "r_multiSamples", "1", "None", "0"},
+      {6, "r_multiSamples", "-4", "None", "0"},
       // check: Boolean, and the tri-state Integer boxes
-      {4, 11, "7", "1", "1"},
-      {4, 11, "abc", "0", "0"},
-      {5, 7, "0.5", "0", "0"},
-      {8, 5, "2", "2", "2"},
-      {8, 5, "5", "2", "2"},
-      {8, 5, "-1", "0", "0"},
-      {8, 5, "1.5", "2", "2"},
-      {8, 6, "1", "1", "1"},
+      {4, "g_crosshairCustom", "7", "1", "1"},
+      {4, "g_crosshairCustom", "abc", "0", "0"},
+      {5, "image_downSize", "0.5", "0", "0"},
+      {8, "com_showFPS", "2", "2", "2"},
+      {8, "com_showFPS", "5", "2", "2"},
+      {8, "com_showFPS", "-1", "0", "0"},
+      {8, "com_showFPS", "1.5", "2", "2"},
+      {8, "r_useSMP", "1", "1", "1"},
       // text: Integer rewrites, Float keeps its text, String is untouched
-      {3, 13, "65535", "65535", "65535"},
-      {3, 13, "03", "3", "3"},
-      {3, 13, "abc", "1080", "1080"},
-      {3, 1, "2.5", "2", "2"},
-      {7, 13, "6.5", "6", "6"},
-      {5, 3, "1e2", "1e2", "1e2"},
-      {5, 3, " 1.5 ", " 1.5 ", " 1.5 "},
-      {5, 3, "abc", "0", "0"},
-      {1, 1, " Name ", " Name ", " Name "},
-      {1, 16, "0.5", "0.5", "0.5"},
+      {3, "net_socksPort", "65535", "65535", "65535"},
+      {3, "net_socksPort", "03", "3", "3"},
+      {3, "net_socksPort", "abc", "1080", "1080"},
+      {3, "net_clientMaxRate", "2.5", "2", "2"},
+      {7, "s_numberOfSpeakers", "6.5", "6", "6"},
+      {5, "image_lodbias", "1e2", "1e2", "1e2"},
+      {5, "image_lodbias", " 1.5 ", " 1.5 ", " 1.5 "},
+      {5, "image_lodbias", "abc", "0", "0"},
+      {1, "ui_name", " Name ", " Name ", " Name "},
+      {1, "pm_bobroll", "0.5", "0.5", "0.5"},
       // combo text
-      {1, 3, "my_model", "my_model", "my_model"},
-      {4, 14, "24", "24", "24"},
-      {5, 8, "256", "256", "256"},
-      {4, 12, "GFX/GUIS/CROSSHAIRS/CROSSHAIR_Q3_1.TGA", kCrosshairPaths[8], kCrosshairPaths[8]},
-      {4, 12, "my/own.tga", "my/own.tga", "my/own.tga"},
+      {1, "ui_model", "my_model", "my_model", "my_model"},
+      {4, "g_crosshairSize", "24", "24", "24"},
+      {5, "image_downSizeLimit", "256", "256", "256"},
+      {4, "g_crosshairCustomFile", "GFX/GUIS/CROSSHAIRS/CROSSHAIR_Q3_1.TGA", kCrosshairPaths[8], kCrosshairPaths[8]},
+      {4, "g_crosshairCustomFile", "my/own.tga", "my/own.tga", "my/own.tga"},
   };
   for (const Case& c : cases) {
-    app.cvar_apply(c.section, c.index, c.value);
+    const int index = test::index_of(c.section, c.name);
+    app.cvar_apply(c.section, index, c.value);
     app.gather_values(2048);
-    const auto where = std::to_string(c.section) + "." + std::to_string(c.index) + " \"" + c.value + "\"";
-    EXPECT_EQ(state(control_of(c.section, c.index)), c.shown) << where;
-    EXPECT_EQ(gathered(c.section, c.index), c.gathered) << where;
+    const auto where = std::to_string(c.section) + " " + c.name + " \"" + c.value + "\"";
+    EXPECT_EQ(state(control_of(c.section, index)), c.shown) << where;
+    EXPECT_EQ(gathered(c.section, index), c.gathered) << where;
   }
 }
 
@@ -229,7 +231,7 @@ TEST_F(ClientBinding, SocksEntriesEachHaveTheirOwnBox) {
   main.connection_socks_tb[0].set_text("proxy.example");
   main.connection_socks_tb[2].set_text("me");
   main.connection_socks_tb[3].set_text("secret");
-  app.cvar_apply(3, 13, "1081");
+  app.cvar_apply(3, test::index_of(3, "net_socksPort"), "1081");
   EXPECT_EQ(main.connection_socks_tb[1].text(), "1081");
   EXPECT_EQ(main.connection_socks_tb[0].text(), "proxy.example");
   EXPECT_EQ(main.connection_socks_tb[2].text(), "me");
@@ -238,18 +240,18 @@ TEST_F(ClientBinding, SocksEntriesEachHaveTheirOwnBox) {
 
 TEST_F(ClientBinding, ApplyReachesHiddenControlsAndTheirReactions) {
   Main& main = app.main();
-  app.cvar_apply(6, 2, "1920");  // hidden while the resolution is not "Custom..."
+  app.cvar_apply(6, test::index_of(6, "r_customWidth"), "1920");  // hidden while the resolution is not "Custom..."
   EXPECT_FALSE(main.graphics_rendering_custwidth.visible());
   EXPECT_EQ(main.graphics_rendering_custwidth.text(), "1920");
-  app.cvar_apply(6, 1, "-1");
+  app.cvar_apply(6, test::index_of(6, "r_mode"), "-1");
   EXPECT_TRUE(main.graphics_rendering_custwidth.visible());
   EXPECT_TRUE(main.label_graphics_rendering_x.visible());
   EXPECT_TRUE(main.graphics_rendering_custheight.visible());
-  app.cvar_apply(5, 9, "1");
+  app.cvar_apply(5, test::index_of(5, "image_downSizeBump"), "1");
   EXPECT_EQ(main.graphics_image_downsizebumplimit.back_color(), ui::BackColor::Window);
-  app.cvar_apply(3, 11, "1");
+  app.cvar_apply(3, test::index_of(3, "net_socksEnabled"), "1");
   EXPECT_EQ(main.connection_socks_tb[2].back_color(), ui::BackColor::Window);
-  app.cvar_apply(1, 1, "^1Dorv");
+  app.cvar_apply(1, test::index_of(1, "ui_name"), "^1Dorv");
   EXPECT_EQ(main.label_player_name.caption(), "Dorv");
   app.cvar_apply(1, catalogue().index_of(1, "pm_bobup"), "0.25");
   EXPECT_EQ(app.bob().player_bobup.text(), "0.25");
@@ -258,11 +260,11 @@ TEST_F(ClientBinding, ApplyReachesHiddenControlsAndTheirReactions) {
 
 TEST_F(ClientBinding, AppliedCrosshairFileUpdatesThePreview) {
   Main& main = app.main();
-  app.cvar_apply(4, 11, "1");
-  app.cvar_apply(4, 12, kCrosshairPaths[6]);
+  app.cvar_apply(4, test::index_of(4, "g_crosshairCustom"), "1");
+  app.cvar_apply(4, test::index_of(4, "g_crosshairCustomFile"), kCrosshairPaths[6]);
   EXPECT_EQ(main.game_cmbb[0].list_index(), 6);
   EXPECT_TRUE(main.game_xhair_image[6].visible());
-  app.cvar_apply(4, 12, "gfx/mine.tga");
+  app.cvar_apply(4, test::index_of(4, "g_crosshairCustomFile"), "gfx/mine.tga");
   EXPECT_EQ(main.game_cmbb[0].list_index(), -1);
   for (const ui::Picture& p : main.game_xhair_image) EXPECT_FALSE(p.visible());
   EXPECT_EQ(main.game_chkb[9].value(), 1);
@@ -270,16 +272,16 @@ TEST_F(ClientBinding, AppliedCrosshairFileUpdatesThePreview) {
 
 TEST_F(ClientBinding, GatherFillsOnlyTheSelectedSections) {
   app.gather_values(0);
-  EXPECT_EQ(gathered(1, 1), "");
+  EXPECT_EQ(gathered(1, test::index_of(1, "ui_name")), "");
   app.gather_values(-2048);
-  EXPECT_EQ(gathered(1, 1), "");
+  EXPECT_EQ(gathered(1, test::index_of(1, "ui_name")), "");
   app.gather_values(2048);
-  EXPECT_EQ(gathered(1, 1), "Player");
-  EXPECT_EQ(gathered(8, 24), "1");
+  EXPECT_EQ(gathered(1, test::index_of(1, "ui_name")), "Player");
+  EXPECT_EQ(gathered(8, test::index_of(8, "net_reportUsageStatistics")), "1");
   for (size_t i = 1; i < app.options().cvar_values[9].size(); ++i) EXPECT_EQ(app.options().cvar_values[9][i], "");
   app.main().player_tb[0].set_text("Other");
   app.gather_values(1024);
-  EXPECT_EQ(gathered(1, 1), "Player");  // kept from the earlier gather
+  EXPECT_EQ(gathered(1, test::index_of(1, "ui_name")), "Player");  // kept from the earlier gather
 }
 
 }  // namespace

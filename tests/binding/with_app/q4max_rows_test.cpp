@@ -115,10 +115,10 @@ TEST_F(Q4maxBinding, StartUpDiffersFromTheDefaultsOnlyWhereTheWindowSaysSo) {
     for (int i = 1; i <= catalogue().count(s); ++i)
       EXPECT_EQ(gathered(s, i) == catalogue().entry(s, i).default_value, !differ.count({s, i}))
           << s << "." << i << " " << gathered(s, i);
-  EXPECT_EQ(gathered(13, 9), "cpmhud1");
-  EXPECT_EQ(gathered(13, 26), "-1");  // "Crosshair 2": nothing chosen
-  EXPECT_EQ(gathered(13, 28), "16");
-  EXPECT_EQ(gathered(19, 19), "10");
+  EXPECT_EQ(gathered(13, test::index_of(13, "hud_style")), "cpmhud1");
+  EXPECT_EQ(gathered(13, test::index_of(13, "g_crosshairCustom2")), "-1");  // "Crosshair 2": nothing chosen
+  EXPECT_EQ(gathered(13, test::index_of(13, "g_crosshairSize2")), "16");
+  EXPECT_EQ(gathered(19, test::index_of(19, "Countdown")), "10");
   EXPECT_EQ(q().server_brand.list_index(), -1);
   EXPECT_EQ(q().server_brand2.list_index(), -1);
 }
@@ -156,89 +156,91 @@ TEST_F(Q4maxBinding, LoadModeDefaultsRestoresEveryEntryAndTheXBattleTwins) {
 
 TEST_F(Q4maxBinding, ApplyThenGatherFollowsEachRowsRule) {
   struct Case {
-    int section, index;
+    int section;
+    const char* name;
     const char* value;
     const char* gathered;
   };
   // Applied in this order to one program.
   const Case cases[] = {
       // word lists without a text box
-      {13, 11, "demo ss", "DEMO SS"},
-      {13, 11, "SS", "SS"},
-      {13, 11, "other", ""},
-      {13, 11, "  Ss   x  DEMO ", "DEMO SS"},
-      {14, 6, "ss demo", "DEMO SS"},
-      {14, 6, "", ""},
+      {13, "ui_autoAction", "demo ss", "DEMO SS"},
+      {13, "ui_autoAction", "SS", "SS"},
+      {13, "ui_autoAction", "other", ""},
+      {13, "ui_autoAction", "  Ss   x  DEMO ", "DEMO SS"},
+      {14, "si_autoAction", "ss demo", "DEMO SS"},
+      {14, "si_autoAction", "", ""},
       // si_modes: unmatched words go to "Others"
-      {14, 7, "ctf duel  foo bar", "Duel CTF foo bar"},
-      {14, 7, "foo  bar", "foo  bar"},
-      {14, 7, " tourney ICTF ", "Tourney iCTF"},
-      {14, 7, "", ""},
+      {14, "si_modes", "ctf duel  foo bar", "Duel CTF foo bar"},
+      {14, "si_modes", "foo  bar", "foo  bar"},
+      {14, "si_modes", " tourney ICTF ", "Tourney iCTF"},
+      {14, "si_modes", "", ""},
       // brand keyword
-      {14, 5, "cal", "cal"},
-      {14, 5, "GGL", "ggl"},
-      {14, 5, "Speakeasy", "speakeasy"},
-      {14, 5, "esl", ""},
-      {14, 5, "CPL", "cpl"},
-      {14, 5, "", ""},
+      {14, "si_brand", "cal", "cal"},
+      {14, "si_brand", "GGL", "ggl"},
+      {14, "si_brand", "Speakeasy", "speakeasy"},
+      {14, "si_brand", "esl", ""},
+      {14, "si_brand", "CPL", "cpl"},
+      {14, "si_brand", "", ""},
       // list positions
-      {19, 9, "7", "7"},
-      {19, 9, "12", "7"},
-      {19, 9, "-1", "0"},
-      {19, 8, "1", "1"},
-      {19, 8, "5", "1"},
-      {13, 22, "2.5", "2"},
-      {13, 22, "9", "5"},
-      {13, 26, "25", "18"},
-      {13, 26, "abc", "0"},
+      {19, "GameType", "7", "7"},
+      {19, "GameType", "12", "7"},
+      {19, "GameType", "-1", "0"},
+      {19, "ArmorSystem", "1", "1"},
+      {19, "ArmorSystem", "5", "1"},
+      {13, "cg_useHitscanTint", "2.5", "2"},
+      {13, "cg_useHitscanTint", "9", "5"},
+      {13, "g_crosshairCustom2", "25", "18"},
+      {13, "g_crosshairCustom2", "abc", "0"},
       // bit sums
-      {19, 17, "3", "3"},
-      {19, 17, "2", "2"},
-      {19, 17, "1", "1"},
-      {19, 17, "7", "3"},
-      {19, 18, "-2", "0"},
-      {19, 18, "2.5", "2"},
+      {19, "SelfDamage", "3", "3"},
+      {19, "SelfDamage", "2", "2"},
+      {19, "SelfDamage", "1", "1"},
+      {19, "SelfDamage", "7", "3"},
+      {19, "TeamDamage", "-2", "0"},
+      {19, "TeamDamage", "2.5", "2"},
       // checks take Booleans
-      {13, 1, "7", "1"},
-      {13, 1, "-3", "0"},
-      {14, 36, "1.5", "1"},
+      {13, "cg_blood", "7", "1"},
+      {13, "cg_blood", "-3", "0"},
+      {14, "sv_logXMLStats", "1.5", "1"},
       // texts and editable lists
-      {14, 8, "03", "3"},
-      {14, 8, "abc", "3"},
-      {19, 15, "", ""},
-      {19, 15, "30", "30"},
-      {19, 19, "x", "5"},
-      {13, 10, " 1 2 ", " 1 2 "},
-      {13, 9, "MYHUD", "MYHUD"},
-      {14, 2, "iCTF", "iCTF"},
-      {14, 4, "secret", "secret"},
-      {13, 28, "24", "24"},
+      {14, "vote_limit", "03", "3"},
+      {14, "vote_limit", "abc", "3"},
+      {19, "PowerupRespawn", "", ""},
+      {19, "PowerupRespawn", "30", "30"},
+      {19, "Countdown", "x", "5"},
+      {13, "hud_lagometerPosition", " 1 2 ", " 1 2 "},
+      {13, "hud_style", "MYHUD", "MYHUD"},
+      {14, "si_mode", "iCTF", "iCTF"},
+      {14, "ref_password", "secret", "secret"},
+      {13, "g_crosshairSize2", "24", "24"},
   };
   for (const Case& c : cases) {
-    app.cvar_apply(c.section, c.index, c.value);
+    const int index = test::index_of(c.section, c.name);
+    app.cvar_apply(c.section, index, c.value);
     app.gather_values(512 + 256);
-    EXPECT_EQ(gathered(c.section, c.index), c.gathered) << c.section << "." << c.index << " \"" << c.value << "\"";
+    EXPECT_EQ(gathered(c.section, index), c.gathered) << c.section << " " << c.name << " \"" << c.value << "\"";
   }
 }
 
 TEST_F(Q4maxBinding, WordListsSetTheirBoxesAndText) {
-  app.cvar_apply(14, 7, "ctf duel  foo bar");
+  app.cvar_apply(14, test::index_of(14, "si_modes"), "ctf duel  foo bar");
   for (int i = 0; i < 12; ++i)
     EXPECT_EQ(q().server_modes[static_cast<size_t>(i)].value(), i == 0 || i == 3 ? 1 : 0) << i;
   EXPECT_EQ(q().server_modes_other.text(), "foo bar");
-  app.cvar_apply(13, 11, "ss");
+  app.cvar_apply(13, test::index_of(13, "ui_autoAction"), "ss");
   EXPECT_EQ(q().player_autoaction[0].value(), 0);
   EXPECT_EQ(q().player_autoaction[1].value(), 1);
-  app.cvar_apply(19, 17, "2");
+  app.cvar_apply(19, test::index_of(19, "SelfDamage"), "2");
   EXPECT_EQ(q().modecfg_selfdamage[0].value(), 0);
   EXPECT_EQ(q().modecfg_selfdamage[1].value(), 1);
 }
 
 TEST_F(Q4maxBinding, AppliedCrosshair2ShowsItsPreview) {
-  app.cvar_apply(13, 26, "25");
+  app.cvar_apply(13, test::index_of(13, "g_crosshairCustom2"), "25");
   EXPECT_EQ(q().client_cmbb_1.text(), "18 - Q3 10");
   EXPECT_TRUE(q().game_xhair2_image[17].visible());
-  app.cvar_apply(13, 26, "0");
+  app.cvar_apply(13, test::index_of(13, "g_crosshairCustom2"), "0");
   for (const auto& p : q().game_xhair2_image) EXPECT_FALSE(p.visible());
 }
 
@@ -247,18 +249,18 @@ TEST_F(Q4maxBinding, ForwardsReachXBattleOneWay) {
   ui::Control* ambient = xbattle_control(15, 61);
   ASSERT_NE(kick, nullptr);
   ASSERT_NE(ambient, nullptr);
-  app.cvar_apply(14, 20, "0");
+  app.cvar_apply(14, test::index_of(14, "vote_allow_kick"), "0");
   EXPECT_EQ(q().server_voteflags[10].value(), 0);
   EXPECT_EQ(state(*kick), "0");
-  app.cvar_apply(16, 39, "1");  // the X-Battle entry itself forwards nothing back
+  app.cvar_apply(16, test::index_of(16, "vote_allow_kick"), "1");  // the X-Battle entry itself forwards nothing back
   EXPECT_EQ(q().server_voteflags[10].value(), 0);
-  app.cvar_apply(13, 7, "0");
+  app.cvar_apply(13, test::index_of(13, "s_ambient"), "0");
   EXPECT_EQ(q().sound_ambient.value(), 0);
   EXPECT_EQ(state(*ambient), "0");
   // 14.22 vote_allow_mutespecs is Q4MAX's alone.
   app.gather_values(128 + 64);
   const auto before15 = app.options().cvar_values[15], before16 = app.options().cvar_values[16];
-  app.cvar_apply(14, 22, "0");
+  app.cvar_apply(14, test::index_of(14, "vote_allow_mutespecs"), "0");
   app.gather_values(128 + 64);
   EXPECT_EQ(app.options().cvar_values[15], before15);
   EXPECT_EQ(app.options().cvar_values[16], before16);
@@ -270,13 +272,13 @@ TEST_F(Q4maxBinding, EachServerBitGathersItsOwnSections) {
   q().server_scorebot.set_value(0);
   q().modecfg_chkb[0].set_value(0);
   app.gather_values(256);
-  EXPECT_EQ(gathered(13, 1), "");
-  EXPECT_EQ(gathered(14, 1), "0");
-  EXPECT_EQ(gathered(19, 1), "0");
+  EXPECT_EQ(gathered(13, test::index_of(13, "cg_blood")), "");
+  EXPECT_EQ(gathered(14, test::index_of(14, "g_feedScoreBot")), "0");
+  EXPECT_EQ(gathered(19, test::index_of(19, "ArmorDecay")), "0");
   q().server_scorebot.set_value(1);
   app.gather_values(512);
-  EXPECT_EQ(gathered(13, 1), "0");
-  EXPECT_EQ(gathered(14, 1), "0");  // kept from the earlier gather
+  EXPECT_EQ(gathered(13, test::index_of(13, "cg_blood")), "0");
+  EXPECT_EQ(gathered(14, test::index_of(14, "g_feedScoreBot")), "0");  // kept from the earlier gather
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "binding/binding.h"
 #include "catalogue/catalogue.h"
@@ -18,10 +19,15 @@ TEST(SectionTable, EveryBindingRowStandsInItsSectionsWindow) {
     for (const Row& r : table) {
       const Section* section = section_of(r.section);
       ASSERT_NE(section, nullptr) << test::where(r);
-      const bool view_bob = kViewBob.holds(r.section, r.index);
+      const bool view_bob = has_trait(r.section, r.index, kGroupViewBob);
       EXPECT_EQ(r.window, view_bob ? WindowId::Bob : section->window) << test::where(r);
     }
   }
+}
+
+TEST(SectionTable, AWindowPrintsAsItsName) {
+  EXPECT_EQ(testing::PrintToString(WindowId::XBattle), "XBattle");
+  EXPECT_EQ(testing::PrintToString(WindowId::Bob), "Bob");
 }
 
 TEST(SectionTable, MasksSelectTheirBitsAsTheWritersReadThem) {
@@ -70,6 +76,7 @@ using RowCheck = test::AppTest;
 TEST_F(RowCheck, ARowWhoseControlIsMissingOrOfAnotherKindIsNamed) {
   constexpr Params kTwo{.group_size = 2};
   constexpr Params kMissingBox{.group_size = 2, .text_box = "misc_tb_x"};
+  constexpr Params kFromOne{.offset = -1};  // position 0 stands for -1
   struct Case {
     Row row;
     const char* message;  // nullptr: the row is sound
@@ -86,6 +93,14 @@ TEST_F(RowCheck, ARowWhoseControlIsMissingOrOfAnotherKindIsNamed) {
       {{2, "in_mouse", Win::Main, "input_chkb", 0, Kind::BitSum, &kTwo}, nullptr},
       {{2, "in_mouse", Win::Main, "input_chkb", 0, Kind::BitSum, &kMissingBox},
        "binding row 2 \"in_mouse\": Main has no control misc_tb_x"},
+      // A list whose positions stand for the values needs an item for each value of the range.
+      {{3, "net_clientDownload", Win::Main, "connection_cmbb", 1, Kind::ListPosition}, nullptr},
+      {{3, "net_clientDownload", Win::Main, "connection_cmbb", 1, Kind::ListPosition, &kFromOne},
+       "binding row 3 \"net_clientDownload\": Main's connection_cmbb(1) holds 3 items, fewer than the 4 its "
+       "entry's range [ 0 | 1 | 2 ] needs"},
+      {{3, "net_socksPort", Win::Main, "connection_cmbb", 1, Kind::ListPosition},
+       "binding row 3 \"net_socksPort\": Main's connection_cmbb(1) holds 3 items, fewer than the 65536 its "
+       "entry's range [ 1 , 65535 ] needs"},
   };
   for (const Case& c : cases) {
     try {
@@ -95,6 +110,34 @@ TEST_F(RowCheck, ARowWhoseControlIsMissingOrOfAnotherKindIsNamed) {
       EXPECT_STREQ(e.what(), c.message ? c.message : "");
     }
   }
+}
+
+// Two rows that bind one control stop the start, naming both; a check box of a group counts as
+// bound by the group's row.
+TEST(BindingRows, AControlBoundByTwoRowsIsNamed) {
+  constexpr Params kTwo{.group_size = 2};
+  const Row sound[] = {{2, "in_mouse", Win::Main, "input_chkb", 0, Kind::Check},
+                       {2, "in_freeLook", Win::Main, "input_chkb", 1, Kind::Check},
+                       {2, "in_freeLook", Win::Bob, "input_chkb", 0, Kind::Check}};  // another window's
+  const Row twice[] = {{2, "in_mouse", Win::Main, "input_chkb", 0, Kind::Check},
+                       {2, "in_freeLook", Win::Main, "input_chkb", 0, Kind::Check}};
+  const Row in_a_group[] = {{2, "in_mouse", Win::Main, "input_chkb", 0, Kind::BitSum, &kTwo},
+                            {2, "in_freeLook", Win::Main, "input_chkb", 1, Kind::Check}};
+  const auto check = [](std::span<const Row> rows) {
+    std::vector<const Row*> pointers;
+    for (const Row& r : rows) pointers.push_back(&r);
+    try {
+      check_bound_once(pointers);
+      return std::string();
+    } catch (const std::logic_error& e) {
+      return std::string(e.what());
+    }
+  };
+  EXPECT_EQ(check(sound), "");
+  EXPECT_EQ(check(twice),
+            "binding row 2 \"in_freeLook\": its control input_chkb(0) is bound by binding row 2 \"in_mouse\" too");
+  EXPECT_EQ(check(in_a_group),
+            "binding row 2 \"in_freeLook\": its control input_chkb(1) is bound by binding row 2 \"in_mouse\" too");
 }
 
 }  // namespace

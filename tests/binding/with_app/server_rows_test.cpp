@@ -65,14 +65,14 @@ TEST_F(ServerRows, ControlsExistAreOfTheirKindAndNoneIsBoundTwice) {
 // Tool tips are the catalogue names, but for a few the window spells otherwise (the PunkBuster
 // writer takes its names from these tool tips).
 TEST_F(ServerRows, ToolTipsAreTheCatalogueNames) {
-  const std::map<std::pair<int, int>, std::string> spelled_otherwise = {
-      {{9, 23}, "si_autobalance"}, {{10, 10}, "si_mapcycle"}, {{10, 13}, "g_voteFlags"},
-      {{12, 18}, "PB_SV_SpecName"}};
+  const std::map<std::pair<int, std::string>, std::string> spelled_otherwise = {
+      {{9, "si_autoBalance"}, "si_autobalance"}, {{10, "si_mapCycle"}, "si_mapcycle"},
+      {{10, "si_voteFlags"}, "g_voteFlags"}, {{12, "PB_SV_Specname"}, "PB_SV_SpecName"}};
   for (const binding::Row& row : binding::server_rows()) {
     const std::string& name = catalogue().entry(row.section, row.index).name;
-    const auto other = spelled_otherwise.find({row.section, row.index});
+    const auto other = spelled_otherwise.find({row.section, name});
     const std::string expected = other == spelled_otherwise.end() ? name : other->second;
-    if (row.section != 10 || row.index != 13) EXPECT_TRUE(iequals(expected, name));
+    if (name != "si_voteFlags") EXPECT_TRUE(iequals(expected, name)) << test::where(row);
     for (int m = 0; m < members(row); ++m)
       EXPECT_EQ(app.binder().control(row, m)->tool_tip(), expected) << test::where(row);
   }
@@ -90,7 +90,8 @@ TEST_F(ServerRows, KindsAgreeWithImportTypes) {
     const int type = catalogue().import_type(row.section, row.index);
     switch (row.kind) {
       case Kind::Check:
-        EXPECT_EQ(type, (row.section == 11 && row.index == 6) ? kInteger : kBoolean) << test::where(row);
+        EXPECT_EQ(type, row.index == test::index_of(11, "r_useSMP") && row.section == 11 ? kInteger : kBoolean)
+            << test::where(row);
         break;
       case Kind::ListPosition:
       case Kind::BitSum: EXPECT_EQ(type, kInteger) << test::where(row); break;
@@ -102,14 +103,14 @@ TEST_F(ServerRows, KindsAgreeWithImportTypes) {
 }
 
 TEST_F(ServerRows, BitSumGroupsAndGatherOnlyRow) {
-  const binding::Row* votes = app.binder().row(10, 13);
+  const binding::Row* votes = app.binder().row(10, test::index_of(10, "si_voteFlags"));
   ASSERT_NE(votes, nullptr);
   EXPECT_EQ(votes->params->group_size, 11);
   EXPECT_STREQ(votes->params->total_label, "vote_flags_total");
-  const binding::Row* relax = app.binder().row(12, 19);
+  const binding::Row* relax = app.binder().row(12, test::index_of(12, "PB_SV_GUIDRelax"));
   ASSERT_NE(relax, nullptr);
   EXPECT_EQ(relax->params->group_size, 3);
-  const binding::Row* master0 = app.binder().row(9, 30);
+  const binding::Row* master0 = app.binder().row(9, test::index_of(9, "net_master0"));
   ASSERT_NE(master0, nullptr);
   EXPECT_FALSE(master0->params->apply);
   for (const binding::Row& row : binding::server_rows()) EXPECT_TRUE(!row.params || row.params->forwards.empty());

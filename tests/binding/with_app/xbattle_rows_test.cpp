@@ -7,6 +7,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/app.h"
@@ -83,7 +84,8 @@ TEST_P(ModRows, KindsAgreeWithImportTypes) {
         EXPECT_EQ(type, kBoolean) << where(r);
         break;
       case Kind::ListPosition:  // g_fastWeaponSwitch, a two-entry list, takes Booleans
-        EXPECT_EQ(type, r.section == 16 && r.index == 17 ? kBoolean : kInteger) << where(r);
+        EXPECT_EQ(type, r.section == 16 && r.cvar == std::string_view("g_fastWeaponSwitch") ? kBoolean : kInteger)
+            << where(r);
         break;
       case Kind::BitSum:
         EXPECT_EQ(type, kInteger) << where(r);
@@ -150,7 +152,7 @@ TEST(ModRowsGrid, WeaponRowsHoldTheirFieldsInOrder) {
     for (const Row& r : table) {
       if (r.kind != Kind::WeaponConfig) continue;
       EXPECT_EQ(r.params->fields, r.window == Win::XBattle ? 7 : 6) << where(r);
-      EXPECT_EQ(r.index - r.first, r.window == Win::XBattle ? 43 : 41) << where(r);
+      EXPECT_EQ(r.cvar, "cl_weaponConfig" + std::to_string(r.first)) << where(r);
       const auto fields = controls_of(app, r);
       for (size_t f = 0; f < fields.size(); ++f) EXPECT_EQ(fields[f]->kind(), kinds[f]) << where(r) << " field " << f;
     }
@@ -159,35 +161,33 @@ TEST(ModRowsGrid, WeaponRowsHoldTheirFieldsInOrder) {
 }
 
 TEST(XBattleForwards, LeadToTheirGtrTwins) {
-  // Runs of X-Battle entries and the GTR entries they pass their value to.
-  struct Run {
-    int section, from, to, target_section, target_from;
-  };
-  const Run runs[] = {{15, 1, 33, 22, 1},  {15, 35, 39, 22, 34}, {15, 41, 42, 22, 39}, {15, 43, 52, 22, 41},
-                      {16, 1, 4, 23, 1},   {16, 8, 9, 23, 7},    {16, 10, 10, 23, 11}, {16, 12, 16, 23, 12},
-                      {16, 18, 24, 23, 17}};
-  std::map<std::pair<int, int>, std::pair<int, int>> expected;
-  for (const Run& run : runs)
-    for (int i = run.from; i <= run.to; ++i) expected[{run.section, i}] = {run.target_section, run.target_from + i - run.from};
-  const std::set<std::pair<int, int>> first = {{15, 32}, {15, 33}, {15, 39}, {15, 43}, {15, 44}, {15, 45},
-                                               {15, 46}, {15, 47}, {15, 48}, {15, 49}, {15, 50}, {15, 51},
-                                               {15, 52}, {16, 16}, {16, 18}, {16, 22}};
-  // Where the two mods name the same setting differently.
-  const std::set<std::pair<int, int>> renamed = {{15, 19}, {15, 41}};  // cl_hud, cl_gimmickMod
-  std::map<std::pair<int, int>, std::pair<int, int>> actual;
+  // An X-Battle entry passes its value to the GTR entry of its name, or of the name GTR gives it.
+  const std::map<std::string, std::string> renamed = {{"cl_hud", "hud_barStyle"}, {"cl_gimmickMod", "cl_gimmikMod"}};
+  const std::map<int, int> twin_section = {{15, 22}, {16, 23}};
+  const std::set<std::string> kept = {"si_autoAction"};  // GTR holds the name, the value stays
+  std::map<std::pair<int, std::string>, std::pair<int, std::string>> expected;
+  for (const Row& r : xbattle_rows()) {
+    const auto other = renamed.find(r.cvar);
+    const std::string twin = other == renamed.end() ? r.cvar : other->second;
+    const int section = twin_section.at(r.section);
+    if (catalogue().index_of(section, twin) != 0 && !kept.count(r.cvar)) expected[{r.section, r.cvar}] = {section, twin};
+  }
+  const std::set<std::string> first = {"cl_teamForceColors", "cl_autoAction", "r_skipWorldFX", "cl_weaponConfig0",
+                                       "cl_weaponConfig1",   "cl_weaponConfig2", "cl_weaponConfig3",
+                                       "cl_weaponConfig4",   "cl_weaponConfig5", "cl_weaponConfig6",
+                                       "cl_weaponConfig7",   "cl_weaponConfig8", "cl_weaponConfig9",
+                                       "g_spawnType",        "g_autoConfig",     "match_overtime"};
+  std::map<std::pair<int, std::string>, std::pair<int, std::string>> actual;
   for (const Row& r : xbattle_rows()) {
     if (!r.params || r.params->forwards.empty()) continue;
     ASSERT_EQ(r.params->forwards.size(), 1u) << where(r);
     const Entry f = r.params->forwards[0];
-    const int to_index = forward_index(r, f);
-    actual[{r.section, r.index}] = {f.section, to_index};
-    EXPECT_EQ(r.params->forward_first, first.count({r.section, r.index}) == 1) << where(r);
-    const std::string& from = catalogue().entry(r.section, r.index).name;
-    const std::string& to = catalogue().entry(f.section, to_index).name;
-    if (renamed.count({r.section, r.index})) EXPECT_NE(from, to) << where(r);
-    else EXPECT_EQ(from, to) << where(r);
+    actual[{r.section, r.cvar}] = {f.section, catalogue().entry(f.section, forward_index(r, f)).name};
+    EXPECT_EQ(r.params->forward_first, first.count(r.cvar) == 1) << where(r);
   }
-  EXPECT_EQ(actual, expected);
+  for (const auto& [from, to] : expected)
+    EXPECT_TRUE(actual.count(from) && actual.at(from) == to) << from.first << " " << from.second << " forwards to its twin";
+  for (const auto& [from, to] : actual) EXPECT_EQ(expected.count(from), 1u) << from.first << " " << from.second << " has no twin";
   for (const Row& r : ra4_gtr_rows()) EXPECT_TRUE(!r.params || r.params->forwards.empty()) << where(r);
 }
 
@@ -195,7 +195,8 @@ struct ModBinding : test::AppTest {};
 
 TEST_F(ModBinding, ApplyThenGatherFollowsEachRowAndItsForward) {
   struct Case {
-    int section, index;
+    int section;
+    const char* name;
     const char* value;
     const char* shown;     // the row's controls afterwards
     const char* gathered;  // what gather then writes
@@ -205,67 +206,70 @@ TEST_F(ModBinding, ApplyThenGatherFollowsEachRowAndItsForward) {
   // Applied in this order to one program.
   const Case cases[] = {
       // check (Boolean import types, the Integer-typed s_altHitSounds included)
-      {15, 9, "7", "1", "1", "1", "1"},
-      {15, 1, "0", "0", "0", "0", "0"},
-      {15, 38, "abc", "1", "1", "1", "1"},
-      {16, 5, "-3", "0", "0"},
+      {15, "s_altHitSounds", "7", "1", "1", "1", "1"},
+      {15, "cl_blood", "0", "0", "0", "0", "0"},
+      {15, "cl_useScreenShotJPEG", "abc", "1", "1", "1", "1"},
+      {16, "g_allowShaftInWater", "-3", "0", "0"},
       // list position
-      {15, 11, "7", "Lower Left", "3", "Lower Left", "3"},
-      {15, 11, "-1", "Off", "0", "Off", "0"},
-      {16, 17, "1", "VQ4", "1"},
-      {16, 22, "5", "Timed", "3", "Timed", "3"},
-      {16, 22, "-2", "None", "0", "None", "0"},
-      {15, 56, "2.5", "cl_teamColorRail / cl_enemyColorRail", "2"},
-      {15, 56, "0.5", "Individual player colors", "0"},
+      {15, "hud_drawTeamOverlay", "7", "Lower Left", "3", "Lower Left", "3"},
+      {15, "hud_drawTeamOverlay", "-1", "Off", "0", "Off", "0"},
+      {16, "g_fastWeaponSwitch", "1", "VQ4", "1"},
+      {16, "match_overtime", "5", "Timed", "3", "Timed", "3"},
+      {16, "match_overtime", "-2", "None", "0", "None", "0"},
+      {15, "cl_teamRails", "2.5", "cl_teamColorRail / cl_enemyColorRail", "2"},
+      {15, "cl_teamRails", "0.5", "Individual player colors", "0"},
       // combo text; the GTR list takes it as a number
-      {15, 19, "xbm", "xbm", "xbm", "Q4 Style", "0"},
-      {15, 19, "1", "1", "1", "CPM Style", "1"},
-      {15, 19, "my hud", "my hud", "my hud", "Q4 Style", "0"},
+      {15, "cl_hud", "xbm", "xbm", "xbm", "Q4 Style", "0"},
+      {15, "cl_hud", "1", "1", "1", "CPM Style", "1"},
+      {15, "cl_hud", "my hud", "my hud", "my hud", "Q4 Style", "0"},
       // text: colours upper-cased by apply (rail colours not), numbers by their import type
-      {15, 24, "abcdef", "ABCDEF", "ABCDEF", "ABCDEF", "ABCDEF"},
-      {15, 54, "abcdef", "abcdef", "abcdef"},
-      {15, 16, "abc", "0", "0", "0", "0"},
-      {15, 16, "1e2", "1e2", "1e2", "1e2", "1e2"},
-      {16, 10, "2.5", "2", "2", "2", "2"},
-      {16, 19, " secret ", " secret ", " secret ", " secret ", " secret "},
+      {15, "cl_enemyColorLegs", "abcdef", "ABCDEF", "ABCDEF", "ABCDEF", "ABCDEF"},
+      {15, "cl_enemyColorRail", "abcdef", "abcdef", "abcdef"},
+      {15, "r_ambientLightOnly", "abc", "0", "0", "0", "0"},
+      {15, "r_ambientLightOnly", "1e2", "1e2", "1e2", "1e2", "1e2"},
+      {16, "si_roundLimit", "2.5", "2", "2", "2", "2"},
+      {16, "net_serverRefereePassword", " secret ", " secret ", " secret ", " secret ", " secret "},
       // bit sums: the X-Battle group has "Rail", its twin not
-      {15, 32, "13", "1011", "13", "111", "7"},
-      {15, 32, "-1", "0000", "0", "000", "0"},
-      {15, 33, "abc", "000", "0", "000", "0"},
-      {15, 33, "6", "011", "6", "011", "6"},
-      {15, 39, "4", "00100", "4", "00100", "4"},
-      {15, 39, "24", "00011", "24", "00011", "24"},
-      {15, 39, "31", "11111", "31", "11111", "31"},
-      {15, 57, "3", "11", "3"},
-      {15, 65, "2", "01", "2"},
-      {16, 28, "5", "101", "5"},
-      {16, 37, "431", "111101011", "431"},
-      {16, 37, "511", "111111111", "511"},
+      {15, "cl_teamForceColors", "13", "1011", "13", "111", "7"},
+      {15, "cl_teamForceColors", "-1", "0000", "0", "000", "0"},
+      {15, "cl_autoAction", "abc", "000", "0", "000", "0"},
+      {15, "cl_autoAction", "6", "011", "6", "011", "6"},
+      {15, "r_skipWorldFX", "4", "00100", "4", "00100", "4"},
+      {15, "r_skipWorldFX", "24", "00011", "24", "00011", "24"},
+      {15, "r_skipWorldFX", "31", "11111", "31", "11111", "31"},
+      {15, "cl_followItem", "3", "11", "3"},
+      {15, "cl_nomip", "2", "01", "2"},
+      {16, "si_autoAction", "5", "101", "5"},
+      {16, "vote_allow_gametype", "431", "111101011", "431"},
+      {16, "vote_allow_gametype", "511", "111111111", "511"},
       // keywords
-      {16, 18, "k3l", "Kuh3Liga", "Kuh3Liga", "GTR", "GTR"},
-      {16, 18, "xyz", "Quake4", "Quake4", "GTR", "GTR"},
-      {16, 18, "VoteAble", "Voteable", "Voteable", "Voteable", "Voteable"},
-      {16, 18, "q4", "Quake4", "Quake4", "Quake4", "Quake4"},
-      {16, 18, " server", "Quake4", "Quake4", "GTR", "GTR"},
+      {16, "g_autoConfig", "k3l", "Kuh3Liga", "Kuh3Liga", "GTR", "GTR"},
+      {16, "g_autoConfig", "xyz", "Quake4", "Quake4", "GTR", "GTR"},
+      {16, "g_autoConfig", "VoteAble", "Voteable", "Voteable", "Voteable", "Voteable"},
+      {16, "g_autoConfig", "q4", "Quake4", "Quake4", "Quake4", "Quake4"},
+      {16, "g_autoConfig", " server", "Quake4", "Quake4", "GTR", "GTR"},
       // weapon configs: seven fields here, the first six in the GTR twin
-      {15, 43, "-1 -1 -1 0 48 00d8ff -1", "-1|-1|-1|Blaster|48|00D8FF|-1", "-1 -1 -1 0 48 00D8FF -1",
+      {15, "cl_weaponConfig0", "-1 -1 -1 0 48 00d8ff -1", "-1|-1|-1|Blaster|48|00D8FF|-1", "-1 -1 -1 0 48 00D8FF -1",
        "-1|-1|-1|Blaster|48|00D8FF", "-1 -1 -1 0 48 00D8FF"},
-      {15, 44, "90 2 1 7 32 ff0000 0.5", "90|2|1|Shotgun|32|FF0000|0", "90 2 1 7 32 FF0000 0",
+      {15, "cl_weaponConfig1", "90 2 1 7 32 ff0000 0.5", "90|2|1|Shotgun|32|FF0000|0", "90 2 1 7 32 FF0000 0",
        "90|2|1|Shotgun|32|FF0000", "90 2 1 7 32 FF0000"},
-      {15, 45, "1 1 1 0 1 1 2.9", "1|1|1|Blaster|1|1|2", "1 1 1 0 1 1 2", "1|1|1|Blaster|1|1", "1 1 1 0 1 1"},
-      {15, 46, "1 1 1 0 1 1 -2.9", "1|1|1|Blaster|1|1|-2", "1 1 1 0 1 1 -2"},
-      {15, 47, "1 1 1 1 1 1 abc", "1|1|1|Grenade Launcher|1|1|-1", "1 1 1 1 1 1 -1"},
-      {15, 48, "-1 -1 -1 0 48 00d8ff", "-1|-1|-1|Blaster|48|00D8FF|-1", "-1 -1 -1 0 48 00D8FF -1"},
-      {15, 49, "90", "90|90|90|Q3 10|90|90|90", "90 90 90 17 90 90 90"},
-      {15, 50, "", "|||-1|||-1", "   -1   -1", "|||-1||", "   -1  "},
+      {15, "cl_weaponConfig2", "1 1 1 0 1 1 2.9", "1|1|1|Blaster|1|1|2", "1 1 1 0 1 1 2", "1|1|1|Blaster|1|1", "1 1 1 0 1 1"},
+      {15, "cl_weaponConfig3", "1 1 1 0 1 1 -2.9", "1|1|1|Blaster|1|1|-2", "1 1 1 0 1 1 -2"},
+      {15, "cl_weaponConfig4", "1 1 1 1 1 1 abc", "1|1|1|Grenade Launcher|1|1|-1", "1 1 1 1 1 1 -1"},
+      {15, "cl_weaponConfig5", "-1 -1 -1 0 48 00d8ff", "-1|-1|-1|Blaster|48|00D8FF|-1", "-1 -1 -1 0 48 00D8FF -1"},
+      {15, "cl_weaponConfig6", "90", "90|90|90|Q3 10|90|90|90", "90 90 90 17 90 90 90"},
+      {15, "cl_weaponConfig7", "", "|||-1|||-1", "   -1   -1", "|||-1||", "   -1  "},
   };
   for (const Case& c : cases) {
-    app.cvar_apply(c.section, c.index, c.value);
+    const int index = test::index_of(c.section, c.name);
+    app.cvar_apply(c.section, index, c.value);
     app.gather_values(128 + 64 + 2 + 1);
-    const Row& row = *app.binder().row(c.section, c.index);
-    const auto at = std::to_string(c.section) + "." + std::to_string(c.index) + " \"" + c.value + "\"";
+    const Row* found = app.binder().row(c.section, index);
+    ASSERT_NE(found, nullptr) << c.section << " " << c.name << " has no binding row";
+    const Row& row = *found;
+    const auto at = std::to_string(c.section) + " " + c.name + " \"" + c.value + "\"";
     EXPECT_EQ(shown(app, row), c.shown) << at;
-    EXPECT_EQ(gathered(c.section, c.index), c.gathered) << at;
+    EXPECT_EQ(gathered(c.section, index), c.gathered) << at;
     if (!c.twin_shown) continue;
     const Entry twin = row.params->forwards[0];
     const int twin_index = forward_index(row, twin);
@@ -276,76 +280,78 @@ TEST_F(ModBinding, ApplyThenGatherFollowsEachRowAndItsForward) {
 
 TEST_F(ModBinding, Ra4AndGtrRowsApplyAndGatherByTheirKinds) {
   struct Case {
-    int section, index;
+    int section;
+    const char* name;
     const char* value;
     const char* shown;
     const char* gathered;
   };
   const Case cases[] = {
       // RA4: check, combo text, text, bit sum
-      {20, 1, "2", "1", "1"},
-      {20, 3, "my style", "my style", "my style"},
-      {20, 6, "model_player_corpse", "model_player_corpse", "model_player_corpse"},
-      {20, 7, " 1.0;0.5;0.0 ", " 1.0;0.5;0.0 ", " 1.0;0.5;0.0 "},
-      {20, 5, "2", "01", "2"},
-      {20, 5, "1", "10", "1"},
-      {20, 5, "3", "11", "3"},
-      {20, 5, "0", "00", "0"},
-      {20, 5, "-4", "00", "0"},
-      {21, 2, "", "", ""},
+      {20, "r_ambientOnly", "2", "1", "1"},
+      {20, "ra4_hudStyle", "my style", "my style", "my style"},
+      {20, "g_forceEnemyModel", "model_player_corpse", "model_player_corpse", "model_player_corpse"},
+      {20, "ra4_enemyColor", " 1.0;0.5;0.0 ", " 1.0;0.5;0.0 ", " 1.0;0.5;0.0 "},
+      {20, "ra4_projectileTrails", "2", "01", "2"},
+      {20, "ra4_projectileTrails", "1", "10", "1"},
+      {20, "ra4_projectileTrails", "3", "11", "3"},
+      {20, "ra4_projectileTrails", "0", "00", "0"},
+      {20, "ra4_projectileTrails", "-4", "00", "0"},
+      {21, "ra4_serverScript", "", "", ""},
       // GTR: bit sums
-      {22, 38, "4", "00100", "4"},
-      {22, 38, "20", "00101", "20"},
-      {22, 38, "31", "11111", "31"},
-      {22, 38, "40", "11111", "31"},
-      {22, 32, "8", "111", "7"},
-      {23, 24, "2", "010", "2"},
+      {22, "r_skipWorldFX", "4", "00100", "4"},
+      {22, "r_skipWorldFX", "20", "00101", "20"},
+      {22, "r_skipWorldFX", "31", "11111", "31"},
+      {22, "r_skipWorldFX", "40", "11111", "31"},
+      {22, "cl_teamForceColors", "8", "111", "7"},
+      {23, "si_autoAction", "2", "010", "2"},
       // list positions
-      {22, 19, "1", "CPM Style", "1"},
-      {22, 19, "5", "CPM Style", "1"},
-      {22, 19, "-1", "Q4 Style", "0"},
-      {23, 10, "12", "All Weapons", "10"},
-      {23, 10, "-3", "Off", "0"},
-      {23, 16, "3.5", "Random excluding 3 nearest to killer", "3"},
+      {22, "hud_barStyle", "1", "CPM Style", "1"},
+      {22, "hud_barStyle", "5", "CPM Style", "1"},
+      {22, "hud_barStyle", "-1", "Q4 Style", "0"},
+      {23, "g_traineeMode", "12", "All Weapons", "10"},
+      {23, "g_traineeMode", "-3", "Off", "0"},
+      {23, "g_spawnType", "3.5", "Random excluding 3 nearest to killer", "3"},
       // keyword
-      {23, 17, "q4w", "Q4W", "Q4W"},
-      {23, 17, "Gtr", "GTR", "GTR"},
-      {23, 17, "quake4", "Quake4", "Quake4"},
-      {23, 17, "k3l", "GTR", "GTR"},
-      {23, 17, "", "GTR", "GTR"},
+      {23, "g_autoConfig", "q4w", "Q4W", "Q4W"},
+      {23, "g_autoConfig", "Gtr", "GTR", "GTR"},
+      {23, "g_autoConfig", "quake4", "Quake4", "Quake4"},
+      {23, "g_autoConfig", "k3l", "GTR", "GTR"},
+      {23, "g_autoConfig", "", "GTR", "GTR"},
       // text: colours upper-cased, numbers by their import type
-      {22, 28, "00ff00", "00FF00", "00FF00"},
-      {22, 16, "abc", "0", "0"},
-      {22, 27, "0.5", "0.5", "0.5"},
-      {23, 11, "abc", "7", "7"},
+      {22, "cl_teamColorLegs", "00ff00", "00FF00", "00FF00"},
+      {22, "r_ambientLightOnly", "abc", "0", "0"},
+      {22, "cl_enemyColorIntensity", "0.5", "0.5", "0.5"},
+      {23, "si_roundLimit", "abc", "7", "7"},
       // weapon configs: six fields
-      {22, 41, "-1 -1 -1 0 48 00d8ff -1", "-1|-1|-1|Blaster|48|00D8FF", "-1 -1 -1 0 48 00D8FF"},
-      {22, 41, "90", "90|90|90|Q3 10|90|90", "90 90 90 17 90 90"},
-      {22, 41, "90  2 1 5 32 ff0000", "90||2|Grenade Launcher|5|32", "90  2 1 5 32"},
-      {22, 42, "1 1 1 abc 24 ff", "1|1|1|-1|24|FF", "1 1 1 -1 24 FF"},
-      {22, 42, "1 1 1 3.9 24 ff", "1|1|1|Machinegun|24|FF", "1 1 1 3 24 FF"},
-      {22, 42, "1 1 1 -1.5 24 ff", "1|1|1|-1|24|FF", "1 1 1 -1 24 FF"},
-      {22, 42, "1 1 1 -7 24 ff", "1|1|1|-1|24|FF", "1 1 1 -1 24 FF"},
-      {22, 42, "1 1 1 18 24 ff", "1|1|1|Q3 10|24|FF", "1 1 1 17 24 FF"},
-      {22, 42, "1 1 1 8 24 ff", "1|1|1|Q3 1|24|FF", "1 1 1 8 24 FF"},
-      {22, 43, "", "|||-1||", "   -1  "},
+      {22, "cl_weaponConfig0", "-1 -1 -1 0 48 00d8ff -1", "-1|-1|-1|Blaster|48|00D8FF", "-1 -1 -1 0 48 00D8FF"},
+      {22, "cl_weaponConfig0", "90", "90|90|90|Q3 10|90|90", "90 90 90 17 90 90"},
+      {22, "cl_weaponConfig0", "90  2 1 5 32 ff0000", "90||2|Grenade Launcher|5|32", "90  2 1 5 32"},
+      {22, "cl_weaponConfig1", "1 1 1 abc 24 ff", "1|1|1|-1|24|FF", "1 1 1 -1 24 FF"},
+      {22, "cl_weaponConfig1", "1 1 1 3.9 24 ff", "1|1|1|Machinegun|24|FF", "1 1 1 3 24 FF"},
+      {22, "cl_weaponConfig1", "1 1 1 -1.5 24 ff", "1|1|1|-1|24|FF", "1 1 1 -1 24 FF"},
+      {22, "cl_weaponConfig1", "1 1 1 -7 24 ff", "1|1|1|-1|24|FF", "1 1 1 -1 24 FF"},
+      {22, "cl_weaponConfig1", "1 1 1 18 24 ff", "1|1|1|Q3 10|24|FF", "1 1 1 17 24 FF"},
+      {22, "cl_weaponConfig1", "1 1 1 8 24 ff", "1|1|1|Q3 1|24|FF", "1 1 1 8 24 FF"},
+      {22, "cl_weaponConfig2", "", "|||-1||", "   -1  "},
   };
   for (const Case& c : cases) {
-    app.cvar_apply(c.section, c.index, c.value);
+    const int index = test::index_of(c.section, c.name);
+    app.cvar_apply(c.section, index, c.value);
     app.gather_values(8 + 4 + 2 + 1);
-    const auto at = std::to_string(c.section) + "." + std::to_string(c.index) + " \"" + c.value + "\"";
-    EXPECT_EQ(shown(app, *app.binder().row(c.section, c.index)), c.shown) << at;
-    EXPECT_EQ(gathered(c.section, c.index), c.gathered) << at;
+    const auto at = std::to_string(c.section) + " " + c.name + " \"" + c.value + "\"";
+    EXPECT_EQ(shown(app, *app.binder().row(c.section, index)), c.shown) << at;
+    EXPECT_EQ(gathered(c.section, index), c.gathered) << at;
   }
 }
 
 TEST_F(ModBinding, ForwardedEntriesApplyAlone) {
   // A GTR entry applied on its own leaves the X-Battle window alone.
-  app.cvar_apply(22, 24, "123456");
+  app.cvar_apply(22, test::index_of(22, "cl_enemyColorLegs"), "123456");
   EXPECT_EQ(app.gtr().player_enemylegs.text(), "123456");
   EXPECT_EQ(app.xbattle().player_enemylegs.text(), "FF0000");
   // Rows without a forward keep the GTR window as it is.
-  app.cvar_apply(16, 28, "7");
+  app.cvar_apply(16, test::index_of(16, "si_autoAction"), "7");
   EXPECT_EQ(app.gtr().server_autoaction[0].value(), 0);
 }
 
@@ -358,11 +364,11 @@ TEST_F(ModBinding, UserEditsAreGatheredAsTyped) {
   x.game_skipfx[1].user_click();
   x.server_vote_gametype[4].set_value(1);  // hidden, still counted
   app.gather_values(128 + 64);
-  EXPECT_EQ(gathered(15, 24), "ff00ff");
-  EXPECT_EQ(gathered(15, 46), "-1 -1 -1 -1 24 ABC123 x");
+  EXPECT_EQ(gathered(15, test::index_of(15, "cl_enemyColorLegs")), "ff00ff");
+  EXPECT_EQ(gathered(15, test::index_of(15, "cl_weaponConfig3")), "-1 -1 -1 -1 24 ABC123 x");
   EXPECT_EQ(x.game_weaponcfg_xhaircolor[3].text(), "abc123");
-  EXPECT_EQ(gathered(15, 39), "2");
-  EXPECT_EQ(gathered(16, 37), "447");
+  EXPECT_EQ(gathered(15, test::index_of(15, "r_skipWorldFX")), "2");
+  EXPECT_EQ(gathered(16, test::index_of(16, "vote_allow_gametype")), "447");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "catalogue/entry_text.h"
 #include "windows/status_bars.h"
 #include "server/server_window.h"
+#include "support/entries.h"
 #include "support/scripted_host.h"
 #include "windows/main_window.h"
 #include "windows/mode_windows.h"
@@ -48,6 +49,9 @@ struct StatusDisplay : ::testing::Test {
       w->StatusBar2.set_text(1, name + " old description");
     }
   }
+  void expect_shown_in(int section, const char* name, const std::vector<std::string>& owners, const Bars& shown) {
+    expect_shown_in(section, test::index_of(section, name), owners, shown);
+  }
   // Shows (section, index) and checks that exactly the named windows changed, all to `shown`.
   void expect_shown_in(int section, int index, const std::vector<std::string>& owners, const Bars& shown) {
     scribble();
@@ -61,17 +65,17 @@ struct StatusDisplay : ::testing::Test {
 };
 
 TEST_F(StatusDisplay, ShowsTheEntryInTheOwningWindow) {
-  expect_shown_in(1, 1, {"Main"}, {"ui_name", "Player", "String", "", "UI AR", "Player's name."});
-  expect_shown_in(7, 4, {"Main"},
+  expect_shown_in(1, "ui_name", {"Main"}, {"ui_name", "Player", "String", "", "UI AR", "Player's name."});
+  expect_shown_in(7, "s_playDefaultSound", {"Main"},
                   {"s_playDefaultSound", "1", "Boolean", "[ 0 | 1 ]", "AR", "Plays a beep in place of missing sounds."});
-  expect_shown_in(7, 25, {"Main"},
+  expect_shown_in(7, "s_normalizeVoice", {"Main"},
                   {"s_normalizeVoice", "1", "Boolean", "[ 0 | 1 ]", "CH AR", "Evens out the volume of incoming voice chat."});
-  expect_shown_in(1, 23, {"Main", "Server"},
+  expect_shown_in(1, "g_forceModel", {"Main", "Server"},
                   {"g_forceModel", "", "String", "", "AR", "Shows all other players with this model in non-team games."});
   expect_shown_in(
-      12, 22, {"Server"},
+      12, "PB_SV_CvarWalk", {"Server"},
       {"PB_SV_CvarWalk", "0", "Integer", "", "", "Non-zero: the values of the cvars in returned cvar lists are logged automatically."});
-  expect_shown_in(22, 16, {"GTR"},
+  expect_shown_in(22, "r_ambientLightOnly", {"GTR"},
                   {"r_ambientLightOnly", "0", "String", "[ 0 | 1,2 ]", "AR", "Lights the world with ambient light only."});
 }
 
@@ -82,8 +86,10 @@ TEST_F(StatusDisplay, EachSectionGoesToItsWindow) {
       {14, "Q4MAX"}, {15, "XBattle"}, {16, "XBattle"}, {19, "Q4MAX"}, {20, "RA4"}, {21, "RA4"},
       {22, "GTR"},   {23, "GTR"}};
   for (auto [section, window] : owner) {
-    // Section 1 from index 15 up also fills the server window's bars.
-    for (int index : {1, section == 1 ? 14 : catalogue().count(section)}) {
+    // The first and the last entry that fills no other window's bars.
+    int last = catalogue().count(section);
+    while (has_trait(section, last, kGroupServerBars)) --last;
+    for (int index : {1, last}) {
       const cvar_info& e = catalogue().entry(section, index);
       expect_shown_in(section, index, {window},
                       {e.name, e.default_value, type_name(e.data_type), e.range, flags_text(e.flags), e.description});
@@ -92,25 +98,26 @@ TEST_F(StatusDisplay, EachSectionGoesToItsWindow) {
 }
 
 TEST_F(StatusDisplay, ViewBobAndForcedModelEntriesAlsoFillTheServerBars) {
-  expect_shown_in(1, 14, {"Main"}, {"ui_autoSwitch", "1", "Boolean", "[ 0 | 1 ]", "UI AR",
+  expect_shown_in(1, "ui_autoSwitch", {"Main"}, {"ui_autoSwitch", "1", "Boolean", "[ 0 | 1 ]", "UI AR",
                                     "Automatically switches to a newly picked-up weapon."});
-  expect_shown_in(1, 15, {"Main", "Server"}, {"pm_bobpitch", "0", "Floating-Point", "", "", "View pitch bobbing while walking."});
-  expect_shown_in(1, 22, {"Main", "Server"}, {"pm_crouchbob", "0", "Floating-Point", "", "", "View bob speed while crouched."});
-  expect_shown_in(1, 25, {"Main", "Server"},
+  expect_shown_in(1, "pm_bobpitch", {"Main", "Server"}, {"pm_bobpitch", "0", "Floating-Point", "", "", "View pitch bobbing while walking."});
+  expect_shown_in(1, "pm_crouchbob", {"Main", "Server"}, {"pm_crouchbob", "0", "Floating-Point", "", "", "View bob speed while crouched."});
+  expect_shown_in(1, "g_forceStroggModel", {"Main", "Server"},
                   {"g_forceStroggModel", "", "String", "", "AR", "Shows all Strogg team players with this model."});
 }
 
 TEST_F(StatusDisplay, FlagsPanelOfNamedEntries) {
   struct Case {
-    int section, index;
+    int section;
+    const char* name;
     const char* window;
     const char* flags;
   };
-  const Case cases[] = {{9, 35, "Server", "RO AR"}, {9, 30, "Server", "RO"}, {7, 25, "Main", "CH AR"},
-                        {9, 8, "Server", "SI AR"},  {1, 4, "Main", "UI"},     {7, 13, "Main", ""}};
+  const Case cases[] = {{9, "gui_configServerRate", "Server", "RO AR"}, {9, "net_master0", "Server", "RO"}, {7, "s_normalizeVoice", "Main", "CH AR"},
+                        {9, "si_maxPlayers", "Server", "SI AR"},  {1, "ui_model_backup", "Main", "UI"},     {7, "s_numberOfSpeakers", "Main", ""}};
   for (const Case& c : cases) {
-    show_cvar_info(app, c.section, c.index);
-    EXPECT_EQ(windows().at(c.window)->StatusBar1.panel(5).text, c.flags) << c.section << "." << c.index;
+    show_cvar_info(app, c.section, test::index_of(c.section, c.name));
+    EXPECT_EQ(windows().at(c.window)->StatusBar1.panel(5).text, c.flags) << c.section << " " << c.name;
   }
 }
 
@@ -124,7 +131,8 @@ TEST_F(StatusDisplay, SectionsWithoutEntriesResetEveryWindow) {
 }
 
 TEST_F(StatusDisplay, AnIndexOutsideItsSectionLeavesEveryBarAlone) {
-  for (auto [section, index] : {std::pair{1, 0}, {1, 26}, {12, 73}, {21, 3}, {23, -1}}) {
+  const auto past_end = [](int section) { return std::pair{section, catalogue().count(section) + 1}; };
+  for (auto [section, index] : {std::pair{1, 0}, past_end(1), past_end(12), past_end(21), {23, -1}}) {
     scribble();
     const auto before = all_bars();
     show_cvar_info(app, section, index);
@@ -134,19 +142,23 @@ TEST_F(StatusDisplay, AnIndexOutsideItsSectionLeavesEveryBarAlone) {
 
 TEST(HelpInWords, TheDescriptionThenTheDefaultAndTheRangeThatAreThere) {
   const struct {
-    int section, index;
+    int section;
+    const char* name;  // nullptr: index 0 (of section 17: index 1)
     const char* words;
   } cases[] = {
-      {7, 4, "Plays a beep in place of missing sounds. Default: 1. Range: [ 0 | 1 ]."},
-      {1, 1, "Player's name. Default: Player."},                                      // no range
-      {1, 23, "Shows all other players with this model in non-team games."},          // neither
-      {4, 16, "Default: 0."},                                                          // a description of "."
-      {12, 22, "Non-zero: the values of the cvars in returned cvar lists are logged automatically. Default: 0."},
-      {0, 0, ""},  // no entry: the captions' address
-      {1, 0, ""},
-      {17, 1, ""},
+      {7, "s_playDefaultSound", "Plays a beep in place of missing sounds. Default: 1. Range: [ 0 | 1 ]."},
+      {1, "ui_name", "Player's name. Default: Player."},                                      // no range
+      {1, "g_forceModel", "Shows all other players with this model in non-team games."},          // neither
+      {4, "g_gunPitch", "Default: 0."},                                                          // a description of "."
+      {12, "PB_SV_CvarWalk", "Non-zero: the values of the cvars in returned cvar lists are logged automatically. Default: 0."},
+      {0, nullptr, ""},  // no entry: the captions' address
+      {1, nullptr, ""},
+      {17, nullptr, ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(help_in_words(c.section, c.index), c.words) << c.section << "." << c.index;
+  for (const auto& c : cases) {
+    const int index = c.name ? test::index_of(c.section, c.name) : c.section == 17 ? 1 : 0;
+    EXPECT_EQ(help_in_words(c.section, index), c.words) << c.section << " " << (c.name ? c.name : "");
+  }
 }
 
 TEST(TypeName, Codes) {

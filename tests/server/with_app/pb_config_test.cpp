@@ -5,12 +5,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <set>
+#include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "binding/binding.h"
 #include "catalogue/catalogue.h"
-#include "catalogue/lookup.h"
 #include "common/text.h"
 #include "configfiles/config_format.h"
 #include "configfiles/config_reader.h"
@@ -83,22 +84,51 @@ class PbConfig : public test::SavingTest {
   }
 };
 
-TEST_F(PbConfig, TheTableMatchesTheWindowAndTheCatalogue) {
-  std::set<std::string> names;
-  std::vector<int> block_sizes;
-  for (const PbSetting& s : pb_settings()) {
-    SCOPED_TRACE(s.name);
-    const ui::Control* control = server().find(s.control, s.index);
-    ASSERT_NE(control, nullptr);
-    EXPECT_EQ(control->tool_tip(), s.name);
-    if (s.heading) block_sizes.push_back(0);
-    ++block_sizes.back();
-    names.insert(to_upper_ascii(s.name));
+// The binding row of each PunkBuster entry, by index.
+std::map<int, const binding::Row*> pb_binding_rows() {
+  std::map<int, const binding::Row*> rows;
+  for (const binding::Row& r : binding::server_rows())
+    if (r.section == 12) rows[r.index] = &r;
+  return rows;
+}
+
+// Every entry of section 12 is written once, by a block of the config, under the name its control
+// shows as tool tip, which is the entry's name but for case.
+TEST_F(PbConfig, EveryEntryOfItsSectionIsWrittenOnceUnderItsControlsToolTip) {
+  const auto rows = pb_binding_rows();
+  std::map<int, int> written;
+  for (const PlannedBlock& block : pb_plan(catalogue())) {
+    EXPECT_FALSE(block.entries.empty()) << block.heading;
+    for (int i : block.entries) {
+      ++written[i];
+      const std::string& name = catalogue().entry(12, i).name;
+      SCOPED_TRACE(name);
+      ASSERT_EQ(rows.count(i), 1u);
+      const ui::Control* control = server().find(rows.at(i)->control, rows.at(i)->first);
+      ASSERT_NE(control, nullptr);
+      EXPECT_EQ(to_upper_ascii(control->tool_tip()), to_upper_ascii(name));
+    }
   }
-  EXPECT_EQ(block_sizes, (std::vector<int>{24, 5, 3, 5, 14, 13, 4, 4}));
-  std::set<std::string> section12;
-  for (int i = 1; i <= catalogue().count(12); ++i) section12.insert(to_upper_ascii(catalogue().entry(12, i).name));
-  EXPECT_EQ(names, section12);
+  for (int i = 1; i <= catalogue().count(12); ++i) EXPECT_EQ(written[i], 1) << catalogue().entry(12, i).name;
+}
+
+// A PunkBuster control without a tool tip would give the config a nameless line: the start stops
+// naming its row; the program's own controls pass (it started).
+TEST_F(PbConfig, AControlWithoutAToolTipIsNamed) {
+  EXPECT_NO_THROW(check_pb_rows(server()));
+  for (const char* blank : {"", "  "}) {
+    server().pb.pb_sleep.set_tool_tip(blank);
+    try {
+      check_pb_rows(server());
+      ADD_FAILURE() << "a blank tool tip passed";
+    } catch (const std::logic_error& e) {
+      EXPECT_STREQ(e.what(), "binding row 12 \"PB_SV_Sleep\": its control pb_sleep has no tool tip, the name the "
+                             "PunkBuster config writes");
+    }
+  }
+  server().pb.pb_sleep.set_tool_tip("PB_SV_Sleep");
+  server().pb.pb_power[1].set_tool_tip("");
+  EXPECT_THROW(check_pb_rows(server()), std::logic_error);
 }
 
 TEST_F(PbConfig, DefaultsForEachSetCommand) {
@@ -172,31 +202,35 @@ TEST_F(PbConfig, NoAtTheOverwriteQuestionOrAFailedWriteLeavesTheDialogOpen) {
 
 // Gives every PunkBuster setting a value other than its default.
 void change_every_setting(Server& server) {
+  const auto rows = pb_binding_rows();
   int k = 1;
-  for (const PbSetting& s : pb_settings()) {
-    ui::Control* c = server.find(s.control, s.index);
-    const CvarAddress at = find_cvar(s.name, 1024);
-    ++k;
-    switch (s.value) {
-      case PbValue::Check: {
-        auto* box = static_cast<ui::CheckBox*>(c);
-        box->set_value(box->value() == 0 ? 1 : 0);
-        break;
+  for (const PlannedBlock& block : pb_plan(catalogue())) {
+    for (int index : block.entries) {
+      const binding::Row& r = *rows.at(index);
+      ui::Control* c = server.find(r.control, r.first);
+      ++k;
+      switch (r.kind) {
+        case binding::Kind::Check: {
+          auto* box = static_cast<ui::CheckBox*>(c);
+          box->set_value(box->value() == 0 ? 1 : 0);
+          break;
+        }
+        case binding::Kind::Text:
+          static_cast<ui::TextBox*>(c)->set_text(catalogue().import_type(12, index) == 1 ? "text " + std::to_string(k)
+                                                                                         : std::to_string(100 + k));
+          break;
+        case binding::Kind::ListPosition: {
+          auto* list = static_cast<ui::DropDown*>(c);
+          list->set_list_index((list->list_index() + 1) % list->list_count());
+          break;
+        }
+        case binding::Kind::BitSum:
+          server.pb.pb_guidrelax[0].set_value(1);
+          server.pb.pb_guidrelax[2].set_value(1);
+          break;
+        default:
+          ADD_FAILURE() << "a PunkBuster row of another kind: " << r.cvar;
       }
-      case PbValue::Text:
-        static_cast<ui::TextBox*>(c)->set_text(catalogue().import_type(at.section, at.index) == 1
-                                                   ? "text " + std::to_string(k)
-                                                   : std::to_string(100 + k));
-        break;
-      case PbValue::ListPosition: {
-        auto* list = static_cast<ui::DropDown*>(c);
-        list->set_list_index((list->list_index() + 1) % list->list_count());
-        break;
-      }
-      case PbValue::BitSum:
-        server.pb.pb_guidrelax[0].set_value(1);
-        server.pb.pb_guidrelax[2].set_value(1);
-        break;
     }
   }
 }

@@ -8,6 +8,7 @@
 
 #include "catalogue/catalogue.h"
 #include "server/server_fixture.h"
+#include "support/entries.h"
 
 namespace vh {
 namespace {
@@ -169,11 +170,11 @@ TEST_F(Lists, TheCvarChoiceOffersTheCatalogueNames) {
   for (int section : kSections)
     if (section != 12 && section != 19) offered += static_cast<size_t>(catalogue().count(section));
   EXPECT_EQ(names.size(), offered);
-  EXPECT_EQ(names.front(), catalogue().entry(1, 1).name);
+  EXPECT_EQ(names.front(), catalogue().entry(1, test::index_of(1, "ui_name")).name);
   EXPECT_EQ(names.back(), catalogue().entry(23, catalogue().count(23)).name);
   EXPECT_EQ(std::count(names.begin(), names.end(), "r_useSMP"), 2);
   EXPECT_EQ(std::count(names.begin(), names.end(), "PB_SV_CQC"), 0);
-  EXPECT_EQ(std::count(names.begin(), names.end(), catalogue().entry(19, 1).name), 0);
+  EXPECT_EQ(std::count(names.begin(), names.end(), catalogue().entry(19, test::index_of(19, "ArmorDecay")).name), 0);
   EXPECT_EQ(l->pb_stuff_cmbb1.items(),
             (std::vector<std::string>{"Between", "Outside", "Exactly", "Not", "Include", "Exclude"}));
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "catalogue/catalogue.h"
 #include "common/text.h"
@@ -22,7 +23,7 @@ void hover(ui::Control& c) {
 
 TEST_F(Hover, EverySettingsControlAndItsLabelShowItsEntry) {
   for (const binding::Row& row : binding::server_rows()) {
-    if (row.section == 10 && row.index == 13) continue;  // the vote-flag boxes: their frame shows it
+    if (row.section == 10 && row.cvar == std::string_view("si_voteFlags")) continue;  // the frame of its boxes shows it
     const cvar_info& entry = catalogue().entry(row.section, row.index);
     const int count = row.kind == binding::Kind::BitSum ? row.params->group_size : 1;
     for (int m = 0; m < count; ++m) {
@@ -32,7 +33,7 @@ TEST_F(Hover, EverySettingsControlAndItsLabelShowItsEntry) {
       EXPECT_EQ(bar(1), trim_blanks(entry.name)) << c->full_name();
       EXPECT_EQ(description(), trim_blanks(entry.description)) << c->full_name();
       // "Ss % X/Y" names both boxes and shows the first.
-      if (ui::Control* label = c->label(); label && !(row.section == 12 && row.index == 52)) {
+      if (ui::Control* label = c->label(); label && row.cvar != std::string_view("PB_SV_SsYPct")) {
         server->StatusBar1.set_text(1, "");
         label->mouse_move();
         EXPECT_EQ(bar(1), trim_blanks(entry.name)) << label->full_name();

@@ -10,6 +10,7 @@
 #include "windows/bob.h"
 #include "windows/main_window.h"
 #include "support/menus.h"
+#include "support/entries.h"
 
 namespace vh {
 namespace {
@@ -185,7 +186,7 @@ TEST_F(Window, PasswordsAreMaskedAndLengthsCapped) {
   // Masked texts are still gathered.
   server->game_tb[4].set_text("secret");
   app.gather_values(1024);
-  EXPECT_EQ(app.options().cvar_values[10][11], "secret");
+  EXPECT_EQ(app.options().cvar_values[10][static_cast<size_t>(test::index_of(10, "g_password"))], "secret");
 
   EXPECT_EQ(server->server_tb[3].max_length(), 32766);
   EXPECT_EQ(server->rotation.map_repeat.max_length(), 2);
@@ -256,12 +257,12 @@ TEST_F(Window, LoadModeDefaultsRestoresEveryControlAndEmptiesTheListsTwiceAlike)
       if (section != 9 || index != 30)
         EXPECT_EQ(app.options().cvar_values[static_cast<size_t>(section)][static_cast<size_t>(index)],
                   catalogue().entry(section, index).default_value);
-  EXPECT_EQ(app.options().cvar_values[9][30], "master.example.net");
+  EXPECT_EQ(app.options().cvar_values[9][static_cast<size_t>(test::index_of(9, "net_master0"))], "master.example.net");
 }
 
 TEST_F(Window, MasterServerZeroUnlocksOnlyFromItsOwnLabel) {
   ui::TextBox& box = server->server_master[0];
-  const std::string address = catalogue().entry(9, 30).default_value;
+  const std::string address = catalogue().entry(9, test::index_of(9, "net_master0")).default_value;
   EXPECT_FALSE(box.enabled());
   EXPECT_TRUE(box.locked());
   EXPECT_EQ(box.text(), address);
@@ -289,16 +290,16 @@ TEST_F(Window, ShadingFollowsItsGoverningControl) {
       {[&] { s.misc_cmbb[0].user_choose(1); }, &s.misc_tb[2], BackColor::Window},
       {[&] { s.misc_cmbb[0].user_choose(2); }, &s.misc_tb[2], BackColor::Window},
       {[&] { s.misc_cmbb[0].user_choose(0); }, &s.misc_tb[2], BackColor::ButtonFace},
-      {[&] { app.cvar_apply(11, 12, "2"); }, &s.misc_tb[2], BackColor::Window},
+      {[&] { app.cvar_apply(11, test::index_of(11, "logFile"), "2"); }, &s.misc_tb[2], BackColor::Window},
       {[&] { s.misc_download_cmbb.user_choose(2); }, &s.misc_download_tb[0], BackColor::Window},
       {[&] { s.misc_download_cmbb.user_choose(2); }, &s.misc_download_tb[1], BackColor::Window},
       {[&] { s.misc_download_cmbb.user_choose(1); }, &s.misc_download_tb[0], BackColor::ButtonFace},
       {[&] { s.misc_download_cmbb.user_choose(1); }, &s.misc_download_tb[1], BackColor::ButtonFace},
       {[&] { s.misc_download_cmbb.user_choose(1); }, &s.misc_download_tb[2], BackColor::Window},
-      {[&] { app.cvar_apply(11, 23, "9"); }, &s.misc_download_tb[1], BackColor::Window},
+      {[&] { app.cvar_apply(11, test::index_of(11, "net_serverDownload"), "9"); }, &s.misc_download_tb[1], BackColor::Window},
       {[&] { s.pb.pb_chkb[1].user_click(); }, &s.pb.pb_tb[0], BackColor::Window},
       {[&] { s.pb.pb_chkb[1].user_click(); }, &s.pb.pb_tb[0], BackColor::ButtonFace},
-      {[&] { app.cvar_apply(12, 65, "1"); }, &s.pb.pb_tb[0], BackColor::Window},
+      {[&] { app.cvar_apply(12, test::index_of(12, "PB_SV_AliasAutoLoad"), "1"); }, &s.pb.pb_tb[0], BackColor::Window},
       {[&] { s.pb.pb_chkb[0].user_click(); s.pb.pb_chkb[2].user_click(); s.pb.pb_chkb[3].user_click(); },
        &s.pb.pb_tb[0], BackColor::Window},
   };
@@ -317,7 +318,7 @@ TEST_F(Window, ShadingFollowsItsGoverningControl) {
   s.misc_download_cmbb.user_choose(0);
   s.misc_download_tb[0].set_text("http://dl.example.net/");
   app.gather_values(1024);
-  EXPECT_EQ(app.options().cvar_values[11][24], "http://dl.example.net/");
+  EXPECT_EQ(app.options().cvar_values[11][static_cast<size_t>(test::index_of(11, "net_serverDlBaseURL"))], "http://dl.example.net/");
 }
 
 TEST_F(Window, VoteFlagTotalFollowsTheBoxes) {
@@ -329,11 +330,11 @@ TEST_F(Window, VoteFlagTotalFollowsTheBoxes) {
       {{}, "0"}, {{0}, "1"}, {{10}, "1024"}, {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, "2047"}, {{3, 5}, "40"},
   };
   for (const auto& c : cases) {
-    app.cvar_apply(10, 13, "0");
+    app.cvar_apply(10, test::index_of(10, "si_voteFlags"), "0");
     for (int i : c.ticked) server->vote_flags[static_cast<size_t>(i)].user_click();
     EXPECT_EQ(server->vote_flags_total.caption(), c.total);
     app.gather_values(1024);
-    EXPECT_EQ(app.options().cvar_values[10][13], c.total);
+    EXPECT_EQ(app.options().cvar_values[10][static_cast<size_t>(test::index_of(10, "si_voteFlags"))], c.total);
   }
   server->vote_flags[5].user_click();  // untick "Map" from {3, 5}
   EXPECT_EQ(server->vote_flags_total.caption(), "8");

@@ -14,6 +14,7 @@
 #include "windows/bob.h"
 #include "windows/main_window.h"
 #include "windows/mode_windows.h"
+#include "support/entries.h"
 
 namespace vh {
 namespace {
@@ -197,8 +198,8 @@ TEST_F(Client, PresetsSetExactlyTheirEighteenControls) {
     EXPECT_EQ(m.graphics_image_downsizespeclimit.back_color(), shading);
     EXPECT_FALSE(m.graphics_rendering_custwidth.visible());
     fresh.gather_values(2048);
-    EXPECT_EQ(fresh.options().cvar_values[6][1], r_mode[preset]);
-    EXPECT_EQ(fresh.options().cvar_values[5][1], anisotropy[preset]);
+    EXPECT_EQ(fresh.options().cvar_values[6][static_cast<size_t>(test::index_of(6, "r_mode"))], r_mode[preset]);
+    EXPECT_EQ(fresh.options().cvar_values[5][static_cast<size_t>(test::index_of(5, "image_anisotropy"))], anisotropy[preset]);
   }
 }
 

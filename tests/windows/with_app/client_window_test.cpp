@@ -12,6 +12,7 @@
 #include "windows/client_crosshair.h"
 #include "windows/main_window.h"
 #include "windows/mode_windows.h"
+#include "support/entries.h"
 
 namespace vh {
 namespace {
@@ -193,7 +194,7 @@ TEST_F(ClientWindow, CrosshairPreviewFollowsUseCustomAndTheFile) {
       {"choose an entry", [&] { m.game_cmbb[0].user_choose(11); }, 11, 11, kCrosshairPaths[11]},
       {"untick Use Custom", [&] { m.game_chkb[9].user_click(); }, -1, 11, kCrosshairPaths[11]},
       {"choose while unticked", [&] { m.game_cmbb[0].user_choose(3); }, -1, 3, kCrosshairPaths[3]},
-      {"apply Use Custom", [&] { app.cvar_apply(4, 11, "1"); }, 3, 3, kCrosshairPaths[3]},
+      {"apply Use Custom", [&] { app.cvar_apply(4, test::index_of(4, "g_crosshairCustom"), "1"); }, 3, 3, kCrosshairPaths[3]},
   };
   for (const Step& s : steps) {
     s.act();

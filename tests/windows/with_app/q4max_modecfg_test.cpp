@@ -13,6 +13,7 @@
 #include "windows/main_window.h"
 #include "windows/mode_config.h"
 #include "windows/q4max_window.h"
+#include "support/entries.h"
 
 namespace vh {
 namespace {
@@ -108,7 +109,7 @@ TEST_F(ModeConfig, OneLinePerSettingThatDiffersFromItsDefault) {
   // The server tab is gathered too, but only the mode settings are written.
   q().server_scorebot.user_click();
   EXPECT_TRUE(settings().empty());
-  EXPECT_EQ(app->options().cvar_values[14][1], "0");
+  EXPECT_EQ(app->options().cvar_values[14][static_cast<size_t>(test::index_of(14, "g_feedScoreBot"))], "0");
 }
 
 TEST_F(ModeConfig, QuoteColumnFollowsTheSetCommand) {

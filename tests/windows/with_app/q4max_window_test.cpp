@@ -12,6 +12,7 @@
 #include "windows/client_crosshair.h"
 #include "windows/main_window.h"
 #include "windows/q4max_window.h"
+#include "support/entries.h"
 
 namespace vh {
 namespace {
@@ -126,7 +127,7 @@ TEST_F(Q4maxWindow, BrandTwinFollowsTheBrand) {
     EXPECT_EQ(q().server_brand2.list_index(), i);
     EXPECT_EQ(q().server_brand2.text(), words[i]);
   }
-  app.cvar_apply(14, 5, "GGL");
+  app.cvar_apply(14, test::index_of(14, "si_brand"), "GGL");
   EXPECT_EQ(q().server_brand.text(), "GGL");
   EXPECT_EQ(q().server_brand2.text(), "ggl");
 }
@@ -175,7 +176,7 @@ TEST_F(Q4maxWindow, TickingUseCustomShowsTheFileOnBothSides) {
   EXPECT_EQ(use_custom().value(), 1);
   // The same through a config value.
   file().user_choose(2);
-  app.cvar_apply(4, 12, "gfx/other.tga");
+  app.cvar_apply(4, test::index_of(4, "g_crosshairCustomFile"), "gfx/other.tga");
   EXPECT_EQ(crosshair1().list_index(), 19);
   EXPECT_EQ(use_custom().value(), 1);
   // Clearing "Use Custom": "0 - Auto".

@@ -11,6 +11,7 @@
 #include "support/menus.h"
 #include "support/scripted_host.h"
 #include "windows/ra4_window.h"
+#include "support/entries.h"
 
 namespace vh {
 namespace {
@@ -71,7 +72,7 @@ TEST_F(Ra4Window, ProjectileTrailsGatherTheirBitSum) {
     r().client_chkb[2].set_value(c.rocket);
     r().client_chkb[3].set_value(c.grenade);
     app.gather_values(8);
-    EXPECT_EQ(gathered(20, 5), c.gathered) << c.rocket << c.grenade;
+    EXPECT_EQ(gathered(20, test::index_of(20, "ra4_projectileTrails")), c.gathered) << c.rocket << c.grenade;
   }
 }
 

@@ -19,6 +19,7 @@
 #include "windows/main_window.h"
 #include "windows/ra4_window.h"
 #include "windows/xbattle_window.h"
+#include "support/entries.h"
 
 namespace vh {
 namespace {
@@ -114,7 +115,7 @@ TEST_F(ModWindow, LoadModeDefaultsResetsBindsAndSectionsAndXBattlesReachesGtr) {
   load_mode_defaults(g());
   EXPECT_EQ(g().binds.binds_list.list_count(), 0);
   expect_defaults(gather(2 + 1, {22, 23}), cased_entries(), none, "GTR defaults");
-  EXPECT_EQ(gathered(22, 41), "-1 -1 -1 0 48 00D8FF");
+  EXPECT_EQ(gathered(22, test::index_of(22, "cl_weaponConfig0")), "-1 -1 -1 0 48 00D8FF");
   EXPECT_EQ(gather(128 + 64, {15, 16}), xbattle_before);
 }
 
@@ -128,7 +129,7 @@ TEST_F(ModWindow, SkipWorldEffectsTotalFollowsTheBoxes) {
     for (ui::CheckBox& box : w->game_skipfx) box.user_click();
     EXPECT_EQ(w->game_skipfx_total.caption(), "0") << w->name();
   }
-  app.cvar_apply(15, 39, "20");  // also reaches GTR's boxes
+  app.cvar_apply(15, test::index_of(15, "r_skipWorldFX"), "20");  // also reaches GTR's boxes
   for (BattleWindow* w : {static_cast<BattleWindow*>(&x()), static_cast<BattleWindow*>(&g())}) {
     EXPECT_EQ(w->game_skipfx[2].value(), 1) << w->name();
     EXPECT_EQ(w->game_skipfx[4].value(), 1) << w->name();
@@ -158,7 +159,7 @@ TEST_F(ModWindow, ScoreBotSupportShadesTheRefreshField) {
     c.support.user_click();
     EXPECT_EQ(c.refresh.back_color(), ui::BackColor::Window) << c.window->name();
   }
-  app.cvar_apply(16, 14, "0");  // and its forward
+  app.cvar_apply(16, test::index_of(16, "si_scoreBotSupport"), "0");  // and its forward
   EXPECT_EQ(x().server_tb[3].back_color(), ui::BackColor::ButtonFace);
   EXPECT_EQ(g().server_tb[2].back_color(), ui::BackColor::ButtonFace);
 }

@@ -1,0 +1,1 @@
+../../../../../../src/windows/main_window.h
