@@ -45,18 +45,24 @@ class NameIndex {
         const std::string& name = cat.entry(step.section, index).name;
         if (name.empty()) continue;
         longest_ = std::max(longest_, name.size());
-        entries_[to_upper_ascii(name)].push_back({step.mask_bits(), {step.section, index}});
+        const std::string folded = to_upper_ascii(name);
+        entries_[folded].push_back({step.mask_bits(), {step.section, index}});
+        std::vector<CvarAddress>& all = addresses_[folded];
+        if (std::find(all.begin(), all.end(), CvarAddress{step.section, index}) == all.end())
+          all.push_back({step.section, index});
       }
     }
   }
 
   CvarAddress find(std::string_view name, int mode_mask) const {
-    if (name.empty() || name.size() > longest_) return {};
-    if (name.size() > kFoldedOnStack) return first_selected(to_upper_ascii(name), mode_mask);
-    char folded[kFoldedOnStack];
-    std::transform(name.begin(), name.end(), folded,
-                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
-    return first_selected(std::string_view(folded, name.size()), mode_mask);
+    return with_folded(name, CvarAddress{}, [&](std::string_view folded) { return first_selected(folded, mode_mask); });
+  }
+
+  std::span<const CvarAddress> all(std::string_view name) const {
+    return with_folded(name, std::span<const CvarAddress>{}, [&](std::string_view folded) {
+      const auto it = addresses_.find(folded);
+      return it == addresses_.end() ? std::span<const CvarAddress>{} : std::span<const CvarAddress>(it->second);
+    });
   }
 
  private:
@@ -71,6 +77,17 @@ class NameIndex {
     size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
   };
 
+  // Calls found with the name upper-cased; none when no catalogue name is that long.
+  template <typename Result, typename Found>
+  Result with_folded(std::string_view name, Result none, Found found) const {
+    if (name.empty() || name.size() > longest_) return none;
+    if (name.size() > kFoldedOnStack) return found(to_upper_ascii(name));
+    char folded[kFoldedOnStack];
+    std::transform(name.begin(), name.end(), folded,
+                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+    return found(std::string_view(folded, name.size()));
+  }
+
   CvarAddress first_selected(std::string_view folded, int mode_mask) const {
     const auto it = entries_.find(folded);
     if (it == entries_.end()) return {};
@@ -80,15 +97,20 @@ class NameIndex {
   }
 
   std::unordered_map<std::string, std::vector<Entry>, Hash, std::equal_to<>> entries_;
+  std::unordered_map<std::string, std::vector<CvarAddress>, Hash, std::equal_to<>> addresses_;
   size_t longest_ = 0;
 };
 
-}  // namespace
-
-CvarAddress find_cvar(std::string_view name, int mode_mask) {
+const NameIndex& name_index() {
   // Built once from the constant catalogue; it holds nothing else.
   static const NameIndex index(catalogue());
-  return index.find(name, mode_mask);
+  return index;
 }
+
+}  // namespace
+
+CvarAddress find_cvar(std::string_view name, int mode_mask) { return name_index().find(name, mode_mask); }
+
+std::span<const CvarAddress> cvar_entries(std::string_view name) { return name_index().all(name); }
 
 }  // namespace vh

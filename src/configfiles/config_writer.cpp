@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "app/app.h"
@@ -164,6 +165,21 @@ const AutoexecBlock kAutoexecBlocks[] = {
     {mask::kGTRServer, "// GTR Server Settings", {{23, nullptr, nullptr}}},
 };
 
+// The names a file has written a cvar line of, so that a cvar two sections share is written
+// once: at its first place in the file, with the value of the window that place belongs to. Each
+// kind of file writes the window it is saved from first (the client window before the server
+// window in a client config with server cvars and in an autoexec; the server window in a server
+// config, which holds no other window's section that shares a name); two mod windows that share
+// a name give the first mod block's value.
+class WrittenNames {
+ public:
+  // True the first time a name is offered, ignoring the case of A-Z, as the game does.
+  bool first(std::string_view name) { return names_.insert(to_upper_ascii(name)).second; }
+
+ private:
+  std::unordered_set<std::string> names_;
+};
+
 class ScriptWriter {
  public:
   ScriptWriter(App& app, platform::TextFileWriter& file, int mode_mask)
@@ -204,6 +220,7 @@ class ScriptWriter {
       const cvar_info& entry = catalogue().entry(run.section, i);
       if (archive_filter && entry.flags >= kAR) continue;
       if (!applies(run.when, run.section, i)) continue;
+      if (!written_.first(entry.name)) continue;
       out.push_back(format_cfg_line(set_command_, run.word == Word::Sets ? "sets" : set_command_, entry.name,
                                     value(run.section, i)));
     }
@@ -281,6 +298,7 @@ class ScriptWriter {
   int mask_;
   bool server_;
   std::string set_command_;
+  mutable WrittenNames written_;  // every entry line passes it, whichever block builds the line
 };
 
 // The player name without colour codes, "" when nothing is left.
