@@ -317,6 +317,7 @@ LineView name_value_line(std::string_view t, std::string& value) {
     else if (t.size() > 4 && t[4] == ' ')
       t.remove_prefix(5);
   }
+  t = trimmed(t);
   const std::string_view name = first_token(t);
   if (name.empty()) return {};
   // The value's arguments follow the name's closing quote, or the blank after it.

@@ -144,6 +144,7 @@ TEST_F(GameRules, EveryCommandOfALineAsTheGameRunsIt) {
       {"seta ui_name \"Bo;b\"; seta ui_clan X", {{"ui_name", "Bo;b"}, {"ui_clan", "X"}}},
       {"seta ui_clan \"a\" \"b\"", {{"ui_clan", "a b"}}},
       {"seta ui_clan \"a\"\"b\" // \"c\"", {{"ui_clan", "a b"}}},
+      {"seta  \"ui_clan\" \"b\"", {{"ui_clan", "b"}}},
       {"seta ui_name Bob   the\tBold", {{"ui_name", "Bob the Bold"}}},
       {"seta ui_name 'Bob \"B\" Smith'", {}},
       {"seta ui_name 'Bob'", {{"ui_name", "Bob"}}},
