@@ -45,23 +45,19 @@ class NameIndex {
         const std::string& name = cat.entry(step.section, index).name;
         if (name.empty()) continue;
         longest_ = std::max(longest_, name.size());
-        const std::string folded = to_upper_ascii(name);
-        entries_[folded].push_back({step.mask_bits(), {step.section, index}});
-        std::vector<CvarAddress>& all = addresses_[folded];
-        if (std::find(all.begin(), all.end(), CvarAddress{step.section, index}) == all.end())
-          all.push_back({step.section, index});
+        Named& named = names_[to_upper_ascii(name)];
+        named.search.push_back({step.mask_bits(), {step.section, index}});
+        if (std::find(named.all.begin(), named.all.end(), CvarAddress{step.section, index}) == named.all.end())
+          named.all.push_back({step.section, index});
       }
     }
   }
 
-  CvarAddress find(std::string_view name, int mode_mask) const {
-    return with_folded(name, CvarAddress{}, [&](std::string_view folded) { return first_selected(folded, mode_mask); });
-  }
-
-  std::span<const CvarAddress> all(std::string_view name) const {
-    return with_folded(name, std::span<const CvarAddress>{}, [&](std::string_view folded) {
-      const auto it = addresses_.find(folded);
-      return it == addresses_.end() ? std::span<const CvarAddress>{} : std::span<const CvarAddress>(it->second);
+  CvarMatch find(std::string_view name, int mode_mask) const {
+    return with_folded(name, CvarMatch{}, [&](std::string_view folded) {
+      const auto it = names_.find(folded);
+      if (it == names_.end()) return CvarMatch{};
+      return CvarMatch{first_selected(it->second, mode_mask), it->second.all};
     });
   }
 
@@ -88,16 +84,20 @@ class NameIndex {
     return found(std::string_view(folded, name.size()));
   }
 
-  CvarAddress first_selected(std::string_view folded, int mode_mask) const {
-    const auto it = entries_.find(folded);
-    if (it == entries_.end()) return {};
-    for (const Entry& entry : it->second)
+  // The entries of a name in search order, with the mask bits that select each; and each entry
+  // once.
+  struct Named {
+    std::vector<Entry> search;
+    std::vector<CvarAddress> all;
+  };
+
+  static CvarAddress first_selected(const Named& named, int mode_mask) {
+    for (const Entry& entry : named.search)
       if ((mode_mask & entry.mask_bits) != 0) return entry.address;
     return {};
   }
 
-  std::unordered_map<std::string, std::vector<Entry>, Hash, std::equal_to<>> entries_;
-  std::unordered_map<std::string, std::vector<CvarAddress>, Hash, std::equal_to<>> addresses_;
+  std::unordered_map<std::string, Named, Hash, std::equal_to<>> names_;
   size_t longest_ = 0;
 };
 
@@ -109,8 +109,10 @@ const NameIndex& name_index() {
 
 }  // namespace
 
-CvarAddress find_cvar(std::string_view name, int mode_mask) { return name_index().find(name, mode_mask); }
+CvarAddress find_cvar(std::string_view name, int mode_mask) { return name_index().find(name, mode_mask).found; }
 
-std::span<const CvarAddress> cvar_entries(std::string_view name) { return name_index().all(name); }
+std::span<const CvarAddress> cvar_entries(std::string_view name) { return name_index().find(name, 0).entries; }
+
+CvarMatch find_cvar_entries(std::string_view name, int mode_mask) { return name_index().find(name, mode_mask); }
 
 }  // namespace vh

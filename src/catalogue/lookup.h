@@ -29,4 +29,11 @@ CvarAddress find_cvar(std::string_view name, int mode_mask);
 // holds the name.
 std::span<const CvarAddress> cvar_entries(std::string_view name);
 
+// find_cvar and cvar_entries of one name, from one lookup.
+struct CvarMatch {
+  CvarAddress found;
+  std::span<const CvarAddress> entries;
+};
+CvarMatch find_cvar_entries(std::string_view name, int mode_mask);
+
 }  // namespace vh

@@ -55,11 +55,11 @@ bool stops_lexer(char c) { return c == '`' || c == '@' || c == '\x7F'; }
 // number of double quotes between (single quotes do not count), else the end of the text.
 size_t command_end(std::string_view text, size_t from) {
   size_t quotes = 0;
-  for (size_t i = from; i < text.size(); ++i) {
-    if (text[i] == '"')
-      ++quotes;
-    else if (text[i] == ';' && quotes % 2 == 0)
-      return i;
+  for (size_t semi = text.find(';', from); semi != std::string_view::npos; semi = text.find(';', semi + 1)) {
+    quotes += static_cast<size_t>(std::count(text.begin() + static_cast<std::ptrdiff_t>(from),
+                                             text.begin() + static_cast<std::ptrdiff_t>(semi), '"'));
+    if (quotes % 2 == 0) return semi;
+    from = semi;
   }
   return text.size();
 }
@@ -190,27 +190,32 @@ class GameLexer {
 bool game_value(std::string_view command, size_t from, std::string& value) {
   value.clear();
   GameLexer lexer(command, from);
-  bool any = false, number = false;
-  std::string token;
-  while (lexer.next(token, number)) {
+  bool number = false;
+  int arguments = 0;
+  // Each argument is read straight into value, after a blank from the one before.
+  for (;;) {
+    const size_t at = value.size() + (arguments > 0 ? 1 : 0);
+    if (arguments > 0) value += ' ';
+    if (!lexer.next(value, number)) {
+      value.resize(at - (arguments > 0 ? 1 : 0));
+      break;
+    }
+    const std::string_view token = std::string_view(value).substr(at);
+    if (token == "$") {
+      value.resize(at - (arguments > 0 ? 1 : 0));
+      if (lexer.next(value, number)) return false;
+      break;
+    }
     if (token == "-") {
       const size_t keep = lexer.position();
-      if (!lexer.next(token, number) || !number) {
-        token = "-";
+      if (!lexer.next(value, number) || !number) {
+        value.resize(at + 1);
         lexer.set_position(keep);
       }
     }
-    if (token == "$") {
-      token.clear();
-      if (lexer.next(token, number)) return false;
-      break;
-    }
-    if (any) value += ' ';
-    value += token;
-    any = true;
-    token.clear();
+    ++arguments;
   }
-  return any;
+  return arguments > 0;
 }
 
 // The next argument of one command from p on, as the game reads it: the text inside a pair of
@@ -313,11 +318,10 @@ LineView name_value_line(std::string_view t, std::string& value) {
   // The command words the writers use ("set", "seta", "sets") and any like them.
   if (t.starts_with("set")) {
     if (t.size() > 3 && t[3] == ' ')
-      t.remove_prefix(4);
+      t = trimmed(t.substr(4));
     else if (t.size() > 4 && t[4] == ' ')
-      t.remove_prefix(5);
+      t = trimmed(t.substr(5));
   }
-  t = trimmed(t);
   const std::string_view name = first_token(t);
   if (name.empty()) return {};
   // The value's arguments follow the name's closing quote, or the blank after it.
@@ -438,14 +442,15 @@ ImportResult config_import(App& app, const std::string& path, int mode_mask, boo
           break;
         }
         case ConfigLine::Kind::Cvar: {
-          const CvarAddress entry = find_cvar(line.name, mode_mask);
-          if (entry.section == 0) break;
+          const CvarMatch match = find_cvar_entries(line.name, mode_mask);
+          if (match.found.section == 0) break;
           add_runs();
           applied.assign(line.value);
-          app.cvar_apply(entry.section, entry.index, applied);
           // The game holds one value for a name that several sections share: each takes it.
-          for (const CvarAddress& twin : cvar_entries(line.name))
-            if (twin != entry) app.cvar_apply(twin.section, twin.index, applied);
+          if (match.entries.size() > 1)
+            app.cvar_apply_shared(match.found, match.entries, applied);
+          else
+            app.cvar_apply(match.found.section, match.found.index, applied);
           break;
         }
       }

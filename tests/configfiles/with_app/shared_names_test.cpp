@@ -31,7 +31,8 @@ const SharedValue kShared[] = {
 };
 
 // How the Import dialog opens a file: its default boxes (every game, server cvars and binds
-// ticked), every box ticked (merging too), and Q4Base alone.
+// ticked), every box ticked (merging too), Q4Base alone, and GTR alone with server cvars (whose
+// twins forward to no other window).
 struct ImportBoxes {
   const char* what;
   int mask;
@@ -41,6 +42,7 @@ const ImportBoxes kImports[] = {
     {"default boxes", 4047, false},
     {"all boxes", 4047, true},
     {"Q4Base alone", 2048, false},
+    {"GTR alone", 2 + 1, false},
 };
 
 class SharedNames : public test::ProgramTest {
@@ -87,7 +89,7 @@ TEST_F(SharedNames, AValueReadReachesEveryWindowAndEachFileSetsItOnce) {
     std::vector<SharedValue> read_values;
     for (const SharedValue& v : kShared)
       if (find_cvar(v.name, boxes.mask).section != 0) read_values.push_back(v);
-    ASSERT_GE(read_values.size(), 4u);
+    ASSERT_GE(read_values.size(), 3u);
     for (const SharedValue& v : read_values) {
       const std::vector<std::string> values = every_window(v.name);
       ASSERT_GT(values.size(), 1u) << v.name;
