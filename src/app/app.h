@@ -114,6 +114,9 @@ class App {
     return *binder_;
   }
   void cvar_apply(int section, int index, const std::string& value) { binder().cvar_apply(section, index, value); }
+  void cvar_apply_shared(CvarAddress first, std::span<const CvarAddress> entries, const std::string& value) {
+    binder().cvar_apply_shared(first, entries, value);
+  }
   void gather_values(int mode_mask) { binder().gather_values(mode_mask); }
 
   // Start-up step 2: the other settings windows and Bob, created hidden, each loaded in turn.

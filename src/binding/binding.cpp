@@ -403,7 +403,17 @@ std::string Binder::gather(const Row& r) const {
   }
 }
 
+void Binder::cvar_apply_shared(CvarAddress first, std::span<const CvarAddress> entries, const std::string& value) {
+  reached_.clear();
+  recording_ = true;
+  cvar_apply(first.section, first.index, value);
+  for (const CvarAddress& entry : entries)
+    if (std::find(reached_.begin(), reached_.end(), entry) == reached_.end()) cvar_apply(entry.section, entry.index, value);
+  recording_ = false;
+}
+
 void Binder::cvar_apply(int section, int index, const std::string& value_in) {
+  if (recording_) reached_.push_back({section, index});
   const std::string value = cvar_validate(section, index, value_in);
   const Row* r = row(section, index);
   if (!r) return;

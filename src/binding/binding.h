@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/lookup.h"
 #include "catalogue/sections.h"
 
 namespace vh {
@@ -128,6 +129,9 @@ class Binder {
 
   void gather_values(int mode_mask);
   void cvar_apply(int section, int index, const std::string& value);
+  // Applies a value to first, then to each other of entries (the entries of one cvar name) that
+  // first's forwards have not reached: the game holds one value for the name.
+  void cvar_apply_shared(CvarAddress first, std::span<const CvarAddress> entries, const std::string& value);
   const Row* row(int section, int index) const;
   ui::Control* control(const Row& row, int offset = 0) const;
   // Every value is written inside double quotes, so each text box and combo box a row reads
@@ -148,6 +152,8 @@ class Binder {
   std::vector<std::vector<const Row*>> rows_;  // [section][index]
   std::vector<std::vector<std::vector<Address>>> forwards_;  // [section][index]
   std::vector<std::vector<ui::Control*>> controls_;  // [section][index]: the row's first control
+  std::vector<CvarAddress> reached_;  // while cvar_apply_shared runs: every entry applied
+  bool recording_ = false;
 };
 
 // The weapon config kind on row k of a window's weapon grid (game_weaponcfg_fov(k) and its

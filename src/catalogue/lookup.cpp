@@ -42,18 +42,20 @@ class NameIndex {
         const std::string& name = entry.name;
         if (name.empty() || (step.group && !(entry.traits & step.group))) continue;
         longest_ = std::max(longest_, name.size());
-        entries_[to_upper_ascii(name)].push_back({step.mask_bits(), {step.section, index}});
+        Named& named = names_[to_upper_ascii(name)];
+        named.search.push_back({step.mask_bits(), {step.section, index}});
+        if (std::find(named.all.begin(), named.all.end(), CvarAddress{step.section, index}) == named.all.end())
+          named.all.push_back({step.section, index});
       }
     }
   }
 
-  CvarAddress find(std::string_view name, int mode_mask) const {
-    if (name.empty() || name.size() > longest_) return {};
-    if (name.size() > kFoldedOnStack) return first_selected(to_upper_ascii(name), mode_mask);
-    char folded[kFoldedOnStack];
-    std::transform(name.begin(), name.end(), folded,
-                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
-    return first_selected(std::string_view(folded, name.size()), mode_mask);
+  CvarMatch find(std::string_view name, int mode_mask) const {
+    return with_folded(name, CvarMatch{}, [&](std::string_view folded) {
+      const auto it = names_.find(folded);
+      if (it == names_.end()) return CvarMatch{};
+      return CvarMatch{first_selected(it->second, mode_mask), it->second.all};
+    });
   }
 
  private:
@@ -68,24 +70,46 @@ class NameIndex {
     size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
   };
 
-  CvarAddress first_selected(std::string_view folded, int mode_mask) const {
-    const auto it = entries_.find(folded);
-    if (it == entries_.end()) return {};
-    for (const Entry& entry : it->second)
+  // Calls found with the name upper-cased; none when no catalogue name is that long.
+  template <typename Result, typename Found>
+  Result with_folded(std::string_view name, Result none, Found found) const {
+    if (name.empty() || name.size() > longest_) return none;
+    if (name.size() > kFoldedOnStack) return found(to_upper_ascii(name));
+    char folded[kFoldedOnStack];
+    std::transform(name.begin(), name.end(), folded,
+                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+    return found(std::string_view(folded, name.size()));
+  }
+
+  // The entries of a name in search order, with the mask bits that select each; and each entry
+  // once.
+  struct Named {
+    std::vector<Entry> search;
+    std::vector<CvarAddress> all;
+  };
+
+  static CvarAddress first_selected(const Named& named, int mode_mask) {
+    for (const Entry& entry : named.search)
       if ((mode_mask & entry.mask_bits) != 0) return entry.address;
     return {};
   }
 
-  std::unordered_map<std::string, std::vector<Entry>, Hash, std::equal_to<>> entries_;
+  std::unordered_map<std::string, Named, Hash, std::equal_to<>> names_;
   size_t longest_ = 0;
 };
 
-}  // namespace
-
-CvarAddress find_cvar(std::string_view name, int mode_mask) {
+const NameIndex& name_index() {
   // Built once from the constant catalogue; it holds nothing else.
   static const NameIndex index(catalogue());
-  return index.find(name, mode_mask);
+  return index;
 }
+
+}  // namespace
+
+CvarAddress find_cvar(std::string_view name, int mode_mask) { return name_index().find(name, mode_mask).found; }
+
+std::span<const CvarAddress> cvar_entries(std::string_view name) { return name_index().find(name, 0).entries; }
+
+CvarMatch find_cvar_entries(std::string_view name, int mode_mask) { return name_index().find(name, mode_mask); }
 
 }  // namespace vh

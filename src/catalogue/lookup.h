@@ -1,6 +1,7 @@
 #pragma once
 // Lookup of a catalogue entry by cvar name under a mode_mask.
 #include <ostream>
+#include <span>
 #include <string_view>
 
 namespace vh {
@@ -22,5 +23,17 @@ struct CvarAddress {
 // Only those ten bits count; any other bit of the mask is ignored. Nothing is trimmed, so a name
 // with a blank at either end, or an empty name, matches nothing. {0, 0} when no entry matches.
 CvarAddress find_cvar(std::string_view name, int mode_mask);
+
+// Every entry whose name equals `name`, ignoring the case of A-Z, whatever the mask, each once,
+// in the order of that search; more than one where sections share the cvar. Empty when no entry
+// holds the name.
+std::span<const CvarAddress> cvar_entries(std::string_view name);
+
+// find_cvar and cvar_entries of one name, from one lookup.
+struct CvarMatch {
+  CvarAddress found;
+  std::span<const CvarAddress> entries;
+};
+CvarMatch find_cvar_entries(std::string_view name, int mode_mask);
 
 }  // namespace vh

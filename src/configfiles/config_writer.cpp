@@ -5,6 +5,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "app/app.h"
@@ -142,6 +143,21 @@ std::vector<Part> autoexec_parts(const AutoexecBlock& b) {
   return parts;
 }
 
+// The names a file has written a cvar line of, so that a cvar two sections share is written
+// once: at its first place in the file, with the value of the window that place belongs to. Each
+// kind of file writes the window it is saved from first (the client window before the server
+// window in a client config with server cvars and in an autoexec; the server window in a server
+// config, which holds no other window's section that shares a name); two mod windows that share
+// a name give the first mod block's value.
+class WrittenNames {
+ public:
+  // True the first time a name is offered, ignoring the case of A-Z, as the game does.
+  bool first(std::string_view name) { return names_.insert(to_upper_ascii(name)).second; }
+
+ private:
+  std::unordered_set<std::string> names_;
+};
+
 class ScriptWriter {
  public:
   ScriptWriter(App& app, platform::TextFileWriter& file, int mode_mask)
@@ -177,6 +193,7 @@ class ScriptWriter {
     for (int i : part_entries(catalogue(), part)) {
       const cvar_info& entry = catalogue().entry(part.section, i);
       if (!written(entry, part.section, i, autoexec)) continue;
+      if (!written_.first(entry.name)) continue;
       const bool sets = !autoexec && (entry.traits & kSetsWord);
       out.push_back(format_cfg_line(set_command_, sets ? "sets" : set_command_, entry.name, value(part.section, i)));
     }
@@ -254,6 +271,7 @@ class ScriptWriter {
   int mask_;
   bool server_;
   std::string set_command_;
+  mutable WrittenNames written_;  // every entry line passes it, whichever block builds the line
 };
 
 // The player name without colour codes, "" when nothing is left.

@@ -17,7 +17,13 @@
 //   value, shown here as "${name}" (a "$" or "-" in double quotes alike: the game compares the
 //   text alone); "$" at the end is dropped.
 // A comment line thus gives no command at all.
+// Last, GameConsole runs the commands as the game's command system does: "set", "seta", "sets",
+// "setu" and "sett" give the cvar named first the rest of the arguments joined by one blank
+// (nothing after the name: the empty text); a cvar's bare name followed by arguments sets it
+// alike; "bind" binds the key to the rest joined by one blank, "unbind" and "unbindall" remove
+// binds. Names of commands, cvars and keys are compared without regard to case.
 #include <array>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -211,5 +217,73 @@ inline std::string bound_command(const GameCommand& bind) {
   }
   return command;
 }
+
+// Text compared without regard to the case of A-Z, as the game compares names.
+struct GameNameLess {
+  static std::string folded(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return out;
+  }
+  bool operator()(std::string_view a, std::string_view b) const { return folded(a) < folded(b); }
+};
+
+// What running scripts leaves in the game: each cvar's value and how often a script set it, and
+// each key's bound command.
+class GameConsole {
+ public:
+  struct Cvar {
+    std::string value;
+    int sets = 0;
+  };
+
+  // is_cvar tells a cvar's bare name from a command the console does not model.
+  explicit GameConsole(bool (*is_cvar)(std::string_view) = nullptr) : is_cvar_(is_cvar) {}
+
+  void run(std::string_view script) {
+    for (const GameCommand& command : game_commands(script)) run(command);
+  }
+
+  void run(const GameCommand& c) {
+    const std::string word = GameNameLess::folded(c[0]);
+    if (word == "SET" || word == "SETA" || word == "SETS" || word == "SETU" || word == "SETT") {
+      if (c.size() > 1) set(c[1], joined(c, 2));
+    } else if (word == "BIND") {
+      if (c.size() > 2) binds_[c[1]] = bound_command(c);
+    } else if (word == "UNBIND") {
+      if (c.size() > 1) binds_.erase(c[1]);
+    } else if (word == "UNBINDALL") {
+      binds_.clear();
+    } else if (c.size() > 1 && is_cvar_ && is_cvar_(c[0])) {
+      set(c[0], joined(c, 1));
+    }
+  }
+
+  const std::map<std::string, Cvar, GameNameLess>& cvars() const { return cvars_; }
+  const std::map<std::string, std::string, GameNameLess>& binds() const { return binds_; }
+
+  // The value a cvar holds, or nullptr when no script set it.
+  const std::string* value(std::string_view name) const {
+    const auto it = cvars_.find(std::string(name));
+    return it == cvars_.end() ? nullptr : &it->second.value;
+  }
+
+ private:
+  static std::string joined(const GameCommand& c, size_t from) {
+    std::string text;
+    for (size_t i = from; i < c.size(); ++i) text += (i > from ? " " : "") + c[i];
+    return text;
+  }
+  void set(const std::string& name, std::string value) {
+    Cvar& cvar = cvars_[name];
+    cvar.value = std::move(value);
+    ++cvar.sets;
+  }
+
+  bool (*is_cvar_)(std::string_view);
+  std::map<std::string, Cvar, GameNameLess> cvars_;
+  std::map<std::string, std::string, GameNameLess> binds_;
+};
 
 }  // namespace vh::test

@@ -243,12 +243,14 @@ TEST_F(HostileText, FileNameInTheCommandLineCommentOfAServerConfig) {
 
 // A NUL read from a file never reaches the windows, so it is never written back.
 TEST(ReadingNul, IsDroppedFromTheLine) {
-  const ConfigLine line = read_config_line(std::string("seta ui_name \"Bo\0b\"\0", 20), false);
-  EXPECT_EQ(line.name, "ui_name");
-  EXPECT_EQ(line.value, "Bob");
-  const ConfigLine bind = read_config_line(std::string("bind\0 a \"say\0 hi\"", 17), true);
-  EXPECT_EQ(bind.kind, ConfigLine::Kind::Bind);
-  EXPECT_EQ(bind.value, "say hi");
+  const std::vector<ConfigLine> line = read_config_line(std::string("seta ui_name \"Bo\0b\"\0", 20), false);
+  ASSERT_EQ(line.size(), 1u);
+  EXPECT_EQ(line[0].name, "ui_name");
+  EXPECT_EQ(line[0].value, "Bob");
+  const std::vector<ConfigLine> bind = read_config_line(std::string("bind\0 a \"say\0 hi\"", 17), true);
+  ASSERT_EQ(bind.size(), 1u);
+  EXPECT_EQ(bind[0].kind, ConfigLine::Kind::Bind);
+  EXPECT_EQ(bind[0].value, "say hi");
 }
 
 }  // namespace

@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/catalogue.h"
 #include "catalogue/lookup.h"
 #include "common/text.h"
 #include "configfiles/config_reader.h"
 #include "configfiles/config_writer.h"
 #include "configfiles/export_c.h"
+#include "configfiles/written_meaning.h"
 #include "server/pb_config.h"
 #include "server/server_window.h"
 #include "support/dialog_fixture.h"
@@ -119,6 +121,92 @@ TEST_F(GameRules, ValuesBeforeAComment) {
     ASSERT_EQ(back.size(), 1u);
     EXPECT_EQ(set_value(back[0], name_position(back[0])), row.value);
   }
+}
+
+// Lines of the forms real configs hold, several commands to a line among them: the game runs
+// each command between the ';'s outside double quotes, and takes a set command's value as its
+// lexer reads the arguments after the name, joined by one blank. The windows show what the game
+// sets from the line, and every file written from them sets exactly what they show, once.
+TEST_F(GameRules, EveryCommandOfALineAsTheGameRunsIt) {
+  struct Set {
+    const char* name;
+    const char* value;
+  };
+  struct Row {
+    const char* line;
+    std::vector<Set> sets;  // what the game sets and the windows show
+  };
+  const Row rows[] = {
+      {"seta com_showFPS 1; seta r_mode 4", {{"com_showFPS", "1"}, {"r_mode", "4"}}},
+      {"seta r_fullscreen 0;", {{"r_fullscreen", "0"}}},
+      {"seta sensitivity 5;seta m_pitch -0.022", {{"sensitivity", "5"}, {"m_pitch", "-0.022"}}},
+      {"seta ui_name \"Bob\"; seta ui_clan \"X\"", {{"ui_name", "Bob"}, {"ui_clan", "X"}}},
+      {"seta ui_name \"Bo;b\"; seta ui_clan X", {{"ui_name", "Bo;b"}, {"ui_clan", "X"}}},
+      {"seta ui_clan \"a\" \"b\"", {{"ui_clan", "a b"}}},
+      {"seta ui_clan \"a\"\"b\" // \"c\"", {{"ui_clan", "a b"}}},
+      {"seta  \"ui_clan\" \"b\"", {{"ui_clan", "b"}}},
+      {"seta ui_name Bob   the\tBold", {{"ui_name", "Bob the Bold"}}},
+      {"seta ui_name 'Bob \"B\" Smith'", {}},
+      {"seta ui_name 'Bob'", {{"ui_name", "Bob"}}},
+      {"seta ui_name ^1Bob", {{"ui_name", "^ 1 Bob"}}},
+      {"seta ui_clan a-b+=c", {{"ui_clan", "a - b += c"}}},
+      {"seta m_pitch - 0.022", {{"m_pitch", "-0.022"}}},
+      {"seta si_name 192.168.0.1:28004", {{"si_name", "192.168.0.1:28004"}}},
+      {"seta ui_clan \"-\" 5", {{"ui_clan", "-5"}}},
+      {"seta ui_clan $ui_name", {}},
+      {"seta ui_clan x $", {{"ui_clan", "x"}}},
+      {"seta ui_clan x @y", {{"ui_clan", "x"}}},
+      {"seta r_mode \"4\" // comment; seta r_fullscreen 0", {{"r_mode", "4"}, {"r_fullscreen", "0"}}},
+      {"// seta r_mode 4; seta r_fullscreen 0", {{"r_fullscreen", "0"}}},
+      {"r_mode 4 /* four */ ; r_fullscreen 0", {{"r_mode", "4"}, {"r_fullscreen", "0"}}},
+      {"bind x \"say a\"; seta r_mode 4", {{"r_mode", "4"}}},
+      {"exec a.cfg; seta r_mode 4", {{"r_mode", "4"}}},
+      {"si_mapCycle \"mp/q4dm11v1;mp/q4dm3;mp/q4dm7\"", {{"si_mapCycle", "mp/q4dm11v1;mp/q4dm3;mp/q4dm7"}}},
+      {"seta si_useReady \"1\" // 1=on 0=off - Forces players to select \"Ready\" before starting.", {{"si_useReady", "1"}}},
+      {"seta\tr_mode\t\"5\"\t//\t\"tab\"", {{"r_mode", "5"}}},
+      {"set r_mode 4// \"mode\"", {{"r_mode", "4"}}},
+      {"seta ui_name Bob // \"quoted\"", {{"ui_name", "Bob"}}},
+      {"seta si_name \"http://example.org/q4\" // \"site\"", {{"si_name", "http://example.org/q4"}}},
+      {"seta com_purgeAll \"1\"", {{"com_purgeAll", "1"}}},
+      {"seta win_allowMultipleInstances 1; seta com_logMPStats 1", {{"win_allowMultipleInstances", "1"}, {"com_logMPStats", "1"}}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.line);
+    test::GameConsole game(test::is_catalogue_cvar);
+    game.run(row.line);
+    for (const Set& set : row.sets) {
+      ASSERT_NE(game.value(set.name), nullptr) << set.name << ": the game's reading";
+      EXPECT_EQ(*game.value(set.name), set.value) << set.name << ": the game's reading";
+    }
+
+    read({row.line});
+    for (const Set& set : row.sets) EXPECT_EQ(value(set.name), set.value) << set.name;
+    // What the line sets and no row names, the game takes from the other cvar: the windows keep
+    // their defaults.
+    for (const auto& [name, cvar] : game.cvars())
+      if (std::none_of(row.sets.begin(), row.sets.end(), [&](const Set& s) { return iequals(s.name, name); }))
+        EXPECT_EQ(value(name), catalogue().entry(find_cvar(name, 3072).section, find_cvar(name, 3072).index).default_value)
+            << name;
+    for (const test::WrittenKind& kind : test::kWrittenKinds) {
+      const test::GameConsole written = test::expect_written_as_shown(*app, kind, row.line);
+      for (const Set& set : row.sets) {
+        const CvarAddress at = find_cvar(set.name, kind.mask);
+        // An autoexec leaves out what the game archives itself.
+        if (at.section != 0 && !(kind.autoexec && catalogue().entry(at.section, at.index).flags >= kAR)) {
+          ASSERT_NE(written.value(set.name), nullptr) << kind.what << ": " << set.name;
+          EXPECT_EQ(*written.value(set.name), set.value) << kind.what << ": " << set.name;
+        }
+      }
+    }
+  }
+}
+
+// A key holding a blank is not one the game binds; the reader takes no bind of it. The commands
+// after it on the line are read.
+TEST_F(GameRules, AKeyHoldingABlankIsNotBound) {
+  read({"bind \"KP ENTER\" \"say a\"; seta r_mode 4", "bind 'KP ENTER' \"say b\"", "bind KP_ENTER \"say c\""});
+  EXPECT_EQ(app->main().binds.binds_list.items(), std::vector<std::string>{"bind \"KP_ENTER\" \"say c\""});
+  EXPECT_EQ(value("r_mode"), "4");
 }
 
 // A user variable line read from a file keeps the value before its comment too.

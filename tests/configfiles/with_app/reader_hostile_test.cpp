@@ -9,6 +9,7 @@
 #include "configfiles/config_reader.h"
 #include "configfiles/fixture.h"
 #include "server/server_window.h"
+#include "support/game_console.h"
 #include "windows/main_window.h"
 
 namespace vh {
@@ -43,6 +44,17 @@ TEST_F(ReaderHostile, ABinaryFileIsReadToTheEnd) {
   }
   read(bytes + "\nseta r_mode 7\n");
   EXPECT_EQ(r_mode(), "7");
+}
+
+// A file saved as UTF-16 (Notepad's "Unicode") holds a NUL after its first character: nothing of
+// it is read, and the game, which reads a script up to its first NUL, runs nothing of it either.
+TEST_F(ReaderHostile, AUtf16FileReadsAsNothing) {
+  std::string bytes = "\xFF\xFE";
+  for (const char c : std::string("seta r_mode \"7\"\r\nbind k \"x\"\r\n")) bytes.append({c, '\0'});
+  read(bytes);
+  EXPECT_EQ(r_mode(), "3");
+  EXPECT_EQ(app->main().binds.binds_list.list_count(), 0);
+  EXPECT_TRUE(test::game_commands(bytes.c_str()).empty());
 }
 
 TEST_F(ReaderHostile, ALineOfAMillionCharactersIsKeptWhole) {

@@ -159,19 +159,29 @@ TEST_F(ReaderLines, TheLastOfTwoValuesStaysAndEveryBindIsKept) {
 }
 
 TEST_F(ReaderLines, ReadConfigLineSortsWithoutAProgram) {
-  const ConfigLine bind = read_config_line("  bind\t\"Mouse1\"  \"_attack\" // fire", true);
-  EXPECT_EQ(bind.kind, ConfigLine::Kind::Bind);
-  EXPECT_EQ(bind.name, "MOUSE1");
-  EXPECT_EQ(bind.value, "_attack");
-  EXPECT_EQ(read_config_line("bind a x", false).kind, ConfigLine::Kind::Skip);
-  const ConfigLine item = read_config_line("pb_sv_rcon 50 \"kick\"", false);
-  EXPECT_EQ(item.kind, ConfigLine::Kind::PbListItem);
-  EXPECT_EQ(item.list, 8);
-  EXPECT_EQ(item.value, "50 \"kick\"");
-  const ConfigLine cvar = read_config_line("seta g_foo \"a b\" // x", false);
-  EXPECT_EQ(cvar.kind, ConfigLine::Kind::Cvar);
-  EXPECT_EQ(cvar.name, "g_foo");
-  EXPECT_EQ(cvar.value, "a b");
+  const std::vector<ConfigLine> bind = read_config_line("  bind\t\"Mouse1\"  \"_attack\" // fire", true);
+  ASSERT_EQ(bind.size(), 1u);
+  EXPECT_EQ(bind[0].kind, ConfigLine::Kind::Bind);
+  EXPECT_EQ(bind[0].name, "MOUSE1");
+  EXPECT_EQ(bind[0].value, "_attack");
+  EXPECT_TRUE(read_config_line("bind a x", false).empty());
+  const std::vector<ConfigLine> item = read_config_line("pb_sv_rcon 50 \"kick\"", false);
+  ASSERT_EQ(item.size(), 1u);
+  EXPECT_EQ(item[0].kind, ConfigLine::Kind::PbListItem);
+  EXPECT_EQ(item[0].list, 8);
+  EXPECT_EQ(item[0].value, "50 \"kick\"");
+  const std::vector<ConfigLine> cvar = read_config_line("seta g_foo \"a b\" // x", false);
+  ASSERT_EQ(cvar.size(), 1u);
+  EXPECT_EQ(cvar[0].kind, ConfigLine::Kind::Cvar);
+  EXPECT_EQ(cvar[0].name, "g_foo");
+  EXPECT_EQ(cvar[0].value, "a b");
+  // Each command of a line, in order.
+  const std::vector<ConfigLine> two = read_config_line("seta ui_name \"Bob\"; bind x \"a;b\";seta g_foo 1", true);
+  ASSERT_EQ(two.size(), 3u);
+  EXPECT_EQ(two[0].value, "Bob");
+  EXPECT_EQ(two[1].kind, ConfigLine::Kind::Bind);
+  EXPECT_EQ(two[1].value, "a;b");
+  EXPECT_EQ(two[2].name, "g_foo");
 }
 
 }  // namespace

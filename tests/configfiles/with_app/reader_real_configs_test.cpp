@@ -12,6 +12,7 @@
 #include "configfiles/config_format.h"
 #include "configfiles/config_reader.h"
 #include "configfiles/fixture.h"
+#include "configfiles/written_meaning.h"
 #include "server/pb_config.h"
 #include "server/server_window.h"
 #include "windows/main_window.h"
@@ -119,6 +120,24 @@ TEST_F(RealConfigs, EachOpensAndItsValuesLand) {
     const ImportResult result = config_import(*app, kFolder + "/" + c.file, 4047, true, false);
     ASSERT_TRUE(result.ok) << result.error;
     c.check(*this);
+  }
+}
+
+// Each real config opened with the Import dialog's default boxes, and with every box ticked
+// over what the one before left: every kind of file saved from the windows sets each cvar once,
+// to what the windows show.
+TEST_F(RealConfigs, EveryFileWrittenFromThemSetsWhatTheWindowsShowOnce) {
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(kFolder))
+    if (entry.path().extension() == ".cfg") files.push_back(entry.path().filename().string());
+  std::sort(files.begin(), files.end());
+  ASSERT_FALSE(files.empty());
+  for (const std::string& file : files) {
+    for (const bool merge : {false, true}) {
+      const std::string where = file + (merge ? ", merged" : "");
+      ASSERT_TRUE(config_import(*app, kFolder + "/" + file, 4047, true, merge).ok) << where;
+      for (const test::WrittenKind& kind : test::kWrittenKinds) test::expect_written_as_shown(*app, kind, where);
+    }
   }
 }
 

@@ -51,7 +51,9 @@ Lines added_lines(const Lines& before, const Lines& after) {
   return added;
 }
 
-// Every file the program writes, with all windows selected.
+// Every file the program writes, with all windows selected; and client configs of X-Battle alone
+// and of GTR alone, where the settings they share with a mod before them are written with their
+// own values (with all selected, the first mod's value is written).
 Files write_all(App& app) {
   const auto gather = [&app](int mask) { app.gather_values(mask); };
   Files files;
@@ -69,6 +71,11 @@ Files write_all(App& app) {
   put("pbsv.cfg", pb);
   put("mode.cfg", mode);
   put("mycycle.scriptcfg", cycle);
+  for (const auto& [name, mask] : {std::pair{"xbattle.cfg", 3072 + 128 + 64}, std::pair{"gtr.cfg", 3072 + 2 + 1}}) {
+    platform::TextFileWriter mod;
+    write_config(app, mod, std::string("/cfg/") + name, mask, "", gather);
+    put(name, mod);
+  }
   return files;
 }
 
