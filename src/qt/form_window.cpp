@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -733,9 +734,10 @@ void FormWindow::hold_centred(int tries) {
   QTimer::singleShot(100, this, [this, tries, centred = centred_at_] {
     if (!alive() || !isVisible() || centred != centred_at_ || (windowState() & kStretched)) return;
     const std::optional<QPoint> at = x11::placed_at(*this);
-    if (!at || *at == centred.topLeft()) return;
+    const QPoint corner = device_rect(centred, devicePixelRatioF()).topLeft();
+    if (!at || *at == corner) return;
     if (geometry() != centred) setGeometry(centred);
-    else x11::ask_place(*this, centred.topLeft());
+    else x11::ask_place(*this, corner);
     if (tries > 0) hold_centred(tries - 1);
   });
 }
@@ -747,20 +749,58 @@ void FormWindow::framed() {
   if (alive() && isVisible() && !frame_watched_) watch_frame(geometry() == centred_at_);
 }
 
+// Qt asks the X server for a window's place and size each multiplied by the ratio, rounded.
+QRect device_rect(const QRect& rect, qreal ratio) { return QRect(rect.topLeft() * ratio, rect.size() * ratio); }
+
 QRect framed_rect(const QWidget& window) {
   const auto* shown = dynamic_cast<const FormWindow*>(&window);
-  return shown ? shown->outer_rect() : window.frameGeometry();
+  return shown ? shown->outer_rect() : device_rect(window.frameGeometry(), window.devicePixelRatioF());
 }
 
-QRect centred_on(const QRect& area, QSize size, QMargins frame) {
-  const QSize outer = size.grownBy(frame);
-  const QPoint corner = area.topLeft() + QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2);
-  return QRect(corner + QPoint(frame.left(), frame.top()), size);
+QRect work_area(const QWidget& window) {
+  const QScreen* screen = window.screen();
+  if (!screen) return {};
+  const qreal ratio = screen->devicePixelRatio();
+  return x11::work_area(device_rect(screen->geometry(), ratio)).value_or(device_rect(screen->availableGeometry(), ratio));
 }
 
-// Centres the window's frame on the screen, or a modal dialog on the window that opens it.
+namespace {
+
+// The coordinate in Qt's pixels that Qt puts nearest to the device coordinate, within [low, high]
+// of the device's where one is.
+int logical_at(int device, int low, int high, qreal ratio) {
+  const int below = static_cast<int>(std::floor(device / ratio));
+  int best = below;
+  auto worse = [&](int a, int b) {
+    const int at_a = qRound(a * ratio), at_b = qRound(b * ratio);
+    const bool in_a = at_a >= low && at_a <= high, in_b = at_b >= low && at_b <= high;
+    if (in_a != in_b) return !in_a;
+    return std::abs(at_a - device) > std::abs(at_b - device);
+  };
+  for (int candidate : {below - 1, below + 1, below + 2})
+    if (worse(best, candidate)) best = candidate;
+  return best;
+}
+
+}  // namespace
+
+QRect centred_on(const QRect& area, QSize size, QMargins frame, qreal ratio) {
+  const QSize outer = (size * ratio).grownBy(frame);
+  // Centred where it fits, else from the area's top or left edge.
+  auto place = [ratio](int start, int room, int length, int border) {
+    const int corner = start + std::max(0, (room - length) / 2) + border;
+    const int low = start + border, high = start + std::max(0, room - length) + border;
+    return logical_at(corner, low, high, ratio);
+  };
+  return QRect(QPoint(place(area.left(), area.width(), outer.width(), frame.left()),
+                      place(area.top(), area.height(), outer.height(), frame.top())),
+               size);
+}
+
+// Centres the window's frame on the screen's work area, or a modal dialog on the window that
+// opens it.
 void FormWindow::centre(bool modal) {
-  QRect area = screen() ? screen()->availableGeometry() : QRect();
+  QRect area = work_area(*this);
   QWidget* owner = owner_;
   if (!owner) owner = QApplication::activeWindow();
   if (modal && owner && owner != this && owner->isVisible()) {
@@ -768,7 +808,7 @@ void FormWindow::centre(bool modal) {
     owner_ = owner;
   }
   if (!area.isValid()) return;
-  setGeometry(centred_on(area, size(), frame_));
+  setGeometry(centred_on(area, size(), frame_, devicePixelRatioF()));
   centred_at_ = geometry();
   kept_ = last_place_ = geometry();
   last_moved_.invalidate();

@@ -101,7 +101,7 @@ class MessageBox : public QMessageBox {
     // The frame the manager draws for what it estimates (a box is of fixed size, as the windows are).
     const std::optional<QMargins> estimate = x11::frame_extents(*this);
     const QMargins frame = estimate ? host_.drawn_for(*estimate) : host_.frame_margins();
-    setGeometry(centred_on(framed_rect(*opener_), size(), frame));
+    setGeometry(centred_on(framed_rect(*opener_), size(), frame, devicePixelRatioF()));
   }
 
  private:
