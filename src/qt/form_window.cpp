@@ -398,7 +398,7 @@ const ui::Control* FormWindow::shown_by(const QWidget* widget) const {
 }
 
 QPixmap FormWindow::pixmap(const std::string& name) const {
-  const QImage* image = name.empty() ? nullptr : host_.image(name);
+  const QImage* image = name.empty() ? nullptr : host_.image(name, devicePixelRatioF());
   return image ? QPixmap::fromImage(*image) : QPixmap();
 }
 
@@ -767,7 +767,7 @@ QRect work_area(const QWidget& window) {
 namespace {
 
 // The coordinate in Qt's pixels that Qt puts nearest to the device coordinate, within [low, high]
-// of the device's where one is.
+// of the device's where one is, else not below low (a scale of 2 reaches even pixels only).
 int logical_at(int device, int low, int high, qreal ratio) {
   const int below = static_cast<int>(std::floor(device / ratio));
   int best = below;
@@ -775,6 +775,7 @@ int logical_at(int device, int low, int high, qreal ratio) {
     const int at_a = qRound(a * ratio), at_b = qRound(b * ratio);
     const bool in_a = at_a >= low && at_a <= high, in_b = at_b >= low && at_b <= high;
     if (in_a != in_b) return !in_a;
+    if (!in_a && (at_a >= low) != (at_b >= low)) return at_a < low;
     return std::abs(at_a - device) > std::abs(at_b - device);
   };
   for (int candidate : {below - 1, below + 1, below + 2})

@@ -396,19 +396,36 @@ void QtHost::end_program() {
 
 void QtHost::register_image(const std::string& name, const QImage& image) {
   drawings_.erase(name);
+  scaled_drawings_.erase(name);
   images_[name] = image;
-  for (auto& [form, view] : views_)
-    if (FormWindow* window = view->window()) window->refresh_images();
+  refresh_images();
 }
 
 void QtHost::register_image(const std::string& name, std::function<QImage()> draw) {
   images_.erase(name);
+  scaled_drawings_.erase(name);
   drawings_[name] = std::move(draw);
+  refresh_images();
+}
+
+void QtHost::register_image(const std::string& name, std::function<QImage(qreal)> draw) {
+  images_.erase(name);
+  drawings_.erase(name);
+  scaled_drawings_[name] = Drawing{std::move(draw), {}};
+  refresh_images();
+}
+
+void QtHost::refresh_images() {
   for (auto& [form, view] : views_)
     if (FormWindow* window = view->window()) window->refresh_images();
 }
 
-const QImage* QtHost::image(const std::string& name) const {
+const QImage* QtHost::image(const std::string& name, qreal ratio) const {
+  if (auto scaled = scaled_drawings_.find(name); scaled != scaled_drawings_.end()) {
+    QImage& drawn = scaled->second.drawn[ratio];
+    if (drawn.isNull()) drawn = scaled->second.draw(ratio);
+    return &drawn;
+  }
   auto it = images_.find(name);
   if (it != images_.end()) return &it->second;
   auto drawing = drawings_.find(name);

@@ -462,7 +462,9 @@ TEST_P(UnderAPanel, TheClientWindowStandsInsideTheWorkArea) {
                                    << area.top() << " to " << area.bottom();
     EXPECT_LE(std::abs(off.y()), 1) << off.y();
   } else {
-    EXPECT_EQ(at.top(), area.top()) << "does not start at the work area's top";
+    // At the top, or a pixel below where the scale reaches only every other pixel.
+    EXPECT_TRUE(at.top() >= area.top() && at.top() <= area.top() + 1)
+        << "does not start at the work area's top: " << at.top() << " in " << area.top() << " to " << area.bottom();
   }
 }
 // A task bar's height, and one that leaves less than the window's height at 2x on a 1080 screen.
