@@ -633,9 +633,15 @@ void FormWindow::fix_size() {
   }
   // A Wayland compositor's maximised or full-screen configure must be followed to the pixel, which
   // a window of fixed size cannot: the window follows it and returns to its size (changeEvent).
+  // Until the compositor shows it, though, its size is fixed: on a scaled screen Qt makes a window
+  // whose size may grow a pixel larger than asked at the compositor's first configure.
   setMinimumSize(client);
-  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  if (!(windowState() & kStretched) && size() != client) resize(client);
+  const bool stretched = windowState() & kStretched;
+  const bool on_screen = windowHandle() && windowHandle()->isExposed();
+  if (on_screen || stretched) setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  else setMaximumSize(client);
+  if (!on_screen && windowHandle()) windowHandle()->installEventFilter(this);
+  if (!stretched && size() != client) resize(client);
 }
 
 // The window manager's buttons and functions: those of the form's boxes, never sizing. Qt's own
@@ -1027,6 +1033,11 @@ ui::Control* FormWindow::disabled_under(QWidget* watched, QPoint at) const {
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   if (!alive()) return false;
+  // Shown by a Wayland compositor: the window's size may follow the compositor's from now on.
+  if (watched == windowHandle()) {
+    if (event->type() == QEvent::Expose && native_wayland()) setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    return false;
+  }
   // An Alt press closes an open menu; one that reaches a menu just opened was pressed before it
   // opened (for its Alt shortcut) and handed on late, as a screen reader's bridge does with keys.
   if (event->type() == QEvent::KeyPress && qobject_cast<QMenu*>(watched)) {
