@@ -629,6 +629,11 @@ void FormWindow::fix_size() {
   held_ = client;
   if (!native_wayland()) {
     setFixedSize(client);
+    // Scaled by 1.5, Qt gives the window manager a size step of 2 device pixels (a step of 1
+    // scaled, rounded) from a base size of -2 (-1 scaled), and the managers round an odd size to
+    // the step. From a base size of the window's own size, that size is a step. The window's
+    // handle takes it, as the widget passes its base size on only once it has one.
+    if (windowHandle()) windowHandle()->setBaseSize(client);
     return;
   }
   // A Wayland compositor's maximised or full-screen configure must be followed to the pixel, which

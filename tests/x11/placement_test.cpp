@@ -157,19 +157,19 @@ class XServer {
     xcb_configure_window(c_, w, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
     xcb_flush(c_);
   }
-  // A panel along the screen's bottom edge that keeps its room, as a desktop's task bar does: a
-  // dock window with a strut. Gone with destroy().
+  // A panel along the screen's top edge that keeps its room, as a desktop's top bar does: a dock
+  // window with a strut (the bottom edge is where icewm and fluxbox keep their own bars). Gone with
+  // destroy().
   xcb_window_t panel(int height) const {
     const QSize size = screen();
     const xcb_window_t w = xcb_generate_id(c_);
-    const uint32_t override_redirect = 0;
-    xcb_create_window(c_, XCB_COPY_FROM_PARENT, w, root(), 0, static_cast<int16_t>(size.height() - height),
-                      static_cast<uint16_t>(size.width()), static_cast<uint16_t>(height), 0,
-                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT, &override_redirect);
+    xcb_create_window(c_, XCB_COPY_FROM_PARENT, w, root(), 0, 0, static_cast<uint16_t>(size.width()),
+                      static_cast<uint16_t>(height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
     const xcb_atom_t dock = atom("_NET_WM_WINDOW_TYPE_DOCK");
     xcb_change_property(c_, XCB_PROP_MODE_REPLACE, w, atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &dock);
-    const uint32_t strut[12] = {0, 0, 0, static_cast<uint32_t>(height), 0, 0, 0, 0, 0, 0, 0,
-                                static_cast<uint32_t>(size.width() - 1)};
+    // left, right, top, bottom; then each side's start and end: the top from 0 to the screen's width
+    const uint32_t strut[12] = {0, 0, static_cast<uint32_t>(height), 0, 0, 0, 0, 0,
+                                0, static_cast<uint32_t>(size.width() - 1), 0, 0};
     xcb_change_property(c_, XCB_PROP_MODE_REPLACE, w, atom("_NET_WM_STRUT"), XCB_ATOM_CARDINAL, 32, 4, strut);
     xcb_change_property(c_, XCB_PROP_MODE_REPLACE, w, atom("_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL, 32, 12, strut);
     xcb_map_window(c_, w);
@@ -285,6 +285,9 @@ struct OnX11 : testing::Test {
     app.start();
     // A manager started with the program (scripts/x11-session.sh --early) runs a moment later.
     if (!manager.empty()) ASSERT_TRUE(pump_until([this] { return x.manager(); }, 20000)) << "no window manager";
+    // The scale the session gives the program (QT_SCALE_FACTOR, Xft.dpi) is the one it runs at.
+    if (const char* scale = std::getenv("VARNHOLD_SCALE"))
+      ASSERT_DOUBLE_EQ(window(app.main())->devicePixelRatioF(), std::atof(scale));
   }
   QWidget* window(const ui::Form& form) { return host.window(form); }
   static xcb_window_t id(QWidget* w) { return static_cast<xcb_window_t>(w->winId()); }
@@ -433,13 +436,12 @@ class UnderAPanel : public OnX11, public testing::WithParamInterface<int> {
       const QRect area = x.work_area();
       const QRect seen = device_rect(QGuiApplication::primaryScreen()->availableGeometry(),
                                      QGuiApplication::primaryScreen()->devicePixelRatio());
-      return area.bottom() <= x.screen().height() - 1 - GetParam() && area != before &&
-             std::abs(seen.bottom() - area.bottom()) <= 2;
+      return area.top() >= GetParam() && area != before && std::abs(seen.top() - area.top()) <= 2;
     })) << "the panel kept no room";
   }
   void TearDown() override {
     if (panel_ != XCB_WINDOW_NONE) x.destroy(panel_);
-    pump_until([this] { return x.work_area().bottom() >= x.screen().height() - 1 - GetParam() || !x.manager(); }, 2000);
+    pump_until([this] { return x.work_area().top() < GetParam() || !x.manager(); }, 2000);
   }
 };
 
@@ -450,7 +452,7 @@ TEST_P(UnderAPanel, TheClientWindowStandsInsideTheWorkArea) {
   // Where the manager frames it late, put right once as soon as its frame is known.
   pump_until([&] {
     const QRect at = x.outer(id(w));
-    return x.framed(id(w)) && (area.contains(at) || at.top() == area.top());
+    return x.framed(id(w)) && (area.contains(at) || (at.top() >= area.top() && at.top() <= area.top() + 1));
   });
   pump(300);
   const QRect at = x.outer(id(w));
