@@ -693,6 +693,7 @@ void FormWindow::present(bool modal) {
   }
   // A modal dialog stands on the window that opens it, wherever that window went since.
   const bool centring = form_->centred && (first || modal);
+  placed_on_drawn_ = host_.frame_drawn();
   if (centring) {
     centre(modal);
     centring_ = true;
@@ -731,8 +732,12 @@ void FormWindow::watch_frame(bool centred) {
     if (estimate_) host_.estimate_drawn(*estimate_, *frame);
     if (*frame == frame_) return;
     frame_ = *frame;
-    if (!centred || (windowState() & kStretched)) return;
-    centre(windowModality() != Qt::NonModal);
+    // A dialog placed with a frame drawn before (its opener's, its own) stands still from its
+    // first frame: a manager may say another frame for an instant as it frames it (fluxbox 1.3.7
+    // on a loaded machine).
+    const bool modal = windowModality() != Qt::NonModal;
+    if (!centred || (windowState() & kStretched) || (modal && placed_on_drawn_)) return;
+    centre(modal);
     hold_centred(20);
   });
   timer->start();
@@ -742,7 +747,9 @@ void FormWindow::watch_frame(bool centred) {
 // put the window back where it found it: asked again until the server has the window there (for
 // two seconds at most).
 void FormWindow::hold_centred(int tries) {
+  ++holding_;
   QTimer::singleShot(100, this, [this, tries, centred = centred_at_] {
+    --holding_;
     if (!alive() || !isVisible() || centred != centred_at_ || (windowState() & kStretched)) return;
     const std::optional<QPoint> at = x11::placed_at(*this);
     const QPoint corner = device_rect(centred, devicePixelRatioF()).topLeft();

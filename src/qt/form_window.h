@@ -99,6 +99,8 @@ class FormWindow : public QWidget, private ViewHost {
   void framed();
   // A control on a page not shown yet has its page's widgets made first.
   QWidget* widget(const ui::Control& control);
+  // It may still move: its frame is being read, or its place asked for again.
+  bool settling() const { return frame_watched_ || holding_ > 0; }
   // The window with the frame the window manager drew around it, in device pixels.
   QRect outer_rect() const { return device_rect(geometry(), devicePixelRatioF()).marginsAdded(frame_); }
 
@@ -199,6 +201,8 @@ class FormWindow : public QWidget, private ViewHost {
   QPointer<QWidget> owner_;      // the window a modal dialog was centred on
   QRect centred_at_;             // where it was centred last
   bool frame_watched_ = false;   // its frame is being read after a showing
+  int holding_ = 0;              // its centred place is being asked for again
+  bool placed_on_drawn_ = false; // placed with a frame a window manager drew, not a guess
 };
 
 }  // namespace vh::qt

@@ -74,7 +74,12 @@ class QtHost : public ui::Host {
   void bury(QWidget* window);  // deletes it once no event of it is being handled
   // The window manager's frame of the last window framed: the guess where it does not say first.
   QMargins frame_margins() const { return frame_margins_; }
-  void set_frame_margins(QMargins frame) { frame_margins_ = frame; }
+  void set_frame_margins(QMargins frame) {
+    frame_margins_ = frame;
+    frame_drawn_ = true;
+  }
+  // A frame was drawn around a window of the program (or none, without a window manager).
+  bool frame_drawn() const { return frame_drawn_; }
   // The frame the window manager drew last around a window whose frame it had estimated before
   // the window was mapped: a later estimate alike stands for it, as an estimate may be wrong
   // (fluxbox 1.3.7 counts a sizing handle the fixed windows do not get). An estimate not seen
@@ -119,6 +124,7 @@ class QtHost : public ui::Host {
   mutable std::unordered_map<std::string, Drawing> scaled_drawings_;
   mutable std::unordered_map<std::string, QString> families_;
   QMargins frame_margins_;
+  bool frame_drawn_ = false;
   std::vector<std::pair<QMargins, QMargins>> drawn_for_estimate_;
   std::deque<Preparing> to_prepare_;
   std::shared_ptr<void> window_watch_;  // clicks, focus and window-manager states of the windows

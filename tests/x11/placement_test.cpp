@@ -229,7 +229,9 @@ bool pump_until(const std::function<bool()>& done, int ms = 5000) {
 }
 
 // Where the window stands once it is on screen (framed, where a window manager runs), and where it
-// stands after a while: a window that moves after it appeared shows both.
+// stands in the end, once the program has read its frame and stopped asking for its place (however
+// late that is on a loaded machine), and the server and the manager have held it still a while: a
+// window that moves after it appeared shows both.
 struct Shown {
   QRect first, settled;
 };
@@ -239,7 +241,15 @@ Shown watch(const XServer& x, QWidget* window) {
   for (int i = 0; i < 1500 && !(x.viewable(id) && (!wm || x.framed(id))); ++i) pump(2);
   Shown shown;
   shown.first = x.outer(id);
-  pump(300);
+  const auto* form = dynamic_cast<const FormWindow*>(window);
+  QRect last = shown.first;
+  int still = 0;
+  pump_until([&] {
+    const QRect now = x.outer(id);
+    still = now == last ? still + 1 : 0;
+    last = now;
+    return still >= 30 && !(form && form->settling());  // 300 ms
+  }, 10000);
   shown.settled = x.outer(id);
   return shown;
 }
