@@ -31,7 +31,7 @@ struct Decorations {
 // window's native window is made if it does not exist yet.
 void set_decorations(QWidget& window, const Decorations& decorations);
 
-// Frames are in the X server's pixels, which Qt's are multiplied by the window's device pixel ratio.
+// Frames are in the X server's pixels: Qt's multiplied by the window's device pixel ratio.
 // The frame the window manager will draw around the window, asked before the window is mapped:
 // none without a window manager; nullopt where that is not known (not X11, or the window manager
 // does not answer).
