@@ -6,8 +6,10 @@
 # it is). Everything it started is ended when the command ends, whatever way it ends; the
 # command's exit code is kept.
 #
-#   scripts/x11-session.sh [--wm[=NAME] [--early] | --wayland] [--atspi] [--orca] [--size WIDTHxHEIGHT] -- command [args...]
+#   scripts/x11-session.sh [--wm[=NAME] [--early] | --wayland [--scale N]] [--xft-dpi N] [--atspi] [--orca] [--size WIDTHxHEIGHT] -- command [args...]
 #
+# --scale N: weston's output at scale N (a whole number), as a Wayland desktop scales its screen.
+# --xft-dpi N: the X resource Xft.dpi set to N, as GNOME and Xfce scale a screen (Qt scales by N/96).
 # --orca: the accessibility bus, for a command that runs the screen reader Orca (with Speech
 # Dispatcher) in it; both must be installed. --early: the command starts right after the window
 # manager, while that is still starting (as at log-in), not once it is ready.
@@ -20,6 +22,8 @@ atspi=0
 orca=0
 early=0
 size=1280x1024
+scale=1
+xft_dpi=
 while [ $# -gt 0 ]; do
   case "$1" in
     --wm) wm=1; shift ;;
@@ -29,11 +33,13 @@ while [ $# -gt 0 ]; do
     --orca) atspi=1; orca=1; shift ;;
     --early) early=1; shift ;;
     --size) size="$2"; shift 2 ;;
+    --scale) scale="$2"; shift 2 ;;
+    --xft-dpi) xft_dpi="$2"; shift 2 ;;
     --) shift; break ;;
     *) echo "x11-session: unknown option $1" >&2; exit 2 ;;
   esac
 done
-[ $# -gt 0 ] || { echo "usage: x11-session.sh [--wm[=NAME] [--early] | --wayland] [--atspi] [--orca] [--size WxH] -- command..." >&2; exit 2; }
+[ $# -gt 0 ] || { echo "usage: x11-session.sh [--wm[=NAME] [--early] | --wayland [--scale N]] [--xft-dpi N] [--atspi] [--orca] [--size WxH] -- command..." >&2; exit 2; }
 
 for tool in Xvfb dbus-daemon; do
   command -v "$tool" >/dev/null || { echo "x11-session: $tool is not installed (make test installs it)" >&2; exit 2; }
@@ -104,7 +110,7 @@ if [ $wayland -eq 1 ]; then
   # weston headless, its desktop shell and XWayland; ready once XWayland takes X clients.
   mkdir -p /tmp/.X11-unix && chmod 1777 /tmp/.X11-unix 2>/dev/null || true
   HOME="$work/home" setsid weston --backend=headless-backend.so --socket=wayland-0 --xwayland --idle-time=0 \
-    --width="${size%x*}" --height="${size#*x}" >"$work/weston.log" 2>&1 &
+    --width="${size%x*}" --height="${size#*x}" --scale="$scale" >"$work/weston.log" 2>&1 &
   started $! session
   export WAYLAND_DISPLAY=wayland-0 XDG_SESSION_TYPE=wayland
   display=
@@ -132,6 +138,11 @@ else
   [ -s "$work/display" ] || { echo "x11-session: Xvfb did not start" >&2; exit 2; }
   export DISPLAY=":$(head -n 1 "$work/display")"
   unset WAYLAND_DISPLAY
+fi
+
+# The X resources a desktop sets, read by Qt and the window manager as they start.
+if [ -n "$xft_dpi" ]; then
+  xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t%s\n' "$xft_dpi")"
 fi
 
 # A session bus of our own; the accessibility bus is started on it by D-Bus activation.

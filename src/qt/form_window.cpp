@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -397,7 +398,7 @@ const ui::Control* FormWindow::shown_by(const QWidget* widget) const {
 }
 
 QPixmap FormWindow::pixmap(const std::string& name) const {
-  const QImage* image = name.empty() ? nullptr : host_.image(name);
+  const QImage* image = name.empty() ? nullptr : host_.image(name, devicePixelRatioF());
   return image ? QPixmap::fromImage(*image) : QPixmap();
 }
 
@@ -628,13 +629,24 @@ void FormWindow::fix_size() {
   held_ = client;
   if (!native_wayland()) {
     setFixedSize(client);
+    // Scaled by 1.5, Qt gives the window manager a size step of 2 device pixels (a step of 1
+    // scaled, rounded) from a base size of -2 (-1 scaled), and the managers round an odd size to
+    // the step. From a base size of the window's own size, that size is a step. The window's
+    // handle takes it, as the widget passes its base size on only once it has one.
+    if (windowHandle()) windowHandle()->setBaseSize(client);
     return;
   }
   // A Wayland compositor's maximised or full-screen configure must be followed to the pixel, which
   // a window of fixed size cannot: the window follows it and returns to its size (changeEvent).
+  // Until the compositor shows it, though, its size is fixed: on a scaled screen Qt makes a window
+  // whose size may grow a pixel larger than asked at the compositor's first configure.
   setMinimumSize(client);
-  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  if (!(windowState() & kStretched) && size() != client) resize(client);
+  const bool stretched = windowState() & kStretched;
+  const bool on_screen = windowHandle() && windowHandle()->isExposed();
+  if (on_screen || stretched) setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  else setMaximumSize(client);
+  if (!on_screen && windowHandle()) windowHandle()->installEventFilter(this);
+  if (!stretched && size() != client) resize(client);
 }
 
 // The window manager's buttons and functions: those of the form's boxes, never sizing. Qt's own
@@ -681,6 +693,7 @@ void FormWindow::present(bool modal) {
   }
   // A modal dialog stands on the window that opens it, wherever that window went since.
   const bool centring = form_->centred && (first || modal);
+  placed_on_drawn_ = host_.frame_drawn();
   if (centring) {
     centre(modal);
     centring_ = true;
@@ -719,8 +732,12 @@ void FormWindow::watch_frame(bool centred) {
     if (estimate_) host_.estimate_drawn(*estimate_, *frame);
     if (*frame == frame_) return;
     frame_ = *frame;
-    if (!centred || (windowState() & kStretched)) return;
-    centre(windowModality() != Qt::NonModal);
+    // A dialog placed with a frame drawn before (its opener's, its own) stands still from its
+    // first frame: a manager may say another frame for an instant as it frames it (fluxbox 1.3.7
+    // on a loaded machine).
+    const bool modal = windowModality() != Qt::NonModal;
+    if (!centred || (windowState() & kStretched) || (modal && placed_on_drawn_)) return;
+    centre(modal);
     hold_centred(20);
   });
   timer->start();
@@ -730,12 +747,15 @@ void FormWindow::watch_frame(bool centred) {
 // put the window back where it found it: asked again until the server has the window there (for
 // two seconds at most).
 void FormWindow::hold_centred(int tries) {
+  ++holding_;
   QTimer::singleShot(100, this, [this, tries, centred = centred_at_] {
+    --holding_;
     if (!alive() || !isVisible() || centred != centred_at_ || (windowState() & kStretched)) return;
     const std::optional<QPoint> at = x11::placed_at(*this);
-    if (!at || *at == centred.topLeft()) return;
+    const QPoint corner = device_rect(centred, devicePixelRatioF()).topLeft();
+    if (!at || *at == corner) return;
     if (geometry() != centred) setGeometry(centred);
-    else x11::ask_place(*this, centred.topLeft());
+    else x11::ask_place(*this, corner);
     if (tries > 0) hold_centred(tries - 1);
   });
 }
@@ -747,20 +767,59 @@ void FormWindow::framed() {
   if (alive() && isVisible() && !frame_watched_) watch_frame(geometry() == centred_at_);
 }
 
+// Qt asks the X server for a window's place and size each multiplied by the ratio, rounded.
+QRect device_rect(const QRect& rect, qreal ratio) { return QRect(rect.topLeft() * ratio, rect.size() * ratio); }
+
 QRect framed_rect(const QWidget& window) {
   const auto* shown = dynamic_cast<const FormWindow*>(&window);
-  return shown ? shown->outer_rect() : window.frameGeometry();
+  return shown ? shown->outer_rect() : device_rect(window.frameGeometry(), window.devicePixelRatioF());
 }
 
-QRect centred_on(const QRect& area, QSize size, QMargins frame) {
-  const QSize outer = size.grownBy(frame);
-  const QPoint corner = area.topLeft() + QPoint((area.width() - outer.width()) / 2, (area.height() - outer.height()) / 2);
-  return QRect(corner + QPoint(frame.left(), frame.top()), size);
+QRect work_area(const QWidget& window) {
+  const QScreen* screen = window.screen();
+  if (!screen) return {};
+  const qreal ratio = screen->devicePixelRatio();
+  return x11::work_area(device_rect(screen->geometry(), ratio)).value_or(device_rect(screen->availableGeometry(), ratio));
 }
 
-// Centres the window's frame on the screen, or a modal dialog on the window that opens it.
+namespace {
+
+// The coordinate in Qt's pixels that Qt puts nearest to the device coordinate, within [low, high]
+// of the device's where one is, else not below low (a scale of 2 reaches even pixels only).
+int logical_at(int device, int low, int high, qreal ratio) {
+  const int below = static_cast<int>(std::floor(device / ratio));
+  int best = below;
+  auto worse = [&](int a, int b) {
+    const int at_a = qRound(a * ratio), at_b = qRound(b * ratio);
+    const bool in_a = at_a >= low && at_a <= high, in_b = at_b >= low && at_b <= high;
+    if (in_a != in_b) return !in_a;
+    if (!in_a && (at_a >= low) != (at_b >= low)) return at_a < low;
+    return std::abs(at_a - device) > std::abs(at_b - device);
+  };
+  for (int candidate : {below - 1, below + 1, below + 2})
+    if (worse(best, candidate)) best = candidate;
+  return best;
+}
+
+}  // namespace
+
+QRect centred_on(const QRect& area, QSize size, QMargins frame, qreal ratio) {
+  const QSize outer = (size * ratio).grownBy(frame);
+  // Centred where it fits, else from the area's top or left edge.
+  auto place = [ratio](int start, int room, int length, int border) {
+    const int corner = start + std::max(0, (room - length) / 2) + border;
+    const int low = start + border, high = start + std::max(0, room - length) + border;
+    return logical_at(corner, low, high, ratio);
+  };
+  return QRect(QPoint(place(area.left(), area.width(), outer.width(), frame.left()),
+                      place(area.top(), area.height(), outer.height(), frame.top())),
+               size);
+}
+
+// Centres the window's frame on the screen's work area, or a modal dialog on the window that
+// opens it.
 void FormWindow::centre(bool modal) {
-  QRect area = screen() ? screen()->availableGeometry() : QRect();
+  QRect area = work_area(*this);
   QWidget* owner = owner_;
   if (!owner) owner = QApplication::activeWindow();
   if (modal && owner && owner != this && owner->isVisible()) {
@@ -768,7 +827,7 @@ void FormWindow::centre(bool modal) {
     owner_ = owner;
   }
   if (!area.isValid()) return;
-  setGeometry(centred_on(area, size(), frame_));
+  setGeometry(centred_on(area, size(), frame_, devicePixelRatioF()));
   centred_at_ = geometry();
   kept_ = last_place_ = geometry();
   last_moved_.invalidate();
@@ -986,6 +1045,11 @@ ui::Control* FormWindow::disabled_under(QWidget* watched, QPoint at) const {
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   if (!alive()) return false;
+  // Shown by a Wayland compositor: the window's size may follow the compositor's from now on.
+  if (watched == windowHandle()) {
+    if (event->type() == QEvent::Expose && native_wayland()) setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    return false;
+  }
   // An Alt press closes an open menu; one that reaches a menu just opened was pressed before it
   // opened (for its Alt shortcut) and handed on late, as a screen reader's bridge does with keys.
   if (event->type() == QEvent::KeyPress && qobject_cast<QMenu*>(watched)) {

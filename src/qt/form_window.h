@@ -32,11 +32,18 @@ template <class Base>
 class Area;
 class FormWindow;
 
-// A window on screen with the window manager's frame around it: for a form's window the frame
-// the manager drew, as far as it is known.
+// Window managers count the X server's pixels (device pixels): a window's frame, the work area and
+// a framed window's rectangle are in those; a window's own geometry in Qt's, which are the
+// device pixels divided by the window's device pixel ratio.
+QRect device_rect(const QRect& rect, qreal ratio);
+// A window on screen with the window manager's frame around it, in device pixels: for a form's
+// window the frame the manager drew, as far as it is known.
 QRect framed_rect(const QWidget& window);
-// Where a window of the size stands, the frame not counted, with the frame centred on the area.
-QRect centred_on(const QRect& area, QSize size, QMargins frame);
+// The screen's work area (less the panels) of the window, in device pixels.
+QRect work_area(const QWidget& window);
+// Where a window of the size (Qt's pixels) stands, the frame not counted, with the frame centred
+// on the area (device pixels): wholly inside the area where it fits, else from its top-left corner.
+QRect centred_on(const QRect& area, QSize size, QMargins frame, qreal ratio);
 
 // The observer the host attaches to a form; builds the window on the form's first showing.
 class FormView : public ui::FormObserver {
@@ -92,8 +99,10 @@ class FormWindow : public QWidget, private ViewHost {
   void framed();
   // A control on a page not shown yet has its page's widgets made first.
   QWidget* widget(const ui::Control& control);
-  // The window with the frame the window manager drew around it.
-  QRect outer_rect() const { return geometry().marginsAdded(frame_); }
+  // It may still move: its frame is being read, or its place asked for again.
+  bool settling() const { return frame_watched_ || holding_ > 0; }
+  // The window with the frame the window manager drew around it, in device pixels.
+  QRect outer_rect() const { return device_rect(geometry(), devicePixelRatioF()).marginsAdded(frame_); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -182,7 +191,7 @@ class FormWindow : public QWidget, private ViewHost {
   HoverKey last_disabled_hover_;  // the last move raised for a disabled control
   bool rebuild_needed_ = false;
   bool placed_ = false;
-  QMargins frame_;               // the window manager's frame around the window
+  QMargins frame_;               // the window manager's frame around the window (device pixels)
   unsigned frame_watch_ = 0;     // the showing whose frame is read
   QSize held_;                   // the client area
   QRect kept_;                   // where it stood when last shown at its size
@@ -196,6 +205,8 @@ class FormWindow : public QWidget, private ViewHost {
   QPointer<QWidget> owner_;      // the window a modal dialog was centred on
   QRect centred_at_;             // where it was centred last
   bool frame_watched_ = false;   // its frame is being read after a showing
+  int holding_ = 0;              // its centred place is being asked for again
+  bool placed_on_drawn_ = false; // placed with a frame a window manager drew, not a guess
 };
 
 }  // namespace vh::qt

@@ -89,8 +89,10 @@ void draw(QPainter& painter, const Stroke& s) {
   }
 }
 
-QImage crosshair_picture(const Crosshair& crosshair) {
-  QImage image(kWidth, kHeight, QImage::Format_RGB32);
+// Drawn at the device pixel ratio of the window that shows it: sharp on a scaled screen.
+QImage crosshair_picture(const Crosshair& crosshair, qreal ratio) {
+  QImage image(QSize(kWidth, kHeight) * ratio, QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
   image.fill(Qt::black);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
@@ -129,8 +131,12 @@ QIcon program_icons() {
 
 void register_pictures(QtHost& host) {
   for (const Crosshair& c : kDrawings)
-    host.register_image(std::string("crosshair_") + c.file, [&c] { return crosshair_picture(c); });
-  host.register_image("program_icon", [] { return program_icon(48); });
+    host.register_image(std::string("crosshair_") + c.file, [&c](qreal ratio) { return crosshair_picture(c, ratio); });
+  host.register_image("program_icon", std::function<QImage(qreal)>([](qreal ratio) {
+                        QImage image = program_icon(qRound(48 * ratio));
+                        image.setDevicePixelRatio(ratio);
+                        return image;
+                      }));
 }
 
 }  // namespace vh::qt

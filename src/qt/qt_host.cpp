@@ -101,7 +101,7 @@ class MessageBox : public QMessageBox {
     // The frame the manager draws for what it estimates (a box is of fixed size, as the windows are).
     const std::optional<QMargins> estimate = x11::frame_extents(*this);
     const QMargins frame = estimate ? host_.drawn_for(*estimate) : host_.frame_margins();
-    setGeometry(centred_on(framed_rect(*opener_), size(), frame));
+    setGeometry(centred_on(framed_rect(*opener_), size(), frame, devicePixelRatioF()));
   }
 
  private:
@@ -396,19 +396,36 @@ void QtHost::end_program() {
 
 void QtHost::register_image(const std::string& name, const QImage& image) {
   drawings_.erase(name);
+  scaled_drawings_.erase(name);
   images_[name] = image;
-  for (auto& [form, view] : views_)
-    if (FormWindow* window = view->window()) window->refresh_images();
+  refresh_images();
 }
 
 void QtHost::register_image(const std::string& name, std::function<QImage()> draw) {
   images_.erase(name);
+  scaled_drawings_.erase(name);
   drawings_[name] = std::move(draw);
+  refresh_images();
+}
+
+void QtHost::register_image(const std::string& name, std::function<QImage(qreal)> draw) {
+  images_.erase(name);
+  drawings_.erase(name);
+  scaled_drawings_[name] = Drawing{std::move(draw), {}};
+  refresh_images();
+}
+
+void QtHost::refresh_images() {
   for (auto& [form, view] : views_)
     if (FormWindow* window = view->window()) window->refresh_images();
 }
 
-const QImage* QtHost::image(const std::string& name) const {
+const QImage* QtHost::image(const std::string& name, qreal ratio) const {
+  if (auto scaled = scaled_drawings_.find(name); scaled != scaled_drawings_.end()) {
+    QImage& drawn = scaled->second.drawn[ratio];
+    if (drawn.isNull()) drawn = scaled->second.draw(ratio);
+    return &drawn;
+  }
   auto it = images_.find(name);
   if (it != images_.end()) return &it->second;
   auto drawing = drawings_.find(name);

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -42,10 +43,12 @@ class QtHost : public ui::Host {
   void end_program() override;
 
   // Images that pictures and image stacks name; an unknown name draws nothing. An image given
-  // by its drawing is drawn when first asked for.
+  // by its drawing is drawn when first asked for; one drawn at a device pixel ratio is drawn for
+  // each ratio asked for (a window on a scaled screen shows it pixel for pixel).
   void register_image(const std::string& name, const QImage& image);
   void register_image(const std::string& name, std::function<QImage()> draw);
-  const QImage* image(const std::string& name) const;
+  void register_image(const std::string& name, std::function<QImage(qreal ratio)> draw);
+  const QImage* image(const std::string& name, qreal ratio = 1) const;
 
   // The family a window's font names, where it is installed, else its first stand-in installed
   // (asking for a family that is not installed makes the font database sort every font).
@@ -71,7 +74,12 @@ class QtHost : public ui::Host {
   void bury(QWidget* window);  // deletes it once no event of it is being handled
   // The window manager's frame of the last window framed: the guess where it does not say first.
   QMargins frame_margins() const { return frame_margins_; }
-  void set_frame_margins(QMargins frame) { frame_margins_ = frame; }
+  void set_frame_margins(QMargins frame) {
+    frame_margins_ = frame;
+    frame_drawn_ = true;
+  }
+  // A frame was drawn around a window of the program (or none, without a window manager).
+  bool frame_drawn() const { return frame_drawn_; }
   // The frame the window manager drew last around a window whose frame it had estimated before
   // the window was mapped: a later estimate alike stands for it, as an estimate may be wrong
   // (fluxbox 1.3.7 counts a sizing handle the fixed windows do not get). An estimate not seen
@@ -92,6 +100,8 @@ class QtHost : public ui::Host {
   void prepare_step();
   void bring_back_modal(quintptr clicked);
   void framed(quintptr native);
+  // Every window shows its images anew.
+  void refresh_images();
   static void keep_modal_whole(quintptr window);
   static void unshade_soon(QWidget* modal, int tries);
 
@@ -106,9 +116,15 @@ class QtHost : public ui::Host {
   std::vector<QPointer<QWidget>> buried_;
   std::vector<std::pair<const ui::Form*, QEventLoop*>> modal_loops_;
   mutable std::unordered_map<std::string, QImage> images_;
+  struct Drawing {
+    std::function<QImage(qreal)> draw;
+    std::map<qreal, QImage> drawn;  // by ratio
+  };
   mutable std::unordered_map<std::string, std::function<QImage()>> drawings_;
+  mutable std::unordered_map<std::string, Drawing> scaled_drawings_;
   mutable std::unordered_map<std::string, QString> families_;
   QMargins frame_margins_;
+  bool frame_drawn_ = false;
   std::vector<std::pair<QMargins, QMargins>> drawn_for_estimate_;
   std::deque<Preparing> to_prepare_;
   std::shared_ptr<void> window_watch_;  // clicks, focus and window-manager states of the windows

@@ -115,6 +115,19 @@ std::optional<QPoint> placed_at(QWidget& window) {
   return QPoint(at->dst_x, at->dst_y);
 }
 
+std::optional<QRect> work_area(QRect screen) {
+  xcb_connection_t* c = connection();
+  if (!c) return std::nullopt;
+  const std::vector<uint32_t> areas = property32(c, root_of(c), atom(c, "_NET_WORKAREA"));
+  const std::vector<uint32_t> desktop = property32(c, root_of(c), atom(c, "_NET_CURRENT_DESKTOP"));
+  const size_t at = 4 * (desktop.empty() ? 0 : desktop[0]);
+  if (areas.size() < at + 4) return screen;
+  const QRect area(static_cast<int>(areas[at]), static_cast<int>(areas[at + 1]), static_cast<int>(areas[at + 2]),
+                   static_cast<int>(areas[at + 3]));
+  const QRect on_screen = area & screen;
+  return on_screen.isEmpty() ? screen : on_screen;
+}
+
 void ask_place(QWidget& window, QPoint corner) {
   xcb_connection_t* c = connection();
   if (!c || !window.windowHandle()) return;

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QMargins>
 #include <QPoint>
+#include <QRect>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,6 +31,7 @@ struct Decorations {
 // window's native window is made if it does not exist yet.
 void set_decorations(QWidget& window, const Decorations& decorations);
 
+// Frames are in the X server's pixels: Qt's multiplied by the window's device pixel ratio.
 // The frame the window manager will draw around the window, asked before the window is mapped:
 // none without a window manager; nullopt where that is not known (not X11, or the window manager
 // does not answer).
@@ -39,11 +41,16 @@ std::optional<QMargins> frame_extents(QWidget& window);
 // none without a window manager; nullopt until then, or where that is not known (not X11).
 std::optional<QMargins> drawn_frame(QWidget& window);
 
-// Where the X server has the window's client area (its corner on the screen), whatever Qt last
-// asked for; nullopt elsewhere than on X11.
+// The screen's room less the panels the window manager keeps (_NET_WORKAREA of the current
+// desktop) within the screen's rectangle, both in the X server's pixels; the screen where the
+// manager says none; nullopt elsewhere than on X11.
+std::optional<QRect> work_area(QRect screen);
+
+// Where the X server has the window's client area (its corner on the screen, in the server's
+// pixels), whatever Qt last asked for; nullopt elsewhere than on X11.
 std::optional<QPoint> placed_at(QWidget& window);
-// Asks again for the window's client area to stand at the corner, for a window manager that passed
-// over the request (one that is still starting).
+// Asks again for the window's client area to stand at the corner (the server's pixels), for a
+// window manager that passed over the request (one that is still starting).
 void ask_place(QWidget& window, QPoint corner);
 
 // Keeps a dialog out of the task bar and the pager (_NET_WM_STATE); set while it is hidden.

@@ -6,12 +6,14 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <xcb/xcb.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <initializer_list>
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +27,7 @@
 
 #include "app/app.h"
 #include "configfiles/export_c.h"
+#include "qt/form_window.h"
 #include "qt/qt_host.h"
 #include "qt/qt_support.h"
 #include "server/server_window.h"
@@ -154,6 +157,29 @@ class XServer {
     xcb_configure_window(c_, w, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
     xcb_flush(c_);
   }
+  // A panel along the screen's top edge that keeps its room, as a desktop's top bar does: a dock
+  // window with a strut (the bottom edge is where icewm and fluxbox keep their own bars). Gone with
+  // destroy().
+  xcb_window_t panel(int height) const {
+    const QSize size = screen();
+    const xcb_window_t w = xcb_generate_id(c_);
+    xcb_create_window(c_, XCB_COPY_FROM_PARENT, w, root(), 0, 0, static_cast<uint16_t>(size.width()),
+                      static_cast<uint16_t>(height), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    const xcb_atom_t dock = atom("_NET_WM_WINDOW_TYPE_DOCK");
+    xcb_change_property(c_, XCB_PROP_MODE_REPLACE, w, atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &dock);
+    // left, right, top, bottom; then each side's start and end: the top from 0 to the screen's width
+    const uint32_t strut[12] = {0, 0, static_cast<uint32_t>(height), 0, 0, 0, 0, 0,
+                                0, static_cast<uint32_t>(size.width() - 1), 0, 0};
+    xcb_change_property(c_, XCB_PROP_MODE_REPLACE, w, atom("_NET_WM_STRUT"), XCB_ATOM_CARDINAL, 32, 4, strut);
+    xcb_change_property(c_, XCB_PROP_MODE_REPLACE, w, atom("_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL, 32, 12, strut);
+    xcb_map_window(c_, w);
+    xcb_flush(c_);
+    return w;
+  }
+  void destroy(xcb_window_t w) const {
+    xcb_destroy_window(c_, w);
+    xcb_flush(c_);
+  }
   void add_state(xcb_window_t w, const char* state, const char* second = nullptr) const {
     send(w, "_NET_WM_STATE", {1, atom(state), second ? atom(second) : 0u, 2});
   }
@@ -203,7 +229,9 @@ bool pump_until(const std::function<bool()>& done, int ms = 5000) {
 }
 
 // Where the window stands once it is on screen (framed, where a window manager runs), and where it
-// stands after a while: a window that moves after it appeared shows both.
+// stands in the end, once the program has read its frame and stopped asking for its place (however
+// late that is on a loaded machine), and the server and the manager have held it still a while: a
+// window that moves after it appeared shows both.
 struct Shown {
   QRect first, settled;
 };
@@ -213,7 +241,15 @@ Shown watch(const XServer& x, QWidget* window) {
   for (int i = 0; i < 1500 && !(x.viewable(id) && (!wm || x.framed(id))); ++i) pump(2);
   Shown shown;
   shown.first = x.outer(id);
-  pump(300);
+  const auto* form = dynamic_cast<const FormWindow*>(window);
+  QRect last = shown.first;
+  int still = 0;
+  pump_until([&] {
+    const QRect now = x.outer(id);
+    still = now == last ? still + 1 : 0;
+    last = now;
+    return still >= 30 && !(form && form->settling());  // 300 ms
+  }, 10000);
   shown.settled = x.outer(id);
   return shown;
 }
@@ -249,20 +285,29 @@ struct OnX11 : testing::Test {
   App app{host};
   // The window manager of the session (scripts/x11-session.sh --wm=NAME); empty without one.
   const std::string manager = std::getenv("VARNHOLD_WM") ? std::getenv("VARNHOLD_WM") : "";
+  // What the session holds before the program starts.
+  virtual void before_start() {}
   void SetUp() override {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
     ASSERT_TRUE(x.ok());
+    before_start();
+    if (HasFatalFailure() || IsSkipped()) return;
     app.start();
     // A manager started with the program (scripts/x11-session.sh --early) runs a moment later.
     if (!manager.empty()) ASSERT_TRUE(pump_until([this] { return x.manager(); }, 20000)) << "no window manager";
+    // The scale the session gives the program (QT_SCALE_FACTOR, Xft.dpi) is the one it runs at.
+    if (const char* scale = std::getenv("VARNHOLD_SCALE"))
+      ASSERT_DOUBLE_EQ(window(app.main())->devicePixelRatioF(), std::atof(scale));
   }
   QWidget* window(const ui::Form& form) { return host.window(form); }
   static xcb_window_t id(QWidget* w) { return static_cast<xcb_window_t>(w->winId()); }
   void expect_client_area(QWidget* w) {
     const std::string name = w->objectName().toStdString();
     const QSize client = x.client(id(w));
-    const QSize expected = kClientArea.at(name);
-    const int taller = kTallerByText.contains(name) ? kTallerByText.at(name) : 0;
+    // In the server's pixels, as Qt asks for them: Qt's own multiplied by the scale, rounded.
+    const qreal ratio = w->devicePixelRatioF();
+    const QSize expected = kClientArea.at(name) * ratio;
+    const int taller = kTallerByText.contains(name) ? static_cast<int>(std::ceil(kTallerByText.at(name) * ratio)) : 0;
     const std::vector<uint32_t> frame = x.property(id(w), "_NET_FRAME_EXTENTS");
     EXPECT_TRUE(client.width() == expected.width() && client.height() >= expected.height() &&
                 client.height() <= expected.height() + taller)
@@ -385,6 +430,58 @@ TEST_P(ModeSwitches, ShowTheWindowCentredAtItsSize) {
 }
 INSTANTIATE_TEST_SUITE_P(OnX11, ModeSwitches, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Prepared" : "BuiltOnShowing"; });
+
+// Under a panel that leaves the window room, the client window stands wholly inside the work area,
+// centred on it; under one that leaves too little, it starts at the work area's top, centred across.
+class UnderAPanel : public OnX11, public testing::WithParamInterface<int> {
+ protected:
+  xcb_window_t panel_ = XCB_WINDOW_NONE;
+  void before_start() override {
+    if (manager.empty()) GTEST_SKIP() << "no window manager keeps a panel's room";
+    ASSERT_TRUE(pump_until([this] { return x.manager(); }, 20000)) << "no window manager";
+    const QRect before = x.work_area();
+    panel_ = x.panel(GetParam());
+    // The manager takes the panel's room, and Qt hears of it.
+    ASSERT_TRUE(pump_until([&] {
+      const QRect area = x.work_area();
+      const QRect seen = device_rect(QGuiApplication::primaryScreen()->availableGeometry(),
+                                     QGuiApplication::primaryScreen()->devicePixelRatio());
+      return area.top() >= GetParam() && area != before && std::abs(seen.top() - area.top()) <= 2;
+    })) << "the panel kept no room";
+  }
+  void TearDown() override {
+    if (panel_ != XCB_WINDOW_NONE) x.destroy(panel_);
+    pump_until([this] { return x.work_area().top() < GetParam() || !x.manager(); }, 2000);
+  }
+};
+
+TEST_P(UnderAPanel, TheClientWindowStandsInsideTheWorkArea) {
+  QWidget* w = window(app.main());
+  ASSERT_NE(w, nullptr);
+  const QRect area = x.work_area();
+  // Where the manager frames it late, put right once as soon as its frame is known.
+  pump_until([&] {
+    const QRect at = x.outer(id(w));
+    return x.framed(id(w)) && (area.contains(at) || (at.top() >= area.top() && at.top() <= area.top() + 1));
+  });
+  pump(300);
+  const QRect at = x.outer(id(w));
+  expect_client_area(w);
+  const QPoint off = off_centre(at, area);
+  EXPECT_LE(std::abs(off.x()), 1) << off.x();
+  if (at.height() <= area.height()) {
+    EXPECT_TRUE(area.contains(at)) << "outside the work area: " << at.top() << " to " << at.bottom() << " in "
+                                   << area.top() << " to " << area.bottom();
+    EXPECT_LE(std::abs(off.y()), 1) << off.y();
+  } else {
+    // At the top, or a pixel below where the scale reaches only every other pixel.
+    EXPECT_TRUE(at.top() >= area.top() && at.top() <= area.top() + 1)
+        << "does not start at the work area's top: " << at.top() << " in " << area.top() << " to " << area.bottom();
+  }
+}
+// A task bar's height, and one that leaves less than the window's height at 2x on a 1080 screen.
+INSTANTIATE_TEST_SUITE_P(OnX11, UnderAPanel, testing::Values(26, 200),
+                         [](const testing::TestParamInfo<int>& info) { return "Of" + std::to_string(info.param) + "px"; });
 
 // Shows the window the action opens and runs the check on it while it is up; false if none came.
 bool with_window(const std::function<bool(QWidget*)>& sought, const std::function<void()>& open,

@@ -94,11 +94,13 @@ struct OnWayland : testing::Test {
     ASSERT_TRUE(QGuiApplication::platformName().startsWith("wayland")) << QGuiApplication::platformName().toStdString();
     app.start();
   }
-  // Waits until the compositor shows the window.
-  static void shown(QWidget* w) {
+  // Waits until the compositor shows the window, which it does at the window's size (the one it
+  // has under X11), whatever the scale.
+  static void shown(QWidget* w, QSize size) {
     ASSERT_NE(w, nullptr);
     pump_until([w] { return w->windowHandle() && w->windowHandle()->isExposed(); });
     ASSERT_TRUE(w->windowHandle()->isExposed()) << "not on screen";
+    EXPECT_EQ(w->size(), size) << "at a scale of " << w->devicePixelRatioF();
   }
   // After each request the window is still up at its size, and the edit made before is kept. The
   // close button of a window with a close box ends the program, as it should: left out there.
@@ -125,7 +127,7 @@ struct OnWayland : testing::Test {
 
 TEST_F(OnWayland, TheClientWindowTakesEveryTitleBarButton) {
   Main& m = app.main();
-  shown(host.window(m));
+  shown(host.window(m), {742, 515});
   m.player_tb[0].set_text("edited");
   expect_survives(host.window(m), m.player_tb[0], "edited", m.has_close_box);
   EXPECT_EQ(m.player_tb[0].text(), "edited");
@@ -133,14 +135,14 @@ TEST_F(OnWayland, TheClientWindowTakesEveryTitleBarButton) {
 
 TEST_F(OnWayland, BobTakesEveryTitleBarButtonAndStaysModal) {
   Main& m = app.main();
-  shown(host.window(m));
+  shown(host.window(m), {742, 515});
   bool seen = false;
   QTimer::singleShot(0, [&] {
     Bob& bob = app.bob();
     QWidget* w = host.window(bob);
     if (!w) return;
     seen = true;
-    shown(w);
+    shown(w, {193, 275});
     bob.player_bobup.set_text("7");
     expect_survives(w, bob.player_bobup, "7", bob.has_close_box);
     EXPECT_TRUE(bob.visible());
