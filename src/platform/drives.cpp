@@ -51,6 +51,13 @@ bool less_ignoring_case(const std::string& a, const std::string& b) {
   return a < b;  // stable order for names that differ only in case
 }
 
+// Names that start with a dot stand after the others, so that they do not push them down.
+bool listed_before(const std::string& a, const std::string& b) {
+  const bool a_dot = a.front() == '.', b_dot = b.front() == '.';
+  if (a_dot != b_dot) return b_dot;
+  return less_ignoring_case(a, b);
+}
+
 // Mount table fields escape blank, tab, newline and backslash as \ooo.
 std::string unescape_mount_field(std::string_view field) {
   std::string out;
@@ -119,7 +126,7 @@ std::vector<std::string> list_entries(const std::string& path, Keep keep) {
     if (name == "." || name == "..") continue;
     if (keep(name, e->d_type)) names.push_back(name);
   }
-  std::sort(names.begin(), names.end(), less_ignoring_case);
+  std::sort(names.begin(), names.end(), listed_before);
   return names;
 }
 
@@ -300,7 +307,6 @@ std::uint64_t SystemDriveTable::available_space(const std::string& path) const {
 
 std::vector<std::string> list_subfolders(const std::string& path) {
   return list_entries(path, [&](const std::string& name, unsigned char type) {
-    if (name.front() == '.') return false;
     if (type == DT_DIR) return true;
     if (type == DT_LNK || type == DT_UNKNOWN) return is_folder(join(path, name));
     return false;

@@ -66,12 +66,12 @@ class SystemDriveTable : public DriveTable {
   DriveSources sources_;
 };
 
-// Names of the folders in path, without "." and "..", hidden (dot) folders left out; sorted
-// ignoring letter case. Empty when path cannot be read.
+// Names of the folders in path, without "." and ".."; sorted ignoring letter case, names that
+// start with a dot after the others. Empty when path cannot be read.
 std::vector<std::string> list_subfolders(const std::string& path);
 
 // Names of the regular files in path that match pattern ("*" any run, "?" any one character,
-// letter case ignored), sorted ignoring letter case. Empty when path cannot be read.
+// letter case ignored), sorted as list_subfolders sorts. Empty when path cannot be read.
 std::vector<std::string> list_files(const std::string& path, std::string_view pattern);
 
 // True for pattern matches as list_files uses them.
