@@ -283,14 +283,22 @@ bool MountWatch::answered(const Helper& helper) {
   return ::poll(&wait, 1, 0) != 0;
 }
 
-bool MountWatch::waiting_on(const std::string& mount_point, int wait_ms) {
-  if (wait_ms > 0) {
-    std::vector<pollfd> waits;
-    for (const Late& late : late_)
-      if (late.mount_point == mount_point && std::chrono::steady_clock::now() - late.since >= kAnswerTime)
-        waits.push_back({late.helper.socket, POLLIN, 0});
-    if (!waits.empty()) ::poll(waits.data(), waits.size(), wait_ms);
+bool MountWatch::ask_anew(const std::string& mount_point) {
+  const auto now = std::chrono::steady_clock::now();
+  for (const Late& late : late_)
+    if (late.mount_point == mount_point && now - late.since < kAnswerTime) return false;
+  for (auto it = late_.begin(); it != late_.end();) {
+    if (it->mount_point != mount_point) {
+      ++it;
+      continue;
+    }
+    end(it->helper, !it->helper.saving);
+    it = late_.erase(it);
   }
+  return true;
+}
+
+bool MountWatch::waiting_on(const std::string& mount_point) {
   bool waiting = false;
   for (auto it = late_.begin(); it != late_.end();) {
     if (answered(it->helper)) {
@@ -316,7 +324,7 @@ std::optional<Answer> MountWatch::ask(const Request& request, const std::string&
   using Clock = std::chrono::steady_clock;
   const std::vector<std::string> points = mount_points_();
   const std::string target = mount_point_of(points, place);
-  if (waiting_on(target, again ? static_cast<int>(kAnswerTime.count()) : 0)) return std::nullopt;
+  if (waiting_on(target) && !(again && ask_anew(target))) return std::nullopt;
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     if (!start_helper()) return std::nullopt;
     Request full;

@@ -65,9 +65,9 @@ class MountWatch {
   // The answer to request; nullopt when the mount that holds place does not answer (it has not
   // answered an earlier call yet, or this one within kAnswerTime), or the helper cannot run. A
   // call held up by another mount (one a link leads to) is asked again without that mount.
-  // again: a check the user makes (is the drive ready?), which gives a mount that has not
-  // answered an earlier call, given up on more than kAnswerTime ago, up to kAnswerTime more to
-  // answer it.
+  // again: a check the user makes (is the drive ready?), which asks a mount that has not
+  // answered an earlier call anew, once that call was given up on more than kAnswerTime ago (the
+  // calls given up on that change nothing are ended then).
   std::optional<Answer> ask(const Request& request, const std::string& place, bool again = false);
   // The mount points that have not answered a call yet; each is asked whether it has.
   std::vector<std::string> not_answering();
@@ -91,9 +91,11 @@ class MountWatch {
   bool start_helper();
   [[noreturn]] void serve(int socket, Shared& shared);
   Outcome exchange(const Request& request, Answer& answer);
-  // True while a call given up on for mount_point is still unanswered, after up to wait_ms for
-  // its answer.
-  bool waiting_on(const std::string& mount_point, int wait_ms = 0);
+  // True while a call given up on for mount_point is still unanswered.
+  bool waiting_on(const std::string& mount_point);
+  // True when every call given up on for mount_point was given up on more than kAnswerTime
+  // ago; then they are let go (ended where they change nothing), so that it is asked anew.
+  bool ask_anew(const std::string& mount_point);
   static bool answered(const Helper& helper);
   static void end(Helper& helper, bool kill);
 
