@@ -348,7 +348,7 @@ platform::WriteResult config_generate(App& app, const std::string& path, int mod
                                       const std::string& config_name) {
   platform::TextFileWriter file;
   write_config(app, file, path, mode_mask, config_name, app_gather(app));
-  return file.commit(path);
+  return app.drives().save(file, path);
 }
 
 void write_autoexec(App& app, platform::TextFileWriter& file, int mode_mask, const Gather& gather) {
@@ -384,7 +384,7 @@ std::vector<PlannedBlock> autoexec_plan(const Catalogue& cat) {
 platform::WriteResult autoexec_generate(App& app, const std::string& path, int mode_mask) {
   platform::TextFileWriter file;
   write_autoexec(app, file, mode_mask, app_gather(app));
-  return file.commit(path);
+  return app.drives().save(file, path);
 }
 
 }  // namespace vh

@@ -55,6 +55,7 @@ void FileDialog::place_pattern(int top, int folder_height, int name_label_width,
 
   // The lists start on the working folder and its drive.
   drive.set_drive_table(app_.drives());
+  dir.set_drive_table(app_.drives());
   const std::string here = platform::current_folder();
   if (!dir.set_path(here)) dir.set_path("/");
   drive.set_drive(dir.path());
@@ -76,12 +77,12 @@ std::string drive_of(const App& app, const std::string& path) { return platform:
 
 // The folder a file at a real place is written into, or the nearest one above it that exists;
 // the write itself fails when a folder on the way is missing.
-std::string folder_above(std::string place) {
+std::string folder_above(const platform::DriveTable& table, std::string place) {
   do {
     const auto slash = place.rfind('/');
     if (slash == std::string::npos) return {};
     place.erase(slash == 0 ? 1 : slash);
-  } while (place != "/" && !platform::folder_exists(place));
+  } while (place != "/" && !table.folder_exists(place));
   return place;
 }
 }  // namespace
@@ -119,13 +120,13 @@ void FileDialog::dir_Change() {
 
 void FileDialog::note_folder() {
   folder_drive_ = drive_of(app_, dir.path());
-  folder_device_ = platform::device_of(dir.path());
+  folder_device_ = app_.drives().device_of(dir.path());
 }
 
 void FileDialog::start_folder() {
   const std::string install = app_.get_install_path();
   // An install folder that does not exist leaves both lists on the working folder.
-  if (install.empty() || !platform::folder_exists(install)) return;
+  if (install.empty() || !app_.drives().folder_exists(install)) return;
   drive.set_drive(install);
   // A drive that was refused leaves the folder where it is.
   if (drive.drive() == drive_of(app_, install)) dir.set_path(install);
@@ -137,10 +138,10 @@ bool FileDialog::free_space_check() {
   const std::string& folder = dir.path();
   const platform::DriveTable& table = app_.drives();
   const bool on_its_drive = !folder_drive_.empty() && drive_of(app_, folder) == folder_drive_ &&
-                            table.is_ready(folder_drive_) && platform::device_of(folder) == folder_device_;
+                            table.is_ready(folder_drive_) && table.device_of(folder) == folder_device_;
   // The file lands where the folder's links, the name's ".." and a link in the file's place
   // lead, which may be another drive's empty mount point.
-  const std::string place = folder_above(platform::real_place(target_path()));
+  const std::string place = folder_above(table, table.real_place(target_path()));
   const std::string place_drive = platform::drive_of_path(table, place);
   const bool place_ready = place_drive == folder_drive_ || table.is_ready(place_drive);
   // The space is asked of the file system the file lands on, whatever kind it is.
@@ -158,7 +159,7 @@ std::string FileDialog::target_path() const {
 }
 
 bool FileDialog::overwrite_question() {
-  if (!platform::fileexists(target_path())) return true;
+  if (!app_.drives().file_exists(target_path())) return true;
   const ui::Message question =
       path_message(name_box.text() + label_extension.caption() + " already exists.\r\n\r\nDo you wish to overwrite?",
                    "Overwrite Existing File?", ui::Icon::None, ui::Buttons::YesNo, 1);

@@ -27,6 +27,7 @@ Import::Import(App& app) : FileDialog(app, file_dialogs::kImport) {
   accepts_drops = true;
   cancel.is_cancel = true;
   config_filename.set_spoken_name("Config Filename");  // no label stands beside it
+  file.set_drive_table(app.drives());
   file.set_pattern("*.cfg");
   file.set_path(dir.path());
 

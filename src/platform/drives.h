@@ -1,9 +1,13 @@
 #pragma once
 // Drives (mounted file systems) and folder listings.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/mount_watch.h"
+#include "platform/textfile.h"
 
 namespace vh::platform {
 
@@ -13,6 +17,9 @@ struct Drive {
   bool mounted = true;  // false: a drive's place with nothing mounted on it now
 };
 
+// The drives and what the file dialogs read and write on them. The calls below are the system's
+// own here; the system's table gives up on one that a mount does not answer within about a second
+// and gives what an absent folder or file gives.
 class DriveTable {
  public:
   virtual ~DriveTable() = default;
@@ -22,6 +29,16 @@ class DriveTable {
   // Bytes the user may still write on the file system that holds path (a folder or a mount
   // point); 0 for a read-only or unreadable one.
   virtual std::uint64_t available_space(const std::string& path) const = 0;
+
+  // As list_subfolders, list_files, folder_exists, fileexists, device_of and real_place.
+  virtual std::vector<std::string> subfolders(const std::string& path) const;
+  virtual std::vector<std::string> files(const std::string& path, std::string_view pattern) const;
+  virtual bool folder_exists(const std::string& path) const;
+  virtual bool file_exists(const std::string& path) const;
+  virtual std::uint64_t device_of(const std::string& path) const;
+  virtual std::string real_place(std::string_view path) const;
+  // Writes the file's lines at path (TextFileWriter::commit).
+  virtual WriteResult save(const TextFileWriter& file, const std::string& path) const;
 };
 
 // The mount point of the drive holding path: the longest mount point that is a prefix of it,
@@ -35,7 +52,7 @@ std::string drive_of_path(const DriveTable& table, std::string_view path);
 // parts are added as they stand. "" for "" or a working folder that cannot be read.
 std::string real_place(std::string_view path);
 
-// The drive holding the place path names: drive_of_path of its real_place.
+// The drive holding the place path names: drive_of_path of its real_place (the table's).
 std::string drive_of_place(const DriveTable& table, std::string_view path);
 
 // Where the system tells of its drives: the mount table, the table of file systems it mounts
@@ -55,23 +72,51 @@ struct DriveSources {
 // /proc or /sys are left out, "/" is always listed; "/" comes first, the rest sorted by mount
 // point. The tables are read anew by every call to drives(); a mount point that
 // is no longer in the mount table is not ready.
+// No mounted file system is asked about its own root while the list is made: what a mount point
+// is (a folder, or a file bind-mounted on a file) is read from the folder that holds it.
+// Every call that asks a file system runs in a MountWatch helper: one on a mount that does not
+// answer within about a second fails as for a drive that is not there (not ready, no space, no
+// folder, an empty list, nothing written), and calls on that mount fail at once until it has
+// answered the call given up on.
 class SystemDriveTable : public DriveTable {
  public:
   explicit SystemDriveTable(DriveSources sources = {});
   std::vector<Drive> drives() const override;
   bool is_ready(const std::string& mount_point) const override;
   std::uint64_t available_space(const std::string& path) const override;
+  std::vector<std::string> subfolders(const std::string& path) const override;
+  std::vector<std::string> files(const std::string& path, std::string_view pattern) const override;
+  bool folder_exists(const std::string& path) const override;
+  bool file_exists(const std::string& path) const override;
+  std::uint64_t device_of(const std::string& path) const override;
+  std::string real_place(std::string_view path) const override;
+  WriteResult save(const TextFileWriter& file, const std::string& path) const override;
+  // The mount points that have not answered yet.
+  std::vector<std::string> not_answering() const { return watch_.not_answering(); }
 
  private:
+  std::optional<Answer> ask(const Request& request, const std::string& place, bool again = false) const {
+    return watch_.ask(request, place, again);
+  }
+  // Every mount point of the mount table, read anew.
+  const std::vector<std::string>& mount_points() const;
+
   DriveSources sources_;
+  mutable std::string points_text_;
+  mutable std::vector<std::string> points_;
+  // The list made last, from the tables' texts, when every look at the folders was answered.
+  mutable bool listed_ = false;
+  mutable std::string list_tables_;
+  mutable std::vector<Drive> list_;
+  mutable MountWatch watch_;
 };
 
-// Names of the folders in path, without "." and "..", hidden (dot) folders left out; sorted
-// ignoring letter case. Empty when path cannot be read.
+// Names of the folders in path, without "." and ".."; sorted ignoring letter case, names that
+// start with a dot after the others. Empty when path cannot be read.
 std::vector<std::string> list_subfolders(const std::string& path);
 
 // Names of the regular files in path that match pattern ("*" any run, "?" any one character,
-// letter case ignored), sorted ignoring letter case. Empty when path cannot be read.
+// letter case ignored), sorted as list_subfolders sorts. Empty when path cannot be read.
 std::vector<std::string> list_files(const std::string& path, std::string_view pattern);
 
 // True for pattern matches as list_files uses them.

@@ -106,10 +106,11 @@ void write_map_cycle(platform::TextFileWriter& file, const MapRotation& rotation
   file.writeline("}");
 }
 
-platform::WriteResult map_generate(const MapRotation& rotation, const std::string& path) {
+platform::WriteResult map_generate(const platform::DriveTable& drives, const MapRotation& rotation,
+                                   const std::string& path) {
   platform::TextFileWriter file;
   write_map_cycle(file, rotation);
-  return file.commit(path);
+  return drives.save(file, path);
 }
 
 Mapcycle::Mapcycle(App& app) : GeneratorDialog(app, file_dialogs::kMapcycle) {
@@ -118,7 +119,7 @@ Mapcycle::Mapcycle(App& app) : GeneratorDialog(app, file_dialogs::kMapcycle) {
 
 void Mapcycle::go_Click() {
   Server& server = app().server();
-  const auto write = [&](const std::string& path) { return map_generate(server.rotation, path); };
+  const auto write = [&](const std::string& path) { return map_generate(app().drives(), server.rotation, path); };
   if (!generate(write, "Mapcycle Script generated successfully.", "Mapcycle Script Generator")) return;
   server.map_clear_Click();
   close();

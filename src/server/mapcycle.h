@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/drives.h"
 #include "platform/textfile.h"
 #include "server/generator_dialog.h"
 
@@ -21,7 +22,9 @@ std::string tabs(int n);
 // of an entry without a space is left out; repetitions that are not a whole number are
 // written as 0.
 void write_map_cycle(platform::TextFileWriter& file, const MapRotation& rotation);
-platform::WriteResult map_generate(const MapRotation& rotation, const std::string& path);
+// Writes it at path on one of drives.
+platform::WriteResult map_generate(const platform::DriveTable& drives, const MapRotation& rotation,
+                                   const std::string& path);
 
 class Mapcycle : public GeneratorDialog {
  public:

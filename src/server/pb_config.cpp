@@ -148,10 +148,11 @@ void write_pb_config(platform::TextFileWriter& file, const Server& server, std::
   file.writeline(kEndLine);
 }
 
-platform::WriteResult pb_cvars_generate(const Server& server, std::string_view set_command, const std::string& path) {
+platform::WriteResult pb_cvars_generate(const platform::DriveTable& drives, const Server& server,
+                                        std::string_view set_command, const std::string& path) {
   platform::TextFileWriter file;
   write_pb_config(file, server, set_command);
-  return file.commit(path);
+  return drives.save(file, path);
 }
 
 PBConfig::PBConfig(App& app) : GeneratorDialog(app, file_dialogs::kPBConfig) {
@@ -161,7 +162,7 @@ PBConfig::PBConfig(App& app) : GeneratorDialog(app, file_dialogs::kPBConfig) {
 
 void PBConfig::go_Click() {
   const auto write = [this](const std::string& path) {
-    return pb_cvars_generate(app().server(), app().options().set_command, path);
+    return pb_cvars_generate(app().drives(), app().server(), app().options().set_command, path);
   };
   if (generate(write, "PB Config generated successfully.", "PB Config Generator")) close();
 }

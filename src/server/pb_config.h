@@ -7,6 +7,7 @@
 
 #include "configfiles/config_writer.h"
 
+#include "platform/drives.h"
 #include "platform/textfile.h"
 #include "server/generator_dialog.h"
 
@@ -28,7 +29,9 @@ void check_pb_rows(const Server& server);
 // The config for the server window's current state; setting lines are aligned as
 // format_cfg_line aligns them for set_command.
 void write_pb_config(platform::TextFileWriter& file, const Server& server, std::string_view set_command);
-platform::WriteResult pb_cvars_generate(const Server& server, std::string_view set_command, const std::string& path);
+// Writes it at path on one of drives.
+platform::WriteResult pb_cvars_generate(const platform::DriveTable& drives, const Server& server,
+                                        std::string_view set_command, const std::string& path);
 
 class PBConfig : public GeneratorDialog {
  public:

@@ -43,7 +43,8 @@ void DriveList::move_to(const std::string& mount_point) {
 bool DriveList::ready() const { return table_ && !drive_.empty() && table_->is_ready(drive_); }
 
 bool FolderList::set_path(const std::string& path) {
-  if (path.empty() || path[0] != '/' || !platform::folder_exists(path)) return false;
+  if (path.empty() || path[0] != '/' || !(table_ ? table_->folder_exists(path) : platform::folder_exists(path)))
+    return false;
   std::string clean = path;
   while (clean.size() > 1 && clean.back() == '/') clean.pop_back();
   if (clean == path_) return true;
@@ -64,7 +65,8 @@ void FolderList::refresh() {
     entries_.push_back({path_.substr(0, end), path_.substr(pos, end - pos), depth++});
     pos = end + 1;
   }
-  for (const auto& name : platform::list_subfolders(path_)) entries_.push_back({join_path(path_, name), name, depth});
+  for (const auto& name : table_ ? table_->subfolders(path_) : platform::list_subfolders(path_))
+    entries_.push_back({join_path(path_, name), name, depth});
   changed();
 }
 
@@ -92,7 +94,7 @@ void FileList::set_pattern(std::string pattern) {
 
 void FileList::refresh() {
   items_.clear();
-  if (!path_.empty()) items_ = platform::list_files(path_, pattern_);
+  if (!path_.empty()) items_ = table_ ? table_->files(path_, pattern_) : platform::list_files(path_, pattern_);
   list_index_ = -1;
   changed();
 }

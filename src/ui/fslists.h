@@ -46,6 +46,8 @@ class FolderList : public Control {
     int depth;
   };
   Kind kind() const override { return Kind::FolderList; }
+  // Where the folders are read; without a table, from the system directly.
+  void set_drive_table(const platform::DriveTable& table) { table_ = &table; }
   const std::string& path() const { return path_; }
   // Moves to an existing folder and raises Change; false (nothing changes) for anything else.
   bool set_path(const std::string& path);
@@ -58,6 +60,7 @@ class FolderList : public Control {
   std::function<void()> on_opened_again;
 
  private:
+  const platform::DriveTable* table_ = nullptr;
   std::string path_;
   std::vector<Entry> entries_;
 };
@@ -66,6 +69,8 @@ class FolderList : public Control {
 class FileList : public ItemList {
  public:
   Kind kind() const override { return Kind::FileList; }
+  // Where the files are read; without a table, from the system directly.
+  void set_drive_table(const platform::DriveTable& table) { table_ = &table; }
   const std::string& path() const { return path_; }
   void set_path(const std::string& path);  // reads the folder anew, nothing chosen
   const std::string& pattern() const { return pattern_; }
@@ -76,6 +81,7 @@ class FileList : public ItemList {
   void refresh();
 
  private:
+  const platform::DriveTable* table_ = nullptr;
   std::string path_;
   std::string pattern_ = "*.*";
 };

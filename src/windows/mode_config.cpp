@@ -84,7 +84,7 @@ void write_mode_config(App& app, platform::TextFileWriter& file, const std::stri
 platform::WriteResult Q4MAX::modecfg_generate(const std::string& path, const std::string& mode_name) {
   platform::TextFileWriter file;
   write_mode_config(app(), file, mode_name);
-  return file.commit(path);
+  return app().drives().save(file, path);
 }
 
 }  // namespace vh

@@ -242,26 +242,30 @@ TEST(SystemDriveTable, PlacesAreNamedAsTheMountTableNamesThem) {
   EXPECT_EQ(::umount2((dir / "games").c_str(), MNT_DETACH), 0);
 }
 
-TEST(FolderListing, SubfoldersSortedIgnoringCaseWithoutHidden) {
+// Dot folders are listed too, after the others.
+TEST(FolderListing, SubfoldersSortedIgnoringCaseDotFoldersLast) {
   TempDir dir;
-  for (const char* name : {"b", "A", "a2", "c.d", ".hidden"}) fs::create_directory(dir / name);
+  for (const char* name : {"b", "A", "a2", "c.d", ".hidden", ".Config", "..x"}) fs::create_directory(dir / name);
   touch(dir / "file");
+  touch(dir / ".profile");
   fs::create_directory_symlink("b", dir / "Link");
+  fs::create_directory_symlink("b", dir / ".link");
   fs::create_symlink("file", dir / "filelink");
   EXPECT_EQ(list_subfolders(dir.str()),
-            (std::vector<std::string>{"A", "a2", "b", "c.d", "Link"}));
+            (std::vector<std::string>{"A", "a2", "b", "c.d", "Link", "..x", ".Config", ".hidden", ".link"}));
   EXPECT_TRUE(list_subfolders(dir / "missing").empty());
   EXPECT_TRUE(list_subfolders(dir / "file").empty());
 }
 
 TEST(FolderListing, FilesMatchingPatternIgnoringCase) {
   TempDir dir;
-  for (const char* name : {"x.cfg", "Autoexec.CFG", "b.cfg.bak", "cfg", ".cfg", "z.txt"})
+  for (const char* name : {"x.cfg", "Autoexec.CFG", "b.cfg.bak", "cfg", ".cfg", ".autoexec.cfg", ".z.txt", "z.txt"})
     touch(dir / name);
   fs::create_directory(dir / "folder.cfg");
+  fs::create_directory(dir / ".folder.cfg");
   fs::create_symlink("x.cfg", dir / "link.cfg");
   EXPECT_EQ(list_files(dir.str(), "*.cfg"),
-            (std::vector<std::string>{".cfg", "Autoexec.CFG", "link.cfg", "x.cfg"}));
+            (std::vector<std::string>{"Autoexec.CFG", "link.cfg", "x.cfg", ".autoexec.cfg", ".cfg"}));
   EXPECT_TRUE(list_files(dir / "missing", "*.cfg").empty());
 }
 

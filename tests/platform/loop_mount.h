@@ -23,6 +23,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/guard_process.h"
+
 namespace vh::test {
 
 struct FileSystemKind {
@@ -107,45 +109,15 @@ class LoopMount {
 
   const std::string& error() const { return error_; }
   // Unmounts and removes the image; returns once that is done.
-  void unmount() {
-    if (alive_ < 0) return;
-    ::close(alive_);
-    alive_ = -1;
-    char c;
-    while (::read(done_, &c, 1) != 0 && errno == EINTR) {
-    }
-    ::close(done_);
-    done_ = -1;
-  }
+  void unmount() { guard_.finish(); }
 
  private:
   void start_guard() {
-    int alive[2], done[2];
-    if (::pipe2(alive, O_CLOEXEC) != 0 || ::pipe2(done, O_CLOEXEC) != 0) {
-      error_ = "no pipe";
-      return;
-    }
-    const pid_t child = ::fork();
-    if (child == 0) {
-      // The guard is a grandchild: out of the test's process group, no child of it.
-      if (::fork() != 0) ::_exit(0);
-      ::setsid();
-      // Only its own two ends stay open: another guard's end held here would keep that one waiting.
-      const int keep_alive = ::fcntl(alive[0], F_DUPFD_CLOEXEC, 1000), keep_done = ::fcntl(done[1], F_DUPFD_CLOEXEC, 1000);
-      ::dup3(keep_alive, 3, O_CLOEXEC);
-      ::dup3(keep_done, 4, O_CLOEXEC);
-      ::close_range(5, ~0U, 0);
-      char c;
-      while (::read(3, &c, 1) != 0 && errno == EINTR) {
-      }
-      clean_up(image_, folder_);
-      ::_exit(0);  // done[1] closes with it
-    }
-    ::close(alive[0]);
-    ::close(done[1]);
-    if (child > 0) ::waitpid(child, nullptr, 0);
-    alive_ = alive[1];
-    done_ = done[0];
+    if (!guard_.start([this] {
+          GuardProcess::wait_for_the_test();
+          clean_up(image_, folder_);
+        }))
+      error_ = "no guard";
   }
 
   static void clean_up(const std::string& image, const std::string& folder) {
@@ -163,7 +135,7 @@ class LoopMount {
   }
 
   std::string image_, folder_, error_;
-  int alive_ = -1, done_ = -1;
+  GuardProcess guard_;
 };
 
 }  // namespace vh::test

@@ -39,8 +39,11 @@ inline int result_count() {
 // Runs body in a child, after dropping to kUnprivileged when unprivileged is set. The child
 // exits with body's code, or 1 when a check failed in it (not one the test failed before it
 // started); its failures are printed, also those of the destructors of body's objects. The
-// parent's output is flushed first, so that the child does not print it again.
-inline ChildEnd run_in_child(const std::function<int()>& body, bool unprivileged = false) {
+// parent's output is flushed first, so that the child does not print it again. The parent runs
+// meanwhile, when given (on its own thread: a fork from a program with more threads than one
+// may find a lock taken).
+inline ChildEnd run_in_child(const std::function<int()>& body, bool unprivileged = false,
+                             const std::function<void()>& meanwhile = {}) {
   std::fflush(nullptr);
   const int results_before = result_count();
   const pid_t pid = ::fork();
@@ -55,6 +58,7 @@ inline ChildEnd run_in_child(const std::function<int()>& body, bool unprivileged
     std::fflush(nullptr);
     ::_exit(failed_since(results_before) ? 1 : code);
   }
+  if (pid > 0 && meanwhile) meanwhile();
   int status = 0;
   if (pid < 0 || ::waitpid(pid, &status, 0) != pid) return {false, -1};
   if (WIFEXITED(status)) return {true, WEXITSTATUS(status)};

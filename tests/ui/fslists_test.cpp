@@ -60,8 +60,10 @@ TEST_F(FileLists, FolderListShowsTheChainAndTheSubfolders) {
   const auto& entries = dir.entries();
   ASSERT_FALSE(entries.empty());
   EXPECT_EQ(entries.front().path, "/");
-  EXPECT_EQ(entries.back().caption, "Games");  // hidden folders are left out
-  dir.user_open(static_cast<int>(entries.size()) - 1);
+  ASSERT_GE(entries.size(), 2u);
+  EXPECT_EQ(entries[entries.size() - 2].caption, "Games");
+  EXPECT_EQ(entries.back().caption, ".hidden") << "dot folders stand after the others";
+  dir.user_open(static_cast<int>(entries.size()) - 2);
   EXPECT_EQ(dir.path(), (root / "Games").string());
   EXPECT_FALSE(dir.set_path((root / "missing").string()));
   EXPECT_FALSE(dir.set_path((root / "a.cfg").string()));

@@ -1,7 +1,9 @@
 // "Import Config" as the user drives it, and the file drops that open it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -115,6 +117,38 @@ TEST_F(ImportDialog, TheFileListShowsConfigsIgnoringCaseAndTheNameBoxFollowsClic
   });
   open();
   EXPECT_EQ(r_mode(), "6");
+}
+
+// A folder whose name starts with a dot, which no launcher names, is reached from the home folder
+// by opening the folder list's entries, and a dot file of the pattern is listed and read; dot
+// entries stand after the others.
+TEST_F(ImportDialog, DotFoldersAndDotFilesAreReachedByTheListsEntries) {
+  const std::string home = tmp + "/home";
+  fs::create_directories(home + "/Games");
+  fs::create_directories(home + "/.config/q4 tools/.old");
+  write(home + "/.config/q4 tools/plain.cfg", "seta r_mode \"3\"\r\n");
+  write(home + "/.config/q4 tools/.last.cfg", "seta r_mode \"4\"\r\n");
+  write(home + "/.config/q4 tools/.last.txt", "");
+  start();
+  expect_import([&](Import& f) {
+    ASSERT_TRUE(f.dir.set_path(home));
+    for (const std::string& name : {".config", "q4 tools"}) {
+      const auto& entries = f.dir.entries();
+      const auto it = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.caption == name; });
+      ASSERT_NE(it, entries.end()) << name << " is not listed";
+      if (name == ".config") EXPECT_EQ(std::prev(it)->caption, "Games") << "dot folders stand after the others";
+      f.dir.user_open(static_cast<int>(it - entries.begin()));
+    }
+    EXPECT_EQ(f.dir.path(), home + "/.config/q4 tools");
+    EXPECT_EQ(f.dir.entries().back().caption, ".old");
+    EXPECT_EQ(f.file.items(), (Lines{"plain.cfg", ".last.cfg"}));
+    choose(f, ".last.cfg");
+    EXPECT_EQ(f.config_filename.text(), ".last");
+    f.go.click();
+    EXPECT_TRUE(f.closed());
+  });
+  app->main().item_open_Click();
+  EXPECT_EQ(r_mode(), "4");
 }
 
 TEST_F(ImportDialog, OpenWithoutAChosenFileAsksForOne) {
