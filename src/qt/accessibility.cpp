@@ -706,6 +706,20 @@ class LabelAccessible : public QAccessibleWidget {
   }
 };
 
+// A notice of the window: a notification named by its text, shown a moment to be told.
+constexpr char kNoticeProperty[] = "vh_notice";
+constexpr char kPending[] = "vh_notice_pending";  // what it is to tell next
+
+class NoticeAccessible : public QAccessibleWidget {
+ public:
+  explicit NoticeAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::Notification) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return static_cast<QLabel*>(widget())->text();
+    return QAccessibleWidget::text(t);
+  }
+};
+
 // A form's window: a frame or a dialog, active while it has the focus, a dialog modal while shown
 // so. (Qt makes a plain top-level widget a "filler", which a screen reader reads no title of.)
 class FormWindowAccessible : public QAccessibleWidget {
@@ -884,6 +898,8 @@ QAccessibleInterface* factory(const QString& class_name, QObject* object) {
     return new ComboAccessible(static_cast<QComboBox*>(object));
   if (class_name == QLatin1String("QLabel") && object->property(kPanelProperty).toBool())
     return new PanelAccessible(static_cast<QLabel*>(object));
+  if (class_name == QLatin1String("QLabel") && object->property(kNoticeProperty).toBool())
+    return new NoticeAccessible(static_cast<QLabel*>(object));
   if (class_name == QLatin1String("QLabel") && object->property(kLabelForProperty).isValid())
     return new LabelAccessible(static_cast<QLabel*>(object));
   if (class_name == QLatin1String("QRadioButton") && object->property(kOptionProperty).toBool())
@@ -1058,6 +1074,35 @@ FocusHold::~FocusHold() {
 void install_accessible_interfaces() {
   QAccessible::installFactory(factory);
   QAccessible::installUpdateHandler(pass_heard);
+}
+
+void tell_entry_added(QWidget* list, const QString& entry) {
+  QWidget* window = list->window();
+  QWidget* focus = QApplication::focusWidget();
+  if (!QAccessible::isActive() || !list->isVisible() || !focus || focus->window() != window) return;
+  // A label of no size, never drawn; shown anew for each notice, as a screen reader tells a
+  // notification once it shows.
+  auto* notice = window->findChild<QLabel*>(QLatin1String(kNoticeProperty), Qt::FindDirectChildrenOnly);
+  if (!notice) {
+    notice = new QLabel(window);
+    notice->setObjectName(QLatin1String(kNoticeProperty));
+    notice->setProperty(kNoticeProperty, true);
+    notice->setGeometry(0, 0, 0, 0);
+    notice->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  // Entries added together (a row of two lists) are told together, once.
+  const QString pending = notice->property(kPending).toString();
+  notice->setProperty(kPending, pending.isEmpty() ? entry : pending + QStringLiteral(", ") + entry);
+  if (!pending.isEmpty()) return;
+  QMetaObject::invokeMethod(
+      notice,
+      [notice] {
+        notice->hide();
+        notice->setText(notice->property(kPending).toString());
+        notice->setProperty(kPending, QVariant());
+        notice->show();
+      },
+      Qt::QueuedConnection);
 }
 
 bool names_others(const ui::Control& label) {
