@@ -1037,8 +1037,60 @@ void note_tab_focus(QAccessibleEvent* event) {
   bar->setProperty(kFocusOnTabProperty, told && told->role() == QAccessible::PageTab);
 }
 
+// The focus that a closing menu gives back to its window is told a turn later, and only where it
+// is still there: the menu's item may show another window, hide this one or open a dialog, and a
+// screen reader that heard the window left would speak it after the one shown.
+class MenuReturn : public QObject {
+ public:
+  using QObject::QObject;
+  static MenuReturn& of_application() {
+    return application_object<MenuReturn>(QStringLiteral("vh_menu_return"), [](QCoreApplication& application) {
+      auto* watch = new MenuReturn(&application);
+      application.installEventFilter(watch);
+      return watch;
+    });
+  }
+
+  QPointer<QWidget> given;  // the widget a closing menu gave the focus to last
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn && watched->isWidgetType()) {
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      given = reason == Qt::MenuBarFocusReason || reason == Qt::PopupFocusReason ? static_cast<QWidget*>(watched) : nullptr;
+    }
+    return false;
+  }
+};
+
+void pass_heard(QAccessibleEvent* event);
+
+bool after_menu(QAccessibleEvent* event) {
+  if (event->type() != QAccessible::Focus) return false;
+  MenuReturn& watch = MenuReturn::of_application();
+  auto* widget = qobject_cast<QWidget*>(event->object());
+  if (!widget || widget != watch.given) return false;
+  watch.given = nullptr;
+  QPointer<QWidget> target(widget);
+  const int child = event->child();
+  QMetaObject::invokeMethod(
+      widget,
+      [target, child] {
+        if (!target || !target->isVisible() || QApplication::focusWidget() != target || !target->window()->isActiveWindow() ||
+            !QAccessible::isActive())
+          return;
+        QAccessibleEvent moved(target.data(), QAccessible::Focus);
+        moved.setChild(child);
+        pass_heard(&moved);
+      },
+      Qt::QueuedConnection);
+  return true;
+}
+
 void pass_heard(QAccessibleEvent* event) {
-  if (!heard(event) || behind_menu(event) || behind_page(event) || told_active(event) || hold_focus(event)) return;
+  if (!heard(event) || behind_menu(event) || behind_page(event) || told_active(event) || hold_focus(event) ||
+      after_menu(event))
+    return;
   note_tab_focus(event);
   tell_active_first(event);
   deliver(event);
@@ -1074,6 +1126,7 @@ FocusHold::~FocusHold() {
 void install_accessible_interfaces() {
   QAccessible::installFactory(factory);
   QAccessible::installUpdateHandler(pass_heard);
+  MenuReturn::of_application();
 }
 
 void tell_entry_added(QWidget* list, const QString& entry) {

@@ -58,7 +58,8 @@ EXPORT = [
     (["F10"], ["Load Mode Defaults"]),
     (["Down"], ["Open Config File..."]),
     (["Down"], ["Export to File..."]),
-    (["Return"], ["Save {side} Config dialog"]),
+    # Only the dialog is heard: not the window the menu gave the focus back to as it closed.
+    (["Return"], ["!{title} frame", "Save {side} Config dialog", "!{title} frame"]),
 ]
 # In "Save Client Config": a file name typed, Return on "Save" (the button that has the focus)
 # writes the config and its message is heard; Return on "OK", then on "Close", and the window is
