@@ -1076,8 +1076,10 @@ bool after_menu(QAccessibleEvent* event) {
   QMetaObject::invokeMethod(
       widget,
       [target, child] {
+        // A dialog the item opened may not be active yet (its window manager activates it later).
+        QWidget* modal = QApplication::activeModalWidget();
         if (!target || !target->isVisible() || QApplication::focusWidget() != target || !target->window()->isActiveWindow() ||
-            !QAccessible::isActive())
+            (modal && modal != target->window()) || !QAccessible::isActive())
           return;
         QAccessibleEvent moved(target.data(), QAccessible::Focus);
         moved.setChild(child);
