@@ -65,12 +65,6 @@ void BindsEditor::setup(ui::Form& form, ui::Container& page, BindsWindow window)
   place(binds_command, window, BindsControl::binds_command);
   binds_command.on_key_press = [this](int& key_ascii) { binds_command_KeyPress(key_ascii); };
 
-  ui::set_help_words({
-      {binds_key, "The key of the new bind: a key name chosen or typed. \"Add Bind\" binds it, its blanks made \"_\"."},
-      {binds_command, "The command the key of the new bind runs: typed, or the one the list above describes. "
-                      "\"Add Bind\" binds it to the key."},
-  });
-
   VH_NAMED(binds_add).setup(form, &frame);
   binds_add.set_caption("Add Bind");
   place(binds_add, window, BindsControl::binds_add);
@@ -90,6 +84,18 @@ void BindsEditor::setup(ui::Form& form, ui::Container& page, BindsWindow window)
 
   VH_NAMED(binds_list).setup(form, &frame);
   place(binds_list, window, BindsControl::binds_list);
+
+  ui::set_help_words({
+      {binds_key, "The key of the new bind: a key name chosen or typed. \"Add Bind\" binds it, its blanks made \"_\"."},
+      {binds_commands_preset2, "The command of the new bind by what it does: the one chosen goes into the box below; "
+                               "\"Other...\" leaves it to be typed."},
+      {binds_command, "The command the key of the new bind runs: typed, or the one the list above describes. "
+                      "\"Add Bind\" binds it to the key."},
+      {binds_add, "Adds the bind of the key and the command above to the list."},
+      {binds_delete, "Removes the bind chosen in the list."},
+      {binds_list, "The binds the config sets, one a line, in the order they were added."},
+  });
+  if (is_main) ui::set_help_words({{binds_clear, "Empties the list and puts back the three default binds."}});
   // The client window's list starts with its default binds; the others start empty.
   if (is_main)
     for (const char* line : main_default_binds) binds_list.add_item(line);

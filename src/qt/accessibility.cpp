@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QValidator>
 #include <algorithm>
 #include <climits>
 #include <utility>
@@ -208,6 +209,26 @@ Base base_naming(const ui::Control& control) {
 // ---------------------------------------------------------------------------------------------
 // Interfaces
 
+// A text without attributes is one run of them from its start to its end. (Qt's own line edit tells
+// of an empty run at each offset, over which a screen reader that splits a line by the language
+// of its runs, as Orca 43 does, reads all but the last character.)
+void whole_run(int count, int offset, int* start, int* end) {
+  const bool inside = offset >= 0 && offset <= count;
+  *start = inside ? 0 : offset;
+  *end = inside ? count : offset;
+}
+
+// Where a character of a text shown in one line of the widget's font stands on the screen, the line
+// moved left by `scrolled` pixels.
+QRect character_rect(const QWidget& widget, const QString& text, int offset, int scrolled = 0) {
+  if (offset < 0 || offset >= text.size()) return {};
+  const QFontMetrics metrics(widget.font());
+  const QRect inner = widget.contentsRect();
+  const int x = inner.left() + metrics.horizontalAdvance(text.left(offset)) - scrolled;
+  const QRect local(x, inner.top(), metrics.horizontalAdvance(text.at(offset)), metrics.height());
+  return QRect(widget.mapToGlobal(local.topLeft()), local.size());
+}
+
 // A text offered to read only, shown in one line of the widget's font.
 class ReadOnlyText : public QAccessibleTextInterface {
  public:
@@ -223,16 +244,7 @@ class ReadOnlyText : public QAccessibleTextInterface {
   void setSelection(int, int, int) override {}
   int cursorPosition() const override { return 0; }
   void setCursorPosition(int) override {}
-  QRect characterRect(int offset) const override {
-    const QString text = shown();
-    QWidget* widget = shown_in();
-    if (offset < 0 || offset >= text.size()) return {};
-    const QFontMetrics metrics(widget->font());
-    const QRect inner = widget->contentsRect();
-    const int x = inner.left() + metrics.horizontalAdvance(text.left(offset));
-    const QRect local(x, inner.top(), metrics.horizontalAdvance(text.at(offset)), metrics.height());
-    return QRect(widget->mapToGlobal(local.topLeft()), local.size());
-  }
+  QRect characterRect(int offset) const override { return character_rect(*shown_in(), shown(), offset); }
   int offsetAtPoint(const QPoint& point) const override {
     const QString text = shown();
     QWidget* widget = shown_in();
@@ -244,7 +256,123 @@ class ReadOnlyText : public QAccessibleTextInterface {
   }
   void scrollToSubstring(int, int) override {}
   QString attributes(int offset, int* start, int* end) const override {
-    *start = *end = offset;
+    whole_run(characterCount(), offset, start, end);
+    return {};
+  }
+};
+
+// A line edit as Qt offers it, its text one run without attributes, focused only while it has the
+// focus itself (the line of an editable drop-down hands it to its box, which the keys act on).
+class LineEditAccessible : public QAccessibleWidget,
+                           public QAccessibleTextInterface,
+                           public QAccessibleEditableTextInterface {
+ public:
+  explicit LineEditAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+
+  QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
+  bool plain() const { return edit()->echoMode() == QLineEdit::Normal; }
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    if (type == QAccessible::EditableTextInterface) return static_cast<QAccessibleEditableTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  QString text(QAccessible::Text t) const override {
+    QString found;
+    if (t == QAccessible::Value)
+      found = plain() ? edit()->text()
+                      : edit()->echoMode() == QLineEdit::NoEcho ? QString() : QString(edit()->text().size(), u'*');
+    if (found.isEmpty()) found = QAccessibleWidget::text(t);
+    if (found.isEmpty() && t == QAccessible::Description) found = edit()->placeholderText();
+    return found;
+  }
+  void setText(QAccessible::Text t, const QString& text) override {
+    if (t != QAccessible::Value) {
+      QAccessibleWidget::setText(t, text);
+      return;
+    }
+    QString value = text;
+    if (const QValidator* validator = edit()->validator()) {
+      int at = 0;
+      validator->fixup(value);
+      if (validator->validate(value, at) != QValidator::Acceptable) return;
+    }
+    edit()->setText(value);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    if (edit()->isReadOnly()) s.readOnly = true;
+    else s.editable = true;
+    s.passwordEdit = !plain();
+    s.selectableText = true;
+    s.focused = QApplication::focusWidget() == edit();
+    return s;
+  }
+
+  // Text
+  QString text(int start, int end) const override {
+    if (start > end) return {};
+    return plain() ? edit()->text().mid(start, end - start) : QString();
+  }
+  int characterCount() const override { return static_cast<int>(edit()->text().size()); }
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+    if (!plain()) return hidden(start, end);
+    return QAccessibleTextInterface::textBeforeOffset(caret_or(offset), type, start, end);
+  }
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+    if (!plain()) return hidden(start, end);
+    return QAccessibleTextInterface::textAfterOffset(caret_or(offset), type, start, end);
+  }
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+    if (!plain()) return hidden(start, end);
+    return QAccessibleTextInterface::textAtOffset(caret_or(offset), type, start, end);
+  }
+  void selection(int index, int* start, int* end) const override {
+    *start = *end = 0;
+    if (index != 0) return;
+    *start = edit()->selectionStart();
+    *end = *start + static_cast<int>(edit()->selectedText().size());
+  }
+  int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+  void addSelection(int start, int end) override { setSelection(0, start, end); }
+  void removeSelection(int index) override {
+    if (index == 0) edit()->deselect();
+  }
+  void setSelection(int index, int start, int end) override {
+    if (index == 0) edit()->setSelection(start, end - start);
+  }
+  int cursorPosition() const override { return edit()->cursorPosition(); }
+  void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+  QRect characterRect(int offset) const override {
+    if (!plain()) return {};
+    // The line scrolls where its text is wider than the box: by what the caret stands off.
+    const QFontMetrics metrics(edit()->font());
+    const int caret = edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+    const int unscrolled = edit()->contentsRect().left() + metrics.horizontalAdvance(edit()->text().left(edit()->cursorPosition()));
+    return character_rect(*edit(), edit()->text(), offset, unscrolled - caret);
+  }
+  int offsetAtPoint(const QPoint& point) const override { return edit()->cursorPositionAt(edit()->mapFromGlobal(point)); }
+  void scrollToSubstring(int start, int end) override {
+    edit()->setCursorPosition(end);
+    edit()->setCursorPosition(start);
+  }
+  QString attributes(int offset, int* start, int* end) const override {
+    whole_run(characterCount(), offset, start, end);
+    return {};
+  }
+
+  // Editable text
+  void deleteText(int start, int end) override { edit()->setText(edit()->text().remove(start, end - start)); }
+  void insertText(int offset, const QString& text) override { edit()->setText(edit()->text().insert(offset, text)); }
+  void replaceText(int start, int end, const QString& text) override {
+    edit()->setText(edit()->text().replace(start, end - start, text));
+  }
+
+ private:
+  int caret_or(int offset) const { return offset == -2 ? cursorPosition() : offset; }
+  static QString hidden(int* start, int* end) {
+    *start = *end = -1;
     return {};
   }
 };
@@ -578,6 +706,20 @@ class LabelAccessible : public QAccessibleWidget {
   }
 };
 
+// A notice of the window: a notification named by its text, shown a moment to be told.
+constexpr char kNoticeProperty[] = "vh_notice";
+constexpr char kPending[] = "vh_notice_pending";  // what it is to tell next
+
+class NoticeAccessible : public QAccessibleWidget {
+ public:
+  explicit NoticeAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::Notification) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return static_cast<QLabel*>(widget())->text();
+    return QAccessibleWidget::text(t);
+  }
+};
+
 // A form's window: a frame or a dialog, active while it has the focus, a dialog modal while shown
 // so. (Qt makes a plain top-level widget a "filler", which a screen reader reads no title of.)
 class FormWindowAccessible : public QAccessibleWidget {
@@ -605,8 +747,14 @@ class TabStripAccessible : public QAccessibleWidget {
   }
 };
 
+// While a tab row has the focus, the focus was last told of it (false), or of its current tab (true,
+// as Qt tells of a tab the keys chose): that one alone is focused.
+constexpr char kFocusOnTabProperty[] = "vh_focus_on_tab";
+
+bool focus_on_tab(const QTabBar& bar) { return bar.hasFocus() && bar.property(kFocusOnTabProperty).toBool(); }
+
 // One tab of a tab row: named by its caption, selected while it is the current tab, focused only
-// while its row has the focus; its press shows its page.
+// while the focus was told of it; its press shows its page.
 class TabAccessible : public ItemAccessible {
  public:
   TabAccessible(QTabBar* bar, QAccessibleInterface* row, int index) : ItemAccessible(row), bar_(bar), index_(index) {}
@@ -633,7 +781,7 @@ class TabAccessible : public ItemAccessible {
     const bool current = bar_->currentIndex() == index_;
     s.selectable = s.focusable = true;
     s.selected = current;
-    s.focused = current && bar_->hasFocus();
+    s.focused = current && focus_on_tab(*bar_);
     s.disabled = !bar_->isEnabled() || !bar_->isTabEnabled(index_);
     s.invisible = !bar_->isVisible() || !bar_->isTabVisible(index_);
     s.offscreen = s.invisible || !bar_->rect().intersects(bar_->tabRect(index_));
@@ -672,6 +820,11 @@ class TabRowAccessible : public QAccessibleWidget
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) return strip_mnemonic(bar()->tabText(bar()->currentIndex()));
     return QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.focused = s.focused && !focus_on_tab(*bar());
+    return s;
   }
   int childCount() const override { return bar()->count() + static_cast<int>(buttons().size()); }
   QAccessibleInterface* child(int index) const override {
@@ -745,6 +898,8 @@ QAccessibleInterface* factory(const QString& class_name, QObject* object) {
     return new ComboAccessible(static_cast<QComboBox*>(object));
   if (class_name == QLatin1String("QLabel") && object->property(kPanelProperty).toBool())
     return new PanelAccessible(static_cast<QLabel*>(object));
+  if (class_name == QLatin1String("QLabel") && object->property(kNoticeProperty).toBool())
+    return new NoticeAccessible(static_cast<QLabel*>(object));
   if (class_name == QLatin1String("QLabel") && object->property(kLabelForProperty).isValid())
     return new LabelAccessible(static_cast<QLabel*>(object));
   if (class_name == QLatin1String("QRadioButton") && object->property(kOptionProperty).toBool())
@@ -752,6 +907,7 @@ QAccessibleInterface* factory(const QString& class_name, QObject* object) {
   if (class_name == QLatin1String("QWidget"))
     if (const int role = object->property(kFormWindowProperty).toInt())
       return new FormWindowAccessible(static_cast<QWidget*>(object), static_cast<WindowRole>(role));
+  if (class_name == QLatin1String("QLineEdit")) return new LineEditAccessible(static_cast<QLineEdit*>(object));
   if (class_name == QLatin1String("QTabWidget")) return new TabStripAccessible(static_cast<QWidget*>(object));
   if (class_name == QLatin1String("QTabBar")) return new TabRowAccessible(static_cast<QTabBar*>(object));
   if (class_name == QLatin1String("QScrollArea") && object->property(kPageProperty).toBool())
@@ -872,8 +1028,72 @@ bool hold_focus(QAccessibleEvent* event) {
   return true;
 }
 
+// Remembers whether a tab row's focus was told of the row or of a tab.
+void note_tab_focus(QAccessibleEvent* event) {
+  if (event->type() != QAccessible::Focus) return;
+  auto* bar = qobject_cast<QTabBar*>(event->object());
+  if (!bar) return;
+  const QAccessibleInterface* told = event->accessibleInterface();
+  bar->setProperty(kFocusOnTabProperty, told && told->role() == QAccessible::PageTab);
+}
+
+// The focus that a closing menu gives back to its window is told a turn later, and only where it
+// is still there: the menu's item may show another window, hide this one or open a dialog, and a
+// screen reader that heard the window left would speak it after the one shown.
+class MenuReturn : public QObject {
+ public:
+  using QObject::QObject;
+  static MenuReturn& of_application() {
+    return application_object<MenuReturn>(QStringLiteral("vh_menu_return"), [](QCoreApplication& application) {
+      auto* watch = new MenuReturn(&application);
+      application.installEventFilter(watch);
+      return watch;
+    });
+  }
+
+  QPointer<QWidget> given;  // the widget a closing menu gave the focus to last
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn && watched->isWidgetType()) {
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      given = reason == Qt::MenuBarFocusReason || reason == Qt::PopupFocusReason ? static_cast<QWidget*>(watched) : nullptr;
+    }
+    return false;
+  }
+};
+
+void pass_heard(QAccessibleEvent* event);
+
+bool after_menu(QAccessibleEvent* event) {
+  if (event->type() != QAccessible::Focus) return false;
+  MenuReturn& watch = MenuReturn::of_application();
+  auto* widget = qobject_cast<QWidget*>(event->object());
+  if (!widget || widget != watch.given) return false;
+  watch.given = nullptr;
+  QPointer<QWidget> target(widget);
+  const int child = event->child();
+  QMetaObject::invokeMethod(
+      widget,
+      [target, child] {
+        // A dialog the item opened may not be active yet (its window manager activates it later).
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!target || !target->isVisible() || QApplication::focusWidget() != target || !target->window()->isActiveWindow() ||
+            (modal && modal != target->window()) || !QAccessible::isActive())
+          return;
+        QAccessibleEvent moved(target.data(), QAccessible::Focus);
+        moved.setChild(child);
+        pass_heard(&moved);
+      },
+      Qt::QueuedConnection);
+  return true;
+}
+
 void pass_heard(QAccessibleEvent* event) {
-  if (!heard(event) || behind_menu(event) || behind_page(event) || told_active(event) || hold_focus(event)) return;
+  if (!heard(event) || behind_menu(event) || behind_page(event) || told_active(event) || hold_focus(event) ||
+      after_menu(event))
+    return;
+  note_tab_focus(event);
   tell_active_first(event);
   deliver(event);
   // A drop-down list of fixed items changed by the keys while it has the focus: Qt tells only of a
@@ -908,6 +1128,36 @@ FocusHold::~FocusHold() {
 void install_accessible_interfaces() {
   QAccessible::installFactory(factory);
   QAccessible::installUpdateHandler(pass_heard);
+  MenuReturn::of_application();
+}
+
+void tell_entry_added(QWidget* list, const QString& entry) {
+  QWidget* window = list->window();
+  QWidget* focus = QApplication::focusWidget();
+  if (!QAccessible::isActive() || !list->isVisible() || !focus || focus->window() != window) return;
+  // A label of no size, never drawn; shown anew for each notice, as a screen reader tells a
+  // notification once it shows.
+  auto* notice = window->findChild<QLabel*>(QLatin1String(kNoticeProperty), Qt::FindDirectChildrenOnly);
+  if (!notice) {
+    notice = new QLabel(window);
+    notice->setObjectName(QLatin1String(kNoticeProperty));
+    notice->setProperty(kNoticeProperty, true);
+    notice->setGeometry(0, 0, 0, 0);
+    notice->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  // Entries added together (a row of two lists) are told together, once.
+  const QString pending = notice->property(kPending).toString();
+  notice->setProperty(kPending, pending.isEmpty() ? entry : pending + QStringLiteral(", ") + entry);
+  if (!pending.isEmpty()) return;
+  QMetaObject::invokeMethod(
+      notice,
+      [notice] {
+        notice->hide();
+        notice->setText(notice->property(kPending).toString());
+        notice->setProperty(kPending, QVariant());
+        notice->show();
+      },
+      Qt::QueuedConnection);
 }
 
 bool names_others(const ui::Control& label) {

@@ -34,6 +34,11 @@ inline constexpr char kPageProperty[] = "vh_page";
 inline constexpr char kFormWindowProperty[] = "vh_form_window";
 enum class WindowRole { Frame = 1, Dialog = 2 };
 
+// Tells assistive technology of an entry the user's press added to the list, as a notification
+// (the focus stays where it is: the list's selection does not move to it). Only where the focus
+// is in the list's window, which it shows in.
+void tell_entry_added(QWidget* list, const QString& entry);
+
 // Installs the interfaces of the marked widgets and holds back the events of widgets never shown
 // (once; later calls do nothing).
 void install_accessible_interfaces();

@@ -70,6 +70,12 @@ CONTAINERS = {"filler", "panel", "scroll pane", "layered pane", "viewport", "unk
 t = Failures()
 
 
+def near(node):
+    """The node, its container's other children and its own children and theirs."""
+    up = node.parent
+    return list(dict.fromkeys([up] + children(up) + [c for n in children(node) for c in [n] + children(n)]))
+
+
 def current_page(window):
     """The caption of the window's shown (outer) page."""
     for n in shown_tree(window):
@@ -163,7 +169,12 @@ try:
                 t.check(named == sorted(ROWS[window_name][n.name]), f"{tab.name}: {n.name!r} labels {named}")
                 rows_seen.add(n.name)
         focus(tab)
-        pump(0.1)
+        pump(0.2)
+        # Where the tabs have the focus, the tab row or its current tab is focused (as the release
+        # tells of it), not both.
+        focused = [n for n in near(tab) if has(n, pyatspi.STATE_FOCUSED)]
+        t.check(len(focused) <= 1,
+                f"{tab.name}: the tabs focused once ({[(role(n), n.name) for n in focused]})")
         seen = set()
         for _ in range(80):
             node = watch.after(lambda: key("Tab"), "a focus move")
@@ -172,10 +183,13 @@ try:
                     (node.name, role(node)) in seen:
                 break  # round to the tabs again
             seen.add((node.name, role(node)))
-            if len(seen) == 1:  # the focus on a page: no tab, tab row or container carries it too
-                focused = [n for n in shown_tree(window) if has(n, pyatspi.STATE_FOCUSED)]
-                t.check(all(n == node or n.parent == node for n in focused),
-                        f"{where}: alone focused ({[(role(n), n.name) for n in focused]})")
+            # The control the keys act on alone is focused: at the first stop of a page no tab, tab
+            # row or container carries the focus too; at every stop nothing beside or in it.
+            # (Qt's item views count the list focused with its current item.)
+            around = shown_tree(window) if len(seen) == 1 else near(node)
+            focused = [n for n in around if has(n, pyatspi.STATE_FOCUSED)
+                       and not (role(node) == "list item" and n == node.parent)]
+            t.check(focused == [node], f"{where}: alone focused ({[(role(n), n.name) for n in focused]})")
             if role(node) != "page tab":
                 t.check(heard.setdefault((node.name, role(node)), tab.name) == tab.name,
                         f"{where}: named as a stop of page {heard[(node.name, role(node))]}")

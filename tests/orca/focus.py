@@ -1,6 +1,7 @@
 """What a blind user hears from Orca of the focus, keyboard only, under a window manager: a window
 shown again through the Modes menu is heard with the control the user left it on, round after
-round, in the client and the server window (never the control after it); a dialog closed gives
+round, in the client and the server window (never the control after it, nor anything of the
+window left); a dialog closed gives
 the focus back to the window that opened it, heard on the control that opened it (the PunkBuster
 config saved ten times, its message and the question whether to overwrite answered by Return).
 
@@ -88,14 +89,19 @@ def main():
         left = {CLIENT}
         for to in ROUNDS:
             name, after = LEFT_ON[to]
+            # Nothing of the window left is heard once the keys switched: only the one shown.
+            gone = LEFT_ON[CLIENT if to == SERVER else SERVER][0]
             mark = orca.mark()
             switch(program, to)
             if to not in left:  # its first showing: the user moves on to a control of it
                 left.add(to)
+                said = orca.quiet(mark)
+                t.check(not any(orca.matches(u, gone) for u in said), f"{to} shown: {gone!r} not heard ({said})")
                 t.check(tab_until(orca, name, 30), f"{to}: Tab to {name} heard")
                 continue
             orca.wait_heard(mark, name)
             said = orca.quiet(mark)
+            t.check(not any(orca.matches(u, gone) for u in said), f"{to} shown again: {gone!r} not heard ({said})")
             t.check(any(orca.matches(u, name) for u in said) and not any(orca.matches(u, after) for u in said),
                     f"{to} shown again: heard on {name!r}, not on {after!r} after it ({said})")
 

@@ -58,7 +58,8 @@ EXPORT = [
     (["F10"], ["Load Mode Defaults"]),
     (["Down"], ["Open Config File..."]),
     (["Down"], ["Export to File..."]),
-    (["Return"], ["Save {side} Config dialog"]),
+    # Only the dialog is heard: not the window the menu gave the focus back to as it closed.
+    (["Return"], ["!{title} frame", "Save {side} Config dialog", "!{title} frame"]),
 ]
 # In "Save Client Config": a file name typed, Return on "Save" (the button that has the focus)
 # writes the config and its message is heard; Return on "OK", then on "Close", and the window is
@@ -117,7 +118,9 @@ MAP = [
     (["Tab", "Tab"], ["Map Frag Limit text", "The frag limit the new rotation entry sets as its map loads"]),
     (["Tab"] * 3, ["Map Repetitions text", "How many times the new rotation entry's map restarts"]),
     (["Tab"], ["Add Map <push button>"]),
-    (["Return"] + ["Tab"] * 11, ["Map Rotation", "List with 1 item", "q4dm11v1"]),
+    # The entry added is heard where the focus stays, then in the list.
+    (["Return"], ["q4dm11v1"]),
+    (["Tab"] * 11, ["Map Rotation", "List with 1 item", "q4dm11v1"]),
 ]
 # The weapon grid: each field named by weapon and column, its entry read from the status bar.
 WEAPONS = [
@@ -134,22 +137,47 @@ WEAPONS = [
 # the Graphics page: Orca names each new page within about a second (room left for a loaded
 # machine), the program, Orca and its speech on two cores from there on.
 PAGES = ["Player", "Input", "Connection", "Game", "Graphics", "Sound", "Misc", "User Variables"]
-PAGE_TURN_LIMIT = 2.0
+PAGE_TURN_LIMIT = 1.2
 PAGE_TURNS = "page turns"
 # The pages whose first control is a combo box, and that control: what is heard of the page where a
 # release speaks a combo box without its context.
 FIRST_COMBO_BOX = {"Graphics": "Anisotropy combo box", "Misc": "Demo Compression combo box"}
 
+# A text box reached is heard with its whole value, which the focus selects: a word, one character,
+# five digits, and a typed one of digits, dots and a blank (the box left and reached again).
+TEXT_VALUES = [
+    (["Tab"], ["Name text", "Player selected"]),
+    (["1", "period", "5", "space", "2", "period", "0"], ["1", "dot", "5", "space", "2", "dot", "0"]),
+    (["shift+Tab"], ["<tab strip>"]),
+    (["Tab"], ["Name text", "1.5 2.0 selected"]),
+    (["shift+Tab"], ["<tab strip>"]),
+]
+SENSITIVITY = [
+    (["Tab"] * 4, ["Sensitivity text", "5 selected"]),
+    (["shift+Tab"] * 4, ["<tab strip>"]),
+]
+# A bind added by Return on "Add Bind" is heard, the focus staying on the button.
+BIND = [
+    (["Tab"] * 13, ["Angle Speed Key text"]),
+    (["Tab"], ["Key editable combo box"]),
+    (["b", "Tab"], ["Command combo box"]),
+    (["Tab"], ["Binds Command text"]),
+    (["x", "Tab"], ["Add Bind <push button>"]),
+    (["Return"], ['bind b "x"']),
+    (["shift+Tab"] * 17, ["<tab strip>"]),
+]
+
 # Key sequences by window and what must be heard after each.
 CASES = {
-    "Main": MENUS + [
+    "Main": MENUS + TEXT_VALUES + [
         # An editable list left empty is heard by its name once, not with its name as its value.
         (["Tab", "Tab", "Tab"], ["Model editable combo box", "!Model"]),
         (["shift+Tab", "shift+Tab", "shift+Tab"], ["Player <tab strip>"]),
         # The first visit of a page is heard as a later one: the page named, then the focus.
         (["ctrl+Tab"], ["Input page tab"]),
+    ] + SENSITIVITY + BIND + [
         (["ctrl+Tab"], ["Connection page tab"]),
-        (["Tab"], ["Connection panel", "Max Rate (Downstream) text", "Default: 16000"]),
+        (["Tab"], ["Connection panel", "Max Rate (Downstream) text", "16000 selected", "Default: 16000"]),
         # The labels of the gun rows name their fields: none is read as the page's text.
         (["ctrl+Tab"], ["Game", "!Gun Offset", "!Gun Pitch", "panel", "Decals check box"]),
         (["Tab"] * 12, ["Gun Pitch text", "=Pitch of the gun in your view: turns it up or down. Default: 0."]),

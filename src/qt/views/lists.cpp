@@ -10,7 +10,9 @@
 #include <QSignalBlocker>
 #include <algorithm>
 #include <memory>
+#include <utility>
 
+#include "qt/accessibility.h"
 #include "qt/application_object.h"
 #include "qt/text.h"
 #include "qt/text_fit.h"
@@ -83,18 +85,39 @@ void ItemRows::added(int at, int count) {
   beginInsertRows(QModelIndex(), at, at + count - 1);
   rows_ += count;
   endInsertRows();
+  if (added_ >= 0) added_ += count;
+  added_at_ = at;
+  tell_later();
 }
 
 void ItemRows::removed(int at) {
   beginRemoveRows(QModelIndex(), at, at);
   --rows_;
   endRemoveRows();
+  added_ = -1;
+  tell_later();
 }
 
 void ItemRows::refilled() {
   beginResetModel();
   rows_ = list_.list_count();
   endResetModel();
+  added_ = -1;
+  tell_later();
+}
+
+void ItemRows::tell_later() {
+  if (std::exchange(tell_due_, true)) return;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        tell_due_ = false;
+        const bool one = std::exchange(added_, 0) == 1;
+        auto* view = qobject_cast<QWidget*>(QObject::parent());
+        if (one && view && host_.alive() && added_at_ < rows_)
+          tell_entry_added(view, index(added_at_).data().toString());
+      },
+      Qt::QueuedConnection);
 }
 
 ChoiceList::ChoiceList(ViewHost& host, const ui::ItemList& list, QWidget* parent)

@@ -24,10 +24,17 @@ class ItemRows : public QAbstractListModel {
   void refilled();  // every row anew
 
  private:
+  // One entry added in a turn of the event loop, and nothing else changed then (the user's press
+  // of a button that adds it, not a list filled anew), is told as a new entry.
+  void tell_later();
+
   ViewHost& host_;
   const ui::ItemList& list_;
   bool paths_;  // file names are paths
   int rows_ = 0;
+  int added_ = 0;      // entries added in this turn of the event loop, -1 where rows went too
+  int added_at_ = -1;  // where the one was added
+  bool tell_due_ = false;
 };
 
 // Tells assistive technology of the list's current item once the list's own focus has been told
