@@ -1041,6 +1041,8 @@ void note_tab_focus(QAccessibleEvent* event) {
 // is still there: the menu's item may show another window, hide this one or open a dialog, and a
 // screen reader that heard the window left would speak it after the one shown.
 class MenuReturn : public QObject {
+  Q_OBJECT
+
  public:
   using QObject::QObject;
   static MenuReturn& of_application() {
