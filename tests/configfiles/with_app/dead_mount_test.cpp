@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,6 +20,8 @@
 #include <thread>
 #include <vector>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -87,6 +91,10 @@ class DeadMount : public testing::Test {
  protected:
   void SetUp() override {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount a FUSE file system";
+    // The mount stands in a mount table of the test's own, so that no other program on the
+    // machine (another test listing its drives) asks it: every request it gets is the test's.
+    ASSERT_EQ(::unshare(CLONE_NEWNS), 0) << std::strerror(errno);
+    ASSERT_EQ(::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr), 0) << std::strerror(errno);
     std::string tmpl = (fs::temp_directory_path() / "dead-mount-XXXXXX").string();
     ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
     tmp = fs::canonical(tmpl).string();
