@@ -86,7 +86,7 @@ class App {
   SharedOptions& options() { return options_; }
   const platform::DriveTable& drives() const { return *drives_; }
   // The game's install folder where the player's launcher keeps it, or "".
-  std::string get_install_path() const { return vh::get_install_path(install_places_); }
+  std::string get_install_path() const { return install_search_.find(install_places_); }
 
   Main& main() { return *main_; }
   Server& server() { return *server_; }
@@ -144,6 +144,7 @@ class App {
   std::unique_ptr<platform::DriveTable> own_drives_;
   const platform::DriveTable* drives_;
   InstallPlaces install_places_;
+  mutable InstallFolderSearch install_search_;
   SharedOptions options_;
   std::unique_ptr<Bob> bob_;
   std::unique_ptr<Server> server_;

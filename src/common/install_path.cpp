@@ -61,8 +61,10 @@ bool is_folder_name(std::string_view name) {
   return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos;
 }
 
-// The folders a path of kPrefixPlaces names, each "*" standing for every subfolder.
-std::vector<std::string> expand(const std::string& home, std::string_view pattern) {
+// The folders a path of kPrefixPlaces names, each "*" standing for every subfolder that
+// subfolders lists.
+template <typename Subfolders>
+std::vector<std::string> expand(const std::string& home, std::string_view pattern, Subfolders subfolders) {
   std::vector<std::string> folders = {home};
   while (!pattern.empty()) {
     const std::size_t slash = pattern.find('/');
@@ -74,7 +76,7 @@ std::vector<std::string> expand(const std::string& home, std::string_view patter
         next.push_back(join(folder, part));
         continue;
       }
-      for (const std::string& name : platform::list_subfolders(folder)) next.push_back(join(folder, name));
+      for (const std::string& name : subfolders(folder)) next.push_back(join(folder, name));
     }
     folders = std::move(next);
   }
@@ -83,9 +85,8 @@ std::vector<std::string> expand(const std::string& home, std::string_view patter
 
 // The libraries a libraryfolders.vdf names: today's numbered blocks with their "path", or the
 // older numbered path lines.
-std::vector<std::string> library_folders(const std::string& vdf) {
+std::vector<std::string> library_folders(const std::optional<platform::KeyValues>& file) {
   std::vector<std::string> libraries;
-  const std::optional<platform::KeyValues> file = platform::read_keyvalues(vdf);
   const platform::KeyValues* list = file ? file->find("libraryfolders") : nullptr;
   if (!list || !list->block) return libraries;
   for (const platform::KeyValues& entry : list->children) {
@@ -240,7 +241,7 @@ std::optional<std::string> lutris_prefix(std::string_view text) {
 
 class Search {
  public:
-  explicit Search(const InstallPlaces& places) : places_(places) {}
+  Search(const InstallPlaces& places, platform::Touch& touch) : places_(places), touch_(touch) {}
 
   std::string run() {
     const std::string& home = places_.home;
@@ -252,24 +253,34 @@ class Search {
   }
 
  private:
+  // Every path is told before it is looked at, and so is the place its links lead to; one left
+  // alone is passed over as though it did not exist.
+  bool may(const std::string& path) { return touch_.may(path) && touch_.may(platform::real_place(touch_, path)); }
+
   // Takes an existing folder named by an absolute path.
   bool offer(const std::string& folder) {
-    if (folder.empty() || folder.front() != '/' || !platform::folder_exists(folder)) return false;
+    if (folder.empty() || folder.front() != '/' || !may(folder) || !platform::folder_exists(folder)) return false;
     found_ = folder;
     return true;
   }
-  bool offer_prefix(const std::string& prefix) { return !prefix.empty() && offer(prefix_install_path(prefix)); }
+  bool offer_prefix(const std::string& prefix) {
+    return !prefix.empty() && may(prefix + "/system.reg") && may(prefix + "/dosdevices") &&
+           offer(prefix_install_path(prefix));
+  }
+  std::optional<platform::KeyValues> read_keyvalues(const std::string& path) {
+    return may(path) ? platform::read_keyvalues(path) : std::nullopt;
+  }
 
   bool steam() {
     std::set<std::pair<dev_t, ino_t>> seen;  // the roots are often links to one another
     for (std::string_view root_name : kSteamRoots) {
       const std::string root = join(places_.home, root_name);
       std::vector<std::string> libraries = {root};
-      for (std::string& library : library_folders(root + "/steamapps/libraryfolders.vdf"))
+      for (std::string& library : library_folders(read_keyvalues(root + "/steamapps/libraryfolders.vdf")))
         libraries.push_back(std::move(library));
       for (const std::string& library : libraries) {
         struct stat st {};
-        if (::stat(library.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || !seen.emplace(st.st_dev, st.st_ino).second)
+        if (!may(library) || ::stat(library.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || !seen.emplace(st.st_dev, st.st_ino).second)
           continue;
         if (steam_library(library)) return true;
       }
@@ -280,7 +291,7 @@ class Search {
   bool steam_library(const std::string& library) {
     const std::string apps = join(library, "steamapps");
     const std::optional<platform::KeyValues> manifest =
-        platform::read_keyvalues(apps + "/appmanifest_" + std::string(kSteamApp) + ".acf");
+        read_keyvalues(apps + "/appmanifest_" + std::string(kSteamApp) + ".acf");
     const platform::KeyValues* state = manifest ? manifest->find("AppState") : nullptr;
     if (!state) return false;
     if (offer_prefix(apps + "/compatdata/" + std::string(kSteamApp) + "/pfx")) return true;
@@ -291,13 +302,19 @@ class Search {
   bool wine_prefixes() {
     for (const PrefixPlace& place : kPrefixPlaces) {
       if (place.holds == Holds::Prefixes) {
-        for (const std::string& prefix : expand(places_.home, place.path))
+        const auto subfolders = [&](const std::string& folder) {
+          return may(folder) ? platform::list_subfolders(folder) : std::vector<std::string>{};
+        };
+        for (const std::string& prefix : expand(places_.home, place.path, subfolders))
           if (offer_prefix(prefix)) return true;
         continue;
       }
       const std::string games = join(places_.home, place.path);
+      if (!may(games)) continue;
       for (const std::string& name : platform::list_files(games, "*.yml")) {
-        const platform::FileBytes file = platform::read_file_bytes(join(games, name), kMaxLutrisFileSize);
+        const std::string game = join(games, name);
+        const platform::FileBytes file = may(game) ? platform::read_file_bytes(game, kMaxLutrisFileSize)
+                                                   : platform::FileBytes{};
         std::optional<std::string> prefix = file.ok ? lutris_prefix(file.bytes) : std::nullopt;
         if (prefix && prefix->starts_with("~/")) prefix = join(places_.home, prefix->substr(2));
         if (prefix && offer_prefix(*prefix)) return true;
@@ -307,6 +324,7 @@ class Search {
   }
 
   const InstallPlaces& places_;
+  platform::Touch& touch_;
   std::string found_;
 };
 
@@ -321,7 +339,28 @@ InstallPlaces install_places(const platform::EnvGetter& env) {
   return places;
 }
 
-std::string get_install_path(const InstallPlaces& places) { return Search(places).run(); }
+std::string get_install_path(const InstallPlaces& places) {
+  platform::Touch anything;
+  return get_install_path(places, anything);
+}
+
+std::string get_install_path(const InstallPlaces& places, platform::Touch& touch) {
+  return Search(places, touch).run();
+}
+
+InstallFolderSearch::InstallFolderSearch()
+    : watch_(
+          [](const platform::Request& request, platform::Touch& touch) {
+            if (request.size() != 3) return platform::Answer{};
+            return platform::Answer{get_install_path({request[0], request[1], request[2]}, touch)};
+          },
+          [] { return platform::read_mount_points(); }) {}
+
+std::string InstallFolderSearch::find(const InstallPlaces& places) {
+  const std::optional<platform::Answer> answer =
+      watch_.ask({places.wine_prefix, places.home, places.native_install}, "/");
+  return answer && answer->size() == 1 ? answer->front() : std::string();
+}
 
 std::string prefix_install_path(const std::string& wine_prefix) {
   const std::string stored = platform::read_install_path_value(wine_prefix, platform::RegText::Utf8);

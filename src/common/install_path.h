@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/mount_watch.h"
 #include "platform/registry.h"
 
 namespace vh {
@@ -31,6 +32,22 @@ InstallPlaces install_places(const platform::EnvGetter& env);
 //  4. the native port: ~/.quake4, else its install folder.
 // Files are only read; a malformed or oversized one is passed over.
 std::string get_install_path(const InstallPlaces& places);
+// The same, with every path told to touch before it is looked at (and the place its links lead
+// to); a path touch leaves alone is passed over as one that does not exist.
+std::string get_install_path(const InstallPlaces& places, platform::Touch& touch);
+
+// get_install_path run in a MountWatch helper: a place on a mount that does not answer within
+// about a second is passed over like an absent one and the search goes on; later searches pass
+// that mount over at once until it has answered.
+class InstallFolderSearch {
+ public:
+  InstallFolderSearch();
+  // "" also when the helper cannot run.
+  std::string find(const InstallPlaces& places);
+
+ private:
+  platform::MountWatch watch_;
+};
 
 // "InstallPath" of one Wine prefix, turned into a Unix path through its dosdevices (UTF-8,
 // every character the value holds); "" when there is none. A value that is not a drive path (a

@@ -400,6 +400,8 @@ std::string real_place(std::string_view path) {
   return place_of(anything, path);
 }
 
+std::string real_place(Touch& touch, std::string_view path) { return place_of(touch, path); }
+
 std::string drive_of_place(const DriveTable& table, std::string_view path) {
   return drive_of_path(table, table.real_place(path));
 }
@@ -450,13 +452,24 @@ std::string text_of(const std::string& file) {
 SystemDriveTable::SystemDriveTable(DriveSources sources)
     : sources_(std::move(sources)), watch_(answer_request, [this] { return mount_points(); }) {}
 
+namespace {
+
+std::vector<std::string> points_in(const std::string& text) {
+  std::vector<std::string> points;
+  read_mount_lines(text, [&](const std::string& mount_point, const std::string&, const std::string&) {
+    points.push_back(mount_point);
+  });
+  return points;
+}
+
+}  // namespace
+
+std::vector<std::string> read_mount_points(const std::string& mount_table) { return points_in(text_of(mount_table)); }
+
 const std::vector<std::string>& SystemDriveTable::mount_points() const {
   std::string text = text_of(sources_.mounts);
   if (text != points_text_ || points_.empty()) {
-    points_.clear();
-    read_mount_lines(text, [&](const std::string& mount_point, const std::string&, const std::string&) {
-      points_.push_back(mount_point);
-    });
+    points_ = points_in(text);
     points_text_ = std::move(text);
   }
   return points_;

@@ -52,6 +52,10 @@ std::string drive_of_path(const DriveTable& table, std::string_view path);
 // parts are added as they stand. "" for "" or a working folder that cannot be read.
 std::string real_place(std::string_view path);
 
+// real_place with each part told to touch before it is looked up; from a part touch leaves
+// alone the parts are added as they stand.
+std::string real_place(Touch& touch, std::string_view path);
+
 // The drive holding the place path names: drive_of_path of its real_place (the table's).
 std::string drive_of_place(const DriveTable& table, std::string_view path);
 
@@ -110,6 +114,9 @@ class SystemDriveTable : public DriveTable {
   mutable std::vector<Drive> list_;
   mutable MountWatch watch_;
 };
+
+// Every mount point of a mount table, as unescaped; none for a table that cannot be read.
+std::vector<std::string> read_mount_points(const std::string& mount_table = "/proc/self/mounts");
 
 // Names of the folders in path, without "." and ".."; sorted ignoring letter case, names that
 // start with a dot after the others. Empty when path cannot be read.

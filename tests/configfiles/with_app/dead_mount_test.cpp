@@ -2,7 +2,8 @@
 // the test stops: the drive list is made without asking it anything, the readiness check, the
 // free-space check, reading a folder and a save on it give what an absent drive gives within a
 // bound while everything else answers, and once the daemon goes on the next check sees the
-// drive again. The dialogs run as root and as an ordinary user.
+// drive again. The dialogs run as root and as an ordinary user. The search for the game's folder
+// passes a Steam library on the stopped mount over and finds the game further on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,10 +29,13 @@
 
 #include "app/app.h"
 #include "configfiles/export_c.h"
+#include "configfiles/file_dialog.h"
 #include "configfiles/import_dialog.h"
 #include "platform/drives.h"
 #include "support/child_process.h"
 #include "support/dialog_fixture.h"
+#include "support/launcher_homes.h"
+#include "support/menus.h"
 #include "support/messages.h"
 #include "support/scripted_host.h"
 #include "support/stoppable_fuse.h"
@@ -312,6 +316,60 @@ TEST_F(DeadMount, TheDialogsAnswerWhileAMountDoesNot) {
     EXPECT_EQ(end.code, 0);
     EXPECT_EQ(names_in(m + "/sub"), (std::vector<std::string>{name + ".cfg", "deeper", "old.cfg"}));
     fs::remove(m + "/sub/" + name + ".cfg");
+  }
+}
+
+// A player whose second Steam library lies on the drive that stops answering and who has the game
+// in ~/.wine too: while the daemon is stopped "Export Config" opens on the Wine game within the
+// bound (the library passed over as an absent one), the next time at once; once the daemon goes
+// on, on the game in the library again.
+TEST_F(DeadMount, TheGameFolderIsFoundPastAMountThatDoesNotAnswer) {
+  const std::string home = tmp + "/home/player";
+  const std::string library = m + "/SteamLibrary";
+  test::library_folders(home + "/.local/share/Steam", {library}, false);
+  const std::string on_mount = test::steam_game(library);
+  const std::string in_wine = test::wine_game(home + "/.wine");
+  for (const auto& who : kWho) {
+    SCOPED_TRACE(who.what);
+    const test::ChildEnd end = run_with_daemon(*mount, who.ordinary, [&](const DaemonControl& daemon) {
+      platform::SystemDriveTable drives;
+      test::ScriptedHost host;
+      App app(host, Environment{&drives, "", home, ""});
+      app.start();
+      // The folder the dialog opens in, and how long the menu item took to open it.
+      const auto opened = [&](std::string& folder) {
+        const auto start = Clock::now();
+        Clock::duration took{};
+        host.expect_modal("ExportC", [&](ui::Form& form) {
+          took = Clock::now() - start;
+          auto& dialog = static_cast<FileDialog&>(form);
+          folder = dialog.dir.path();
+          dialog.cancel.click();
+        });
+        test::find_menu(app.main(), "menu_file")->find("item_export")->click();
+        EXPECT_TRUE(host.idle());
+        return took;
+      };
+      std::string folder;
+      opened(folder);
+      EXPECT_EQ(folder, on_mount);
+      daemon.stop();
+      auto took = opened(folder);
+      EXPECT_EQ(folder, in_wine);
+      EXPECT_LT(took, kBound) << ms(took);
+      took = opened(folder);
+      EXPECT_EQ(folder, in_wine);
+      EXPECT_LT(took, kPrompt) << "again " << ms(took);
+      daemon.resume();
+      // The search given up on ends once the mount answers; the next one finds the library.
+      for (int i = 0; i < 50 && app.get_install_path() != on_mount; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      opened(folder);
+      EXPECT_EQ(folder, on_mount);
+      return 0;
+    });
+    EXPECT_TRUE(end.exited) << "ended by signal " << end.code;
+    EXPECT_EQ(end.code, 0);
   }
 }
 
