@@ -96,9 +96,10 @@ class DeadMount : public testing::Test {
   void SetUp() override {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount a FUSE file system";
     // The mount stands in a mount table of the test's own, so that no other program on the
-    // machine (another test listing its drives) asks it: every request it gets is the test's.
+    // machine (another test listing its drives) asks it: every request it gets is the test's. In
+    // a chroot, whose root is no mount point, it may still be shown to the tables it came from.
     ASSERT_EQ(::unshare(CLONE_NEWNS), 0) << std::strerror(errno);
-    ASSERT_EQ(::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr), 0) << std::strerror(errno);
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) ASSERT_EQ(errno, EINVAL) << std::strerror(errno);
     std::string tmpl = (fs::temp_directory_path() / "dead-mount-XXXXXX").string();
     ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
     tmp = fs::canonical(tmpl).string();
