@@ -10,17 +10,18 @@ source "$(dirname "$0")/installed.sh"
 exec_line=$(sed -n 's/^Exec=//p' "$entry")
 [ "$exec_line" = varnhold ] || fail "the entry's Exec line is '$exec_line'"
 
-# The requests the program sends the compositor (WAYLAND_DEBUG), its app ID among them.
+# The requests the program sends the compositor (WAYLAND_DEBUG), its app ID among them; libwayland
+# names an object interface@id up to 1.22 and interface#id from 1.23 on.
 log="$dest/wayland.log"
 PATH="$root/bin:$PATH" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client $exec_line 2> "$log" &
 pid=$!
 sent=""
 for _ in $(seq 1 300); do
-  sent=$(grep -oE 'xdg_toplevel@[0-9]+\.set_app_id\("[^"]*"\)' "$log" | head -n 1 || true)
+  sent=$(grep -oE 'xdg_toplevel[@#][0-9]+\.set_app_id\("[^"]*"\)' "$log" | head -n 1 || true)
   [ -n "$sent" ] && break
   kill -0 "$pid" 2>/dev/null || fail "the program ended: $(tail -n 5 "$log")"
   sleep 0.1
 done
-[ -n "$sent" ] || fail "no app ID sent within 30 s"
+[ -n "$sent" ] || fail "no app ID sent within 30 s: $(grep -m 3 -E 'xdg_toplevel|set_app_id' "$log")"
 [ "$sent" = "${sent%%.set_app_id*}.set_app_id(\"$(basename "$entry" .desktop)\")" ] || fail "sent $sent for $entry"
 echo "sent $sent"

@@ -43,6 +43,7 @@ ORCA_WORDS = {
     "tab strip": {43: "page tab list", 48: "page tab"},
     "push button": {43: "push button", 48: "button"},
     "status bar": {43: "statusbar", 48: "status bar"},
+    "period typed": {43: "dot", 48: "."},
 }
 
 # What releases leave unsaid by faults of their own, by reason: the first and last release, as

@@ -147,7 +147,7 @@ FIRST_COMBO_BOX = {"Graphics": "Anisotropy combo box", "Misc": "Demo Compression
 # five digits, and a typed one of digits, dots and a blank (the box left and reached again).
 TEXT_VALUES = [
     (["Tab"], ["Name text", "Player selected"]),
-    (["1", "period", "5", "space", "2", "period", "0"], ["1", "dot", "5", "space", "2", "dot", "0"]),
+    (["1", "period", "5", "space", "2", "period", "0"], ["1", "<period typed>", "5", "space", "2", "<period typed>", "0"]),
     (["shift+Tab"], ["<tab strip>"]),
     (["Tab"], ["Name text", "1.5 2.0 selected"]),
     (["shift+Tab"], ["<tab strip>"]),
