@@ -2,6 +2,8 @@
 # `make install` puts the program built by `make run` in place (PREFIX, DESTDIR), `make uninstall`
 # removes what it put there.
 JOBS ?= $(shell nproc)
+# Tests at once: a save to a FUSE stick given more than a second per call fails under heavier load.
+TEST_JOBS ?= $(shell n=$$(nproc); [ $$n -gt 8 ] && n=8; echo $$n)
 PREFIX ?= /usr/local
 
 .PHONY: deps deps-run run build test fuzz bench clean install uninstall
@@ -55,7 +57,7 @@ fuzz: deps
 test: deps fuzz
 	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARNHOLD_SANITIZE=ON -DVARNHOLD_BENCH=ON
 	cmake --build build/test -j $(JOBS)
-	cd build/test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd build/test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(TEST_JOBS)
 
 bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARNHOLD_TESTS=OFF -DVARNHOLD_BENCH=ON
